@@ -1,0 +1,126 @@
+#include "calc/CalculationRun.h"
+
+#include "calc/FailureTrap.h"
+#include "calc/HourlyTable.h"
+#include "calc/ResultDisplay.h"
+#include "calc/RiseSetSearch.h"
+#include "calc/SunEvaluation.h"
+#include "calc/TimeTexts.h"
+#include "core/Astronomy.h"
+#include "core/NumberServices.h"
+
+#include <array>
+#include <cmath>
+
+namespace horizontab {
+
+namespace {
+
+constexpr double kJ2000AtJstMidnightOffset = 2451545.875;
+
+void showNoRoot(ResultView& view, const char* text)
+{
+    view.showMessage({text, MessageButtons::Ok, MessageIcon::None, ""});
+}
+
+// Steps 4 to 17 of a run; a RuntimeFailure leaves them at once.
+void computeRun(CalcState& s, ResultView& view)
+{
+    s.RISESEL = 1;
+    s.SETSEL = 1;
+    s.PI = 4 * std::atan(1.0);
+    s.RAD = s.PI / 180;
+
+    const double k = dayCountToJstMidnight(s);
+    const double deltaT = deltaTSeconds(s.INYEAR.toNumber());
+    s.TBASE = finite((k + deltaT / 86400) / 365.25);
+
+    EVALSUN(s, 12);
+    // The transit estimate 21 h - EQTIME/60 - LON/15, less or plus the hour angle in hours.
+    const double lon = s.LON.toNumber();
+    const double t0rise = finite((-s.H0 + 15 * ((9 - s.EQTIME / 60) + 12) - lon) / 15);
+    const double t0set = finite((s.H0 + 15 * ((9 - s.EQTIME / 60) + 12) - lon) / 15);
+    showNoonGroup(s, view);
+
+    s.RISEWIDE = 0;
+    s.SETWIDE = 0;
+    if (searchRiseOrSet(s, t0rise, s.RISESEL, s.RISEWIDE)) {
+        s.TRISE = s.JSTHOUR;
+        s.RISEFOUND = 1;
+        showSunriseGroup(s, view);
+    } else {
+        showNoRoot(view, "解がありません(日の出計算)");
+    }
+
+    if (!searchRiseOrSet(s, t0set, s.SETSEL, s.SETWIDE)) {
+        showNoRoot(view, "解がありません(日の入り計算)");
+        return;
+    }
+    s.TSET = s.JSTHOUR;
+    showSunsetGroup(s, view);
+
+    // Without this run's sunrise there is no transit to form: TRISE would be another day's.
+    if (s.RISEFOUND == 1) {
+        s.TTRANSIT = (s.TSET + s.TRISE) / 2;
+        view.setText("Text15", hoursToMinuteText(s.TTRANSIT));
+    }
+    view.setText("Text16", hoursToTimeText(s.TSET));
+
+    buildHourlyTable(s, view);
+    s.CALCDONE = 1;
+}
+
+}  // namespace
+
+double dayCountToJstMidnight(CalcState& s)
+{
+    JULIAND(s);
+    return finite(s.JD - kJ2000AtJstMidnightOffset);
+}
+
+double deltaTSeconds(double year)
+{
+    if (year == 2000 || year == 2001 || year == 2002 || year == 2003 || year == 2004) {
+        return 0.18 * year - 296.2;
+    }
+    if (year >= 2005) {
+        const double t = year - 2000;
+        return finite(62.92 + 0.32217 * t + 0.005589 * (t * t));
+    }
+    return 0;
+}
+
+void Command1_Click(CalcState& s, ResultView& view)
+{
+    std::array<std::string, 5> inputs;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        inputs[i] = view.inputText("Text" + std::to_string(i + 1));
+        if (inputs[i].empty()) {
+            return;
+        }
+    }
+
+    clearResultFields(view);
+    s.CALCDONE = 0;
+    s.RISEFOUND = 0;
+    s.HARTXT.clear();
+    s.RARTXT.clear();
+    s.THRTXT.clear();
+    s.HASTXT.clear();
+    s.RASTXT.clear();
+    s.THSTXT.clear();
+
+    s.LON = inputs[0];
+    s.LAT = inputs[1];
+    s.INYEAR = inputs[2];
+    s.INMONTH = inputs[3];
+    s.INDAY = inputs[4];
+
+    try {
+        computeRun(s, view);
+    } catch (const RuntimeFailure&) {
+        reportRunFailure(s, view);
+    }
+}
+
+}  // namespace horizontab

@@ -1,0 +1,40 @@
+#include "calc/TimeTexts.h"
+
+#include "core/NumberServices.h"
+
+namespace horizontab {
+
+std::string twoDigitMinutes(double wholeNumber)
+{
+    if (wholeNumber == 0) {
+        return "00";
+    }
+    if (wholeNumber >= 1 && wholeNumber <= 9) {
+        std::string text(1, '0');
+        text += numberText(wholeNumber);
+        return text;
+    }
+    return numberText(wholeNumber);
+}
+
+std::string hoursToTimeText(double hours)
+{
+    const double whole = intFloor(hours);
+    const double minutes = intFloor((hours - whole) * 60);
+    const double f = (hours - whole) * 60;
+    const double seconds = intFloor((f - intFloor(f)) * 60);
+    return numberText(whole) + "時" + twoDigitMinutes(minutes) + "分" + twoDigitMinutes(seconds) + "秒";
+}
+
+std::string hoursToMinuteText(double hours)
+{
+    double whole = intFloor(hours);
+    double minutes = intFloor((hours - whole) * 60 + 0.5);
+    if (minutes >= 60) {
+        whole = whole + 1;
+        minutes = 0;
+    }
+    return numberText(whole) + "時" + twoDigitMinutes(minutes) + "分";
+}
+
+}  // namespace horizontab
