@@ -1,0 +1,267 @@
+#include "ui/MainWindow.h"
+
+#include "calc/CalculationRun.h"
+#include "calc/ResultDisplay.h"
+#include "core/NumberServices.h"
+#include "print/PrintDialog.h"
+#include "ui/ExplanationWindows.h"
+#include "ui/Fonts.h"
+#include "ui/MainWindowControls.h"
+#include "ui/MessageService.h"
+#include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace horizontab {
+
+namespace {
+
+constexpr int kClientWidthTwips = 14100;
+constexpr int kClientHeightTwips = 9585;
+constexpr double kWindowFontPoints = 10.5;
+
+const char* const kDefinitionNotes[] = {"Label27", "Label28", "Label29"};
+
+void applyColours(QWidget* widget, const ControlSpec& spec)
+{
+    QPalette palette = widget->palette();
+    if (spec.textColour) {
+        palette.setColor(QPalette::WindowText, *spec.textColour);
+        palette.setColor(QPalette::Text, *spec.textColour);
+    }
+    if (spec.backColour) {
+        palette.setColor(QPalette::Base, *spec.backColour);
+    }
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+Form1::Form1(CalcState& state, MessageService& messages, QWidget* parent)
+    : QWidget(parent), state_(state), messages_(messages), explanations_(std::make_unique<ExplanationWindows>())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("日の出日の入り計算"));
+    setFixedClientAreaTwips(this, kClientWidthTwips, kClientHeightTwips);
+    buildControls();
+    Form_Load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls()
+{
+    const double dpi = logicalDpiOf(this);
+    QWidget* previousFocusable = nullptr;
+    for (const ControlSpec& spec : kMainWindowControls) {
+        QWidget* widget = nullptr;
+        const QString caption = QString::fromUtf8(spec.caption);
+        switch (spec.kind) {
+        case ControlKind::Label: {
+            auto* label = new QLabel(caption, this);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            widget = label;
+            break;
+        }
+        case ControlKind::TextField: {
+            auto* field = new QLineEdit(this);
+            connect(field, &QLineEdit::returnPressed, this, [this, field] {
+                // Return in an input field calculates, as the button does.
+                if (field->objectName().mid(4).toInt() <= 5) {
+                    Command1_Click();
+                }
+            });
+            widget = field;
+            break;
+        }
+        case ControlKind::Button:
+            widget = new QPushButton(caption, this);
+            break;
+        case ControlKind::List: {
+            list_ = new QListWidget(this);
+            list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+            auto* copy = new QAction(list_);
+            copy->setShortcut(QKeySequence::Copy);
+            copy->setShortcutContext(Qt::WidgetShortcut);
+            connect(copy, &QAction::triggered, this, [this] {
+                QStringList lines;
+                for (int row = 0; row < list_->count(); ++row) {
+                    if (list_->item(row)->isSelected()) {
+                        lines << list_->item(row)->text();
+                    }
+                }
+                QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+            });
+            list_->addAction(copy);
+            list_->setAccessibleName(QStringLiteral("1時間毎の太陽高度"));
+            widget = list_;
+            break;
+        }
+        }
+        widget->setObjectName(QString::fromUtf8(spec.name));
+        widget->setGeometry(twipsToPixels(spec.left, dpi), twipsToPixels(spec.top, dpi),
+            twipsToPixels(spec.width, dpi), twipsToPixels(spec.height, dpi));
+        if (spec.windowFont) {
+            widget->setFont(japaneseGothic(kWindowFontPoints));
+        }
+        applyColours(widget, spec);
+        if (!controls_.contains(widget->objectName())) {
+            controls_.insert(widget->objectName(), widget);
+        }
+        if (widget->focusPolicy() != Qt::NoFocus) {
+            if (previousFocusable) {
+                setTabOrder(previousFocusable, widget);
+            }
+            previousFocusable = widget;
+        }
+    }
+    // Screen readers name each field by the caption beside it ("太陽距離" + "(天文単位)").
+    for (const ControlSpec& spec : kMainWindowControls) {
+        if (spec.captionOf) {
+            QWidget* field = controls_.value(QString::fromUtf8(spec.captionOf));
+            field->setAccessibleName(field->accessibleName() + QString::fromUtf8(spec.caption));
+        }
+    }
+
+    connect(static_cast<QPushButton*>(controls_.value("Command1")), &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(static_cast<QPushButton*>(controls_.value("Command2")), &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(static_cast<QPushButton*>(controls_.value("Command3")), &QPushButton::clicked, this, &Form1::Command3_Click);
+    for (int form = 3; form <= 6; ++form) {
+        auto* button = static_cast<QPushButton*>(controls_.value(QStringLiteral("Command%1").arg(form + 1)));
+        connect(button, &QPushButton::clicked, this, [this, form] { explanations_->open(form); });
+    }
+    controls_.value("Label26")->installEventFilter(this);
+    for (const char* note : kDefinitionNotes) {
+        controls_.value(note)->installEventFilter(this);
+    }
+    for (const char* clickable : {"Label26", "Label27", "Label28", "Label29"}) {
+        controls_.value(clickable)->setCursor(Qt::PointingHandCursor);
+    }
+}
+
+void Form1::Form_Load()
+{
+    setText("Text1", numberText(139.74));
+    setText("Text2", numberText(35.66));
+    state_.PRINTSEL = 1;
+    state_.CALCDONE = 0;
+    foldDefinitionNotes();
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        centreOnScreen(this);
+    }
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program, whatever other windows are open.
+    event->accept();
+    QApplication::quit();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == controls_.value("Label26")) {
+            Label26_Click();
+            return true;
+        }
+        for (const char* note : kDefinitionNotes) {
+            if (watched == controls_.value(note)) {
+                foldDefinitionNotes();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::string Form1::inputText(const std::string& field) const
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(controls_.value(QString::fromStdString(field)));
+    return edit ? edit->text().toStdString() : std::string();
+}
+
+void Form1::setText(const std::string& control, const std::string& text)
+{
+    QWidget* widget = controls_.value(QString::fromStdString(control));
+    const QString value = QString::fromStdString(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(value);
+        edit->setCursorPosition(0);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(value);
+    }
+}
+
+void Form1::clearList()
+{
+    list_->clear();
+}
+
+void Form1::addListLine(const std::string& line)
+{
+    list_->addItem(QString::fromStdString(line));
+}
+
+MessageAnswer Form1::showMessage(const Message& message)
+{
+    return messages_.show(message, this);
+}
+
+void Form1::Command1_Click()
+{
+    horizontab::Command1_Click(state_, *this);
+}
+
+void Form1::Command2_Click()
+{
+    clearResultFields(*this);
+    state_.CALCDONE = 0;
+}
+
+void Form1::Command3_Click()
+{
+    const Message confirm{"印刷しますか", MessageButtons::OkCancel, MessageIcon::Information, "メッセージ"};
+    if (showMessage(confirm) != MessageAnswer::Ok) {
+        return;
+    }
+    if (!printDialog_) {
+        printDialog_ = new Form2(state_, *this);
+    }
+    printDialog_->showDialog();
+}
+
+void Form1::Label26_Click()
+{
+    controls_.value("Label26")->hide();
+    for (const char* note : kDefinitionNotes) {
+        controls_.value(note)->show();
+    }
+}
+
+void Form1::foldDefinitionNotes()
+{
+    for (const char* note : kDefinitionNotes) {
+        controls_.value(note)->hide();
+    }
+    controls_.value("Label26")->show();
+}
+
+}  // namespace horizontab

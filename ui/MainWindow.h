@@ -1,0 +1,67 @@
+#pragma once
+
+#include "calc/ResultView.h"
+#include "core/CalcState.h"
+
+#include <QHash>
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace horizontab {
+
+class ExplanationWindows;
+class Form2;
+class MessageService;
+
+// The main window "日の出日の入り計算": inputs, buttons, result fields and the hourly list,
+// laid out from the control table. It is the view a calculation run writes into.
+class Form1 : public QWidget, public ResultView {
+    Q_OBJECT
+
+public:
+    Form1(CalcState& state, MessageService& messages, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // ResultView
+    std::string inputText(const std::string& field) const override;
+    void setText(const std::string& control, const std::string& text) override;
+    void clearList() override;
+    void addListLine(const std::string& line) override;
+    MessageAnswer showMessage(const Message& message) override;
+
+    CalcState& state() { return state_; }
+    MessageService& messages() { return messages_; }
+    // The print dialog, once the user has opened it; null before.
+    Form2* printDialog() const { return printDialog_; }
+    ExplanationWindows& explanationWindows() { return *explanations_; }
+
+public slots:
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Label26_Click();
+    void foldDefinitionNotes();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void Form_Load();
+
+    CalcState& state_;
+    MessageService& messages_;
+    QHash<QString, QWidget*> controls_;
+    QListWidget* list_ = nullptr;
+    Form2* printDialog_ = nullptr;
+    std::unique_ptr<ExplanationWindows> explanations_;
+    bool centred_ = false;
+};
+
+}  // namespace horizontab
