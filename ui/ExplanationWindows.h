@@ -1,6 +1,9 @@
 #pragma once
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
 
 namespace horizontab {
 
@@ -10,8 +13,17 @@ class ExplanationWindows {
 public:
     ExplanationWindows();
     ~ExplanationWindows();
+    ExplanationWindows(const ExplanationWindows&) = delete;
+    ExplanationWindows& operator=(const ExplanationWindows&) = delete;
+
     // Shows Form3 .. Form6 modeless and centred on the screen; returns the window.
     QWidget* open(int formNumber);
+    // The window of that number if it exists now, shown or hidden; null otherwise.
+    QWidget* window(int formNumber) const;
+
+private:
+    // Guarded: a window closed through its frame deletes itself.
+    std::array<QPointer<QWidget>, 4> windows_;
 };
 
 }  // namespace horizontab

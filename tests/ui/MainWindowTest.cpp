@@ -1,0 +1,235 @@
+#include "core/CalcState.h"
+#include "ui/Fonts.h"
+#include "ui/MainWindow.h"
+#include "ui/MainWindowControls.h"
+#include "ui/MessageService.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <vector>
+
+using namespace horizontab;
+
+namespace {
+
+class RecordingMessages : public MessageService {
+public:
+    MessageAnswer show(const Message& message, QWidget*) override
+    {
+        shown.push_back(message);
+        return MessageAnswer::Ok;
+    }
+    std::vector<Message> shown;
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <typename T = QWidget>
+    T* control(Form1& window, const char* name)
+    {
+        auto* widget = window.findChild<T*>(QString::fromUtf8(name));
+        if (!widget) {
+            qFatal("no control %s", name);
+        }
+        return widget;
+    }
+
+    QString text(Form1& window, const char* name)
+    {
+        QWidget* widget = control(window, name);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            return edit->text();
+        }
+        return qobject_cast<QLabel*>(widget)->text();
+    }
+
+    void typeDate(Form1& window, const char* year, const char* month, const char* day)
+    {
+        control<QLineEdit>(window, "Text3")->setText(QString::fromUtf8(year));
+        control<QLineEdit>(window, "Text4")->setText(QString::fromUtf8(month));
+        control<QLineEdit>(window, "Text5")->setText(QString::fromUtf8(day));
+    }
+
+    void calculate(Form1& window) { QTest::mouseClick(control(window, "Command1"), Qt::LeftButton); }
+
+private slots:
+    void initTestCase() { registerJapaneseFontSubstitutes(); }
+
+    void startsWithTheDefaultPlaceAndEmptyResults()
+    {
+        CalcState state;
+        RecordingMessages messages;
+        Form1 window(state, messages);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(window.objectName(), QStringLiteral("Form1"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("日の出日の入り計算"));
+        QCOMPARE(window.size(), QSize(940, 639));
+        QCOMPARE(text(window, "Text1"), QStringLiteral("139.74"));
+        QCOMPARE(text(window, "Text2"), QStringLiteral("35.66"));
+        for (int n = 3; n <= 22; ++n) {
+            QVERIFY(text(window, QStringLiteral("Text%1").arg(n).toUtf8().constData()).isEmpty());
+        }
+        QCOMPARE(control<QListWidget>(window, "List1")->count(), 0);
+        QVERIFY(control(window, "Label26")->isVisible());
+        for (const char* note : {"Label27", "Label28", "Label29"}) {
+            QVERIFY(!control(window, note)->isVisible());
+        }
+        QCOMPARE(state.PRINTSEL, 1);
+        QCOMPARE(state.CALCDONE, 0);
+
+        const QRect screen = window.screen()->geometry();
+        const QRect frame = window.frameGeometry();
+        QCOMPARE(frame.left() - screen.left(), (screen.width() - frame.width()) / 2);
+        QCOMPARE(frame.top() - screen.top(), (screen.height() - frame.height()) / 2);
+    }
+
+    void everyControlSitsWhereItsTableSays()
+    {
+        CalcState state;
+        RecordingMessages messages;
+        Form1 window(state, messages);
+
+        int found = 0;
+        QWidget* previous = nullptr;
+        for (const ControlSpec& spec : kMainWindowControls) {
+            const auto all = window.findChildren<QWidget*>(QString::fromUtf8(spec.name));
+            QWidget* widget = nullptr;
+            for (QWidget* candidate : all) {
+                if (candidate->geometry().topLeft() == QPoint(qRound(spec.left / 15.0), qRound(spec.top / 15.0))) {
+                    widget = candidate;
+                }
+            }
+            QVERIFY2(widget, spec.name);
+            ++found;
+            QCOMPARE(widget->size(), QSize(qRound(spec.width / 15.0), qRound(spec.height / 15.0)));
+            if (spec.textColour) {
+                QCOMPARE(widget->palette().color(QPalette::WindowText), *spec.textColour);
+            }
+            if (spec.backColour) {
+                QCOMPARE(widget->palette().color(QPalette::Base), *spec.backColour);
+            }
+            if (spec.windowFont) {
+                QCOMPARE(widget->font().pointSizeF(), 10.5);
+            }
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                QCOMPARE(label->text(), QString::fromUtf8(spec.caption));
+            }
+            if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                QCOMPARE(button->text(), QString::fromUtf8(spec.caption));
+            }
+            // Keyboard focus moves through the controls in the order of the table.
+            if (widget->focusPolicy() != Qt::NoFocus) {
+                if (previous) {
+                    QWidget* next = previous->nextInFocusChain();
+                    while (next && next->focusPolicy() == Qt::NoFocus) {
+                        next = next->nextInFocusChain();
+                    }
+                    QCOMPARE(next, widget);
+                }
+                previous = widget;
+            }
+        }
+        QCOMPARE(found, 65);
+        QCOMPARE(window.findChildren<QLabel*>(QStringLiteral("Label16")).size(), 2);
+        QCOMPARE(control(window, "Text11")->accessibleName(), QStringLiteral("日の出時刻"));
+        QCOMPARE(control(window, "Text20")->accessibleName(), QStringLiteral("太陽距離(天文単位)"));
+        QCOMPARE(control(window, "Text1")->accessibleName(), QStringLiteral("東経(°)"));
+    }
+
+    void calculateFillsTheWindowAndClearEmptiesIt()
+    {
+        CalcState state;
+        RecordingMessages messages;
+        Form1 window(state, messages);
+        window.show();
+        typeDate(window, "2024", "3", "20");
+        calculate(window);
+
+        QCOMPARE(text(window, "Text6"), QStringLiteral("2460389.625"));
+        QCOMPARE(text(window, "Text11"), QStringLiteral("5時44分38秒"));
+        QCOMPARE(text(window, "Text15"), QStringLiteral("11時49分"));
+        QCOMPARE(text(window, "Label32"), QStringLiteral(" 20日 12時"));
+        auto* list = control<QListWidget>(window, "List1");
+        QCOMPARE(list->count(), 26);
+        QCOMPARE(list->item(2)->text(),
+            QStringLiteral(" 2460389.1667   03月20日   01時00分00秒     197.4310        359.5786        -50.8253"));
+        QCOMPARE(state.CALCDONE, 1);
+        QVERIFY(messages.shown.empty());
+        const QString note = text(window, "Label34");
+        QVERIFY(!note.isEmpty());
+
+        QTest::mouseClick(control(window, "Command2"), Qt::LeftButton);
+        for (int n = 6; n <= 22; ++n) {
+            QVERIFY(text(window, QStringLiteral("Text%1").arg(n).toUtf8().constData()).isEmpty());
+        }
+        QVERIFY(text(window, "Label32").isEmpty());
+        QVERIFY(text(window, "Label33").isEmpty());
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(text(window, "Label34"), note);
+        QCOMPARE(text(window, "Text3"), QStringLiteral("2024"));
+        QCOMPARE(state.CALCDONE, 0);
+    }
+
+    void emptyFieldLeavesThePreviousResultAndReturnCalculates()
+    {
+        CalcState state;
+        RecordingMessages messages;
+        Form1 window(state, messages);
+        window.show();
+        typeDate(window, "2024", "3", "20");
+        QTest::keyClick(control(window, "Text5"), Qt::Key_Return);
+        QCOMPARE(text(window, "Text16"), QStringLiteral("17時52分50秒"));
+
+        control<QLineEdit>(window, "Text4")->clear();
+        calculate(window);
+        QCOMPARE(text(window, "Text16"), QStringLiteral("17時52分50秒"));
+        QCOMPARE(control<QListWidget>(window, "List1")->count(), 26);
+        QVERIFY(messages.shown.empty());
+    }
+
+    void failuresAreReportedThroughTheMessageService()
+    {
+        CalcState state;
+        RecordingMessages messages;
+        Form1 window(state, messages);
+        control<QLineEdit>(window, "Text2")->setText(QStringLiteral("80"));
+        typeDate(window, "2024", "6", "21");
+        calculate(window);
+        QCOMPARE(messages.shown.size(), std::size_t{1});
+        QVERIFY(messages.shown.front().text.find("エラーです") == 0);
+        QVERIFY(!text(window, "Text6").isEmpty());
+        QVERIFY(text(window, "Text11").isEmpty());
+    }
+
+    void selectedListLinesCopyAsText()
+    {
+        CalcState state;
+        RecordingMessages messages;
+        Form1 window(state, messages);
+        window.show();
+        typeDate(window, "2024", "3", "20");
+        calculate(window);
+        auto* list = control<QListWidget>(window, "List1");
+        list->item(1)->setSelected(true);
+        list->item(2)->setSelected(true);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), list->item(1)->text() + QLatin1Char('\n') + list->item(2)->text());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,267 @@
+#include "ui/explain/DiagramPainting.h"
+
+#include "ui/Fonts.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QVector>
+
+#include <cmath>
+#include <numbers>
+
+namespace horizontab::explain {
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180.0;
+constexpr double kSubscriptScale = 0.72;
+
+struct TextRun {
+    QString text;
+    bool subscript = false;
+};
+
+QVector<TextRun> splitRuns(const QString& text)
+{
+    QVector<TextRun> runs;
+    int from = 0;
+    while (from < text.size()) {
+        const int open = text.indexOf(QStringLiteral("_{"), from);
+        if (open < 0) {
+            runs.append({text.mid(from), false});
+            break;
+        }
+        if (open > from) {
+            runs.append({text.mid(from, open - from), false});
+        }
+        int close = text.indexOf(QLatin1Char('}'), open + 2);
+        if (close < 0) {
+            close = text.size();
+        }
+        runs.append({text.mid(open + 2, close - open - 2), true});
+        from = close + 1;
+    }
+    return runs;
+}
+
+QFont subscriptFont(const QFont& font)
+{
+    QFont small = font;
+    small.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * kSubscriptScale))));
+    return small;
+}
+
+double runsWidth(const QVector<TextRun>& runs, const QFont& font)
+{
+    const QFontMetricsF normal(font);
+    const QFontMetricsF small(subscriptFont(font));
+    double width = 0;
+    for (const TextRun& run : runs) {
+        width += run.subscript ? small.horizontalAdvance(run.text) : normal.horizontalAdvance(run.text);
+    }
+    return width;
+}
+
+QRectF labelRect(const QPointF& at, const QString& text, const QFont& font, Qt::Alignment align)
+{
+    const QFontMetricsF metrics(font);
+    const bool hasSubscript = text.contains(QStringLiteral("_{"));
+    const double width = runsWidth(splitRuns(text), font);
+    const double height = metrics.ascent() + metrics.descent() + (hasSubscript ? metrics.descent() * 0.6 : 0.0);
+    double left = at.x();
+    if (align & Qt::AlignRight) {
+        left = at.x() - width;
+    } else if (align & Qt::AlignHCenter) {
+        left = at.x() - width / 2;
+    }
+    double top = at.y();
+    if (align & Qt::AlignBottom) {
+        top = at.y() - height;
+    } else if (align & Qt::AlignVCenter) {
+        top = at.y() - height / 2;
+    }
+    return QRectF(left, top, width, height);
+}
+
+}  // namespace
+
+QFont diagramFont(double pixelSize, bool bold)
+{
+    QFont font = japaneseGothic(kDefaultPointSize);
+    font.setPixelSize(static_cast<int>(std::lround(pixelSize)));
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+void drawLabel(QPainter& painter, const QPointF& at, const QString& text, const LabelStyle& style,
+    Qt::Alignment align)
+{
+    const QRectF box = labelRect(at, text, style.font, align);
+    const QFontMetricsF metrics(style.font);
+    const QFont small = subscriptFont(style.font);
+    const QFontMetricsF smallMetrics(small);
+    const double baseline = box.top() + metrics.ascent();
+
+    // First every halo, then every glyph, so that no halo covers a neighbouring run's glyphs.
+    QPainterPath haloPath;
+    double x = box.left();
+    for (const TextRun& run : splitRuns(text)) {
+        const QFont& font = run.subscript ? small : style.font;
+        const double y = run.subscript ? baseline + metrics.descent() * 0.9 : baseline;
+        haloPath.addText(QPointF(x, y), font, run.text);
+        x += run.subscript ? smallMetrics.horizontalAdvance(run.text) : metrics.horizontalAdvance(run.text);
+    }
+    painter.save();
+    if (style.haloWidth > 0) {
+        QPen haloPen(style.halo, style.haloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.strokePath(haloPath, haloPen);
+    }
+    painter.setPen(style.colour);
+    x = box.left();
+    for (const TextRun& run : splitRuns(text)) {
+        const QFont& font = run.subscript ? small : style.font;
+        const double y = run.subscript ? baseline + metrics.descent() * 0.9 : baseline;
+        painter.setFont(font);
+        painter.drawText(QPointF(x, y), run.text);
+        x += run.subscript ? smallMetrics.horizontalAdvance(run.text) : metrics.horizontalAdvance(run.text);
+    }
+    painter.restore();
+}
+
+void drawArrowHead(QPainter& painter, const QPointF& tip, const QPointF& from, double length, const QColor& colour)
+{
+    const QPointF direction = tip - from;
+    const double norm = std::hypot(direction.x(), direction.y());
+    if (norm <= 0) {
+        return;
+    }
+    const QPointF unit = direction / norm;
+    const QPointF normal(-unit.y(), unit.x());
+    const QPointF base = tip - unit * length;
+    const QPolygonF head({tip, base + normal * (length * 0.45), base - unit * (length * -0.15),
+        base - normal * (length * 0.45)});
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(head);
+    painter.restore();
+}
+
+QString creditText()
+{
+    return QStringLiteral("図：HORIZONTAB のために作図");
+}
+
+void drawCredit(QPainter& painter, const QPointF& bottomLeft, const QColor& background)
+{
+    drawLabel(painter, bottomLeft, creditText(), {diagramFont(11), QColor(96, 96, 96), background, 0},
+        Qt::AlignLeft | Qt::AlignBottom);
+}
+
+Vec3 operator+(const Vec3& a, const Vec3& b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+
+Vec3 operator*(double k, const Vec3& a)
+{
+    return {k * a.x, k * a.y, k * a.z};
+}
+
+double dot(const Vec3& a, const Vec3& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+Vec3 cross(const Vec3& a, const Vec3& b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+Vec3 normalised(const Vec3& a)
+{
+    const double norm = std::sqrt(dot(a, a));
+    return norm > 0 ? (1.0 / norm) * a : a;
+}
+
+Vec3 fromSpherical(double longitudeDeg, double latitudeDeg)
+{
+    const double lon = longitudeDeg * kDegree;
+    const double lat = latitudeDeg * kDegree;
+    return {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
+}
+
+Vec3 alongArc(const Vec3& a, const Vec3& b, double fraction)
+{
+    const double angle = std::acos(std::clamp(dot(a, b), -1.0, 1.0));
+    if (angle < 1e-9) {
+        return a;
+    }
+    const double s = std::sin(angle);
+    return (std::sin((1 - fraction) * angle) / s) * a + (std::sin(fraction * angle) / s) * b;
+}
+
+SphereView::SphereView(const QPointF& centre, double radius, const Vec3& towardViewer)
+    : centre_(centre), radius_(radius), toward_(normalised(towardViewer))
+{
+    right_ = normalised(cross(Vec3{0, 0, 1}, toward_));
+    up_ = cross(toward_, right_);
+}
+
+QPointF SphereView::map(const Vec3& point) const
+{
+    return {centre_.x() + radius_ * dot(point, right_), centre_.y() - radius_ * dot(point, up_)};
+}
+
+void drawSphereCurve(QPainter& painter, const SphereView& view, const std::function<Vec3(double)>& curve,
+    double t0, double t1, const QPen& front, const QPen& back, int steps)
+{
+    // Consecutive samples on the same side form one polyline; dashes then run on unbroken.
+    QPolygonF run;
+    bool runFaces = view.faces(curve(t0));
+    auto flush = [&] {
+        if (run.size() > 1) {
+            painter.setPen(runFaces ? front : back);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPolyline(run);
+        }
+    };
+    painter.save();
+    for (int i = 0; i <= steps; ++i) {
+        const Vec3 point = curve(t0 + (t1 - t0) * i / steps);
+        const bool faces = view.faces(point);
+        if (faces != runFaces) {
+            run.append(view.map(point));
+            flush();
+            run.clear();
+            runFaces = faces;
+        }
+        run.append(view.map(point));
+    }
+    flush();
+    painter.restore();
+}
+
+void drawSphereArc(QPainter& painter, const SphereView& view, const Vec3& a, const Vec3& b, const QPen& front,
+    const QPen& back)
+{
+    drawSphereCurve(
+        painter, view, [&](double t) { return alongArc(a, b, t); }, 0.0, 1.0, front, back, 120);
+}
+
+QPen solidPen(const QColor& colour, double width)
+{
+    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QPen dashedPen(const QColor& colour, double width)
+{
+    QPen pen(colour, width, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
+    pen.setDashPattern({4.0 / width, 3.0 / width});
+    return pen;
+}
+
+}  // namespace horizontab::explain

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <QPointF>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+
+namespace horizontab::explain {
+
+// Labels are sized in pixels of the diagram, not points, so that they keep their size on a
+// pixmap or image whatever resolution the paint device reports.
+QFont diagramFont(double pixelSize, bool bold = false);
+
+// A label placed by one of its corners, edge midpoints or centre (Qt::AlignLeft | AlignTop
+// puts its top left corner at the point). "_{...}" sets the braced text as a subscript, for
+// symbols such as θ_{G} that the Japanese faces have no glyph for. The halo, in the diagram's
+// background colour, keeps the label legible where it crosses a line.
+struct LabelStyle {
+    QFont font;
+    QColor colour;
+    QColor halo = Qt::white;
+    double haloWidth = 3.0;
+};
+void drawLabel(QPainter& painter, const QPointF& at, const QString& text, const LabelStyle& style,
+    Qt::Alignment align);
+
+// A filled arrow head whose tip is at `tip`, pointing away from `from`.
+void drawArrowHead(QPainter& painter, const QPointF& tip, const QPointF& from, double length, const QColor& colour);
+
+// The line at the bottom of every diagram that says where it comes from.
+QString creditText();
+void drawCredit(QPainter& painter, const QPointF& bottomLeft, const QColor& background);
+
+// A point on the unit sphere, in the frame of whichever diagram uses it.
+struct Vec3 {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+};
+Vec3 operator+(const Vec3& a, const Vec3& b);
+Vec3 operator*(double k, const Vec3& a);
+double dot(const Vec3& a, const Vec3& b);
+Vec3 cross(const Vec3& a, const Vec3& b);
+Vec3 normalised(const Vec3& a);
+// Longitude and latitude in degrees to a unit vector (x toward longitude 0, z to the pole).
+Vec3 fromSpherical(double longitudeDeg, double latitudeDeg);
+// The point at `fraction` along the great circle arc from a to b.
+Vec3 alongArc(const Vec3& a, const Vec3& b, double fraction);
+
+// Parallel projection of the unit sphere onto the page, seen from the direction `towardViewer`
+// with the frame's z axis pointing up the page.
+class SphereView {
+public:
+    SphereView(const QPointF& centre, double radius, const Vec3& towardViewer);
+    QPointF map(const Vec3& point) const;
+    // Whether the point lies on the half of the sphere that faces the viewer.
+    bool faces(const Vec3& point) const { return dot(point, toward_) >= -1e-9; }
+    QPointF centre() const { return centre_; }
+    double radius() const { return radius_; }
+
+private:
+    QPointF centre_;
+    double radius_;
+    Vec3 toward_;
+    Vec3 right_;
+    Vec3 up_;
+};
+
+// Draws the curve t -> curve(t) for t from t0 to t1 on the sphere: the part facing the viewer
+// with `front`, the far side with `back` (usually thin and dashed), so that depth reads at once.
+void drawSphereCurve(QPainter& painter, const SphereView& view, const std::function<Vec3(double)>& curve,
+    double t0, double t1, const QPen& front, const QPen& back, int steps = 240);
+// The same along the great circle arc from a to b.
+void drawSphereArc(QPainter& painter, const SphereView& view, const Vec3& a, const Vec3& b, const QPen& front,
+    const QPen& back);
+
+QPen solidPen(const QColor& colour, double width);
+QPen dashedPen(const QColor& colour, double width);
+
+}  // namespace horizontab::explain
