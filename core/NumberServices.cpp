@@ -2,6 +2,7 @@
 
 #include "core/RuntimeFailure.h"
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -140,14 +141,19 @@ struct Decimal15 {
 
 Decimal15 toDecimal15(double magnitude)
 {
+    // Shortest exact conversion: the correctly rounded 15-digit form, like printf's %.14e.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14).ptr;
     Decimal15 d;
-    const std::string_view text(buffer);
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     const auto e = text.find('e');
     d.digits.push_back(text[0]);
     d.digits.append(text.substr(2, e - 2));
-    d.exponent = std::atoi(buffer + e + 1);
+    const char* exponent = text.data() + e + 1;
+    if (*exponent == '+') {
+        ++exponent;
+    }
+    std::from_chars(exponent, end, d.exponent);
     return d;
 }
 

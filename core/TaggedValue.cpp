@@ -1,17 +1,24 @@
 #include "core/TaggedValue.h"
 
 #include "core/NumberServices.h"
+#include "core/RuntimeFailure.h"
 
 namespace horizontab {
 
 double TaggedValue::toNumber() const
 {
+    if (isText()) {
+        if (!textNumber_) {
+            throw RuntimeFailure("text is not a number");
+        }
+        return *textNumber_;
+    }
     struct Visitor {
         double operator()(std::monostate) const { return 0.0; }
         double operator()(std::int16_t v) const { return v; }
         double operator()(std::int32_t v) const { return v; }
         double operator()(double v) const { return v; }
-        double operator()(const std::string& v) const { return textToNumber(v); }
+        double operator()(const std::string&) const { return 0.0; }
     };
     return std::visit(Visitor{}, value_);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/NumberServices.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -15,8 +18,8 @@ public:
     TaggedValue(std::int16_t v) : value_(v) {}
     TaggedValue(std::int32_t v) : value_(v) {}
     TaggedValue(double v) : value_(v) {}
-    TaggedValue(std::string v) : value_(std::move(v)) {}
-    TaggedValue(const char* v) : value_(std::string(v)) {}
+    TaggedValue(std::string v) : value_(std::move(v)), textNumber_(horizontab::parseNumber(std::get<std::string>(value_))) {}
+    TaggedValue(const char* v) : TaggedValue(std::string(v)) {}
 
     bool isEmpty() const { return std::holds_alternative<std::monostate>(value_); }
     bool isText() const { return std::holds_alternative<std::string>(value_); }
@@ -29,6 +32,8 @@ public:
 
 private:
     std::variant<std::monostate, std::int16_t, std::int32_t, double, std::string> value_;
+    // Parsed once when the text is stored: a run converts the same inputs hundreds of times.
+    std::optional<double> textNumber_;
 };
 
 }  // namespace horizontab
