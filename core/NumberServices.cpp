@@ -141,7 +141,7 @@ struct Decimal15 {
 
 Decimal15 toDecimal15(double magnitude)
 {
-    // Shortest exact conversion: the correctly rounded 15-digit form, like printf's %.14e.
+    // The correctly rounded 15-digit form, as printf's %.14e gives it, at a fraction of its cost.
     char buffer[40];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14).ptr;
     Decimal15 d;

@@ -11,15 +11,16 @@
 #include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 namespace horizontab {
 
@@ -90,19 +91,7 @@ void Form1::buildControls()
         case ControlKind::List: {
             list_ = new QListWidget(this);
             list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-            auto* copy = new QAction(list_);
-            copy->setShortcut(QKeySequence::Copy);
-            copy->setShortcutContext(Qt::WidgetShortcut);
-            connect(copy, &QAction::triggered, this, [this] {
-                QStringList lines;
-                for (int row = 0; row < list_->count(); ++row) {
-                    if (list_->item(row)->isSelected()) {
-                        lines << list_->item(row)->text();
-                    }
-                }
-                QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
-            });
-            list_->addAction(copy);
+            list_->installEventFilter(this);
             list_->setAccessibleName(QStringLiteral("1時間毎の太陽高度"));
             widget = list_;
             break;
@@ -164,6 +153,8 @@ void Form1::showEvent(QShowEvent* event)
     if (!centred_) {
         centred_ = true;
         centreOnScreen(this);
+        // The frame's size is known only once the window system has framed the window.
+        QTimer::singleShot(0, this, [this] { centreOnScreen(this); });
     }
 }
 
@@ -176,6 +167,11 @@ void Form1::closeEvent(QCloseEvent* event)
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == list_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        copySelectedListLines();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == controls_.value("Label26")) {
@@ -208,6 +204,17 @@ void Form1::setText(const std::string& control, const std::string& text)
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(value);
     }
+}
+
+void Form1::copySelectedListLines()
+{
+    QStringList lines;
+    for (int row = 0; row < list_->count(); ++row) {
+        if (list_->item(row)->isSelected()) {
+            lines << list_->item(row)->text();
+        }
+    }
+    QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
 }
 
 void Form1::clearList()

@@ -53,6 +53,7 @@ protected:
 
 private:
     void buildControls();
+    void copySelectedListLines();
     void Form_Load();
 
     CalcState& state_;

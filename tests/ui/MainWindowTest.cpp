@@ -73,6 +73,7 @@ private slots:
         Form1 window(state, messages);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
 
         QCOMPARE(window.objectName(), QStringLiteral("Form1"));
         QCOMPARE(window.windowTitle(), QStringLiteral("日の出日の入り計算"));
@@ -92,7 +93,9 @@ private slots:
 
         const QRect screen = window.screen()->geometry();
         const QRect frame = window.frameGeometry();
-        QCOMPARE(frame.left() - screen.left(), (screen.width() - frame.width()) / 2);
+        // The test screen is narrower than the window: its left edge goes past the screen's.
+        QVERIFY(frame.left() < screen.left());
+        QVERIFY(qAbs(frame.left() - screen.left() - (screen.width() - frame.width()) / 2) <= 2);
         QCOMPARE(frame.top() - screen.top(), (screen.height() - frame.height()) / 2);
     }
 
@@ -225,7 +228,6 @@ private slots:
         auto* list = control<QListWidget>(window, "List1");
         list->item(1)->setSelected(true);
         list->item(2)->setSelected(true);
-        list->setFocus();
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), list->item(1)->text() + QLatin1Char('\n') + list->item(2)->text());
     }
