@@ -32,15 +32,15 @@ constexpr double kWindowFontPoints = 10.5;
 
 const char* const kDefinitionNotes[] = {"Label27", "Label28", "Label29"};
 
-void applyColours(QWidget* widget, const ControlSpec& spec)
+void applyColours(QWidget* widget, const ControlLayout& layout)
 {
     QPalette palette = widget->palette();
-    if (spec.textColour) {
-        palette.setColor(QPalette::WindowText, *spec.textColour);
-        palette.setColor(QPalette::Text, *spec.textColour);
+    if (layout.textColour) {
+        palette.setColor(QPalette::WindowText, *layout.textColour);
+        palette.setColor(QPalette::Text, *layout.textColour);
     }
-    if (spec.backColour) {
-        palette.setColor(QPalette::Base, *spec.backColour);
+    if (layout.backColour) {
+        palette.setColor(QPalette::Base, *layout.backColour);
     }
     widget->setPalette(palette);
 }
@@ -63,10 +63,10 @@ void Form1::buildControls()
 {
     const double dpi = logicalDpiOf(this);
     QWidget* previousFocusable = nullptr;
-    for (const ControlSpec& spec : kMainWindowControls) {
+    for (const ControlLayout& layout : kMainWindowControls) {
         QWidget* widget = nullptr;
-        const QString caption = QString::fromUtf8(spec.caption);
-        switch (spec.kind) {
+        const QString caption = QString::fromUtf8(layout.caption);
+        switch (layout.kind) {
         case ControlKind::Label: {
             auto* label = new QLabel(caption, this);
             label->setWordWrap(true);
@@ -97,13 +97,13 @@ void Form1::buildControls()
             break;
         }
         }
-        widget->setObjectName(QString::fromUtf8(spec.name));
-        widget->setGeometry(twipsToPixels(spec.left, dpi), twipsToPixels(spec.top, dpi),
-            twipsToPixels(spec.width, dpi), twipsToPixels(spec.height, dpi));
-        if (spec.windowFont) {
+        widget->setObjectName(QString::fromUtf8(layout.name));
+        widget->setGeometry(twipsToPixels(layout.left, dpi), twipsToPixels(layout.top, dpi),
+            twipsToPixels(layout.width, dpi), twipsToPixels(layout.height, dpi));
+        if (layout.windowFont) {
             widget->setFont(japaneseGothic(kWindowFontPoints));
         }
-        applyColours(widget, spec);
+        applyColours(widget, layout);
         if (!controls_.contains(widget->objectName())) {
             controls_.insert(widget->objectName(), widget);
         }
@@ -115,10 +115,10 @@ void Form1::buildControls()
         }
     }
     // Screen readers name each field by the caption beside it ("太陽距離" + "(天文単位)").
-    for (const ControlSpec& spec : kMainWindowControls) {
-        if (spec.captionOf) {
-            QWidget* field = controls_.value(QString::fromUtf8(spec.captionOf));
-            field->setAccessibleName(field->accessibleName() + QString::fromUtf8(spec.caption));
+    for (const ControlLayout& layout : kMainWindowControls) {
+        if (layout.captionOf) {
+            QWidget* field = controls_.value(QString::fromUtf8(layout.captionOf));
+            field->setAccessibleName(field->accessibleName() + QString::fromUtf8(layout.caption));
         }
     }
 

@@ -15,7 +15,7 @@ const QColor kExtremes(128, 255, 128);
 const std::nullopt_t none = std::nullopt;
 }  // namespace
 
-const ControlSpec kMainWindowControls[65] = {
+const ControlLayout kMainWindowControls[65] = {
     {"Label1", L, "東経(°)", 1095, 630, 915, 315, none, none, true, "Text1"},
     {"Label2", L, "北緯(°)", 3405, 630, 825, 360, none, none, true, "Text2"},
     {"Text1", T, "", 1950, 516, 1000, 420, none, none, false, nullptr},

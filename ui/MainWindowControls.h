@@ -8,7 +8,7 @@ namespace horizontab {
 enum class ControlKind { Label, TextField, Button, List };
 
 // One control of the main window, laid out in twips inside the client area.
-struct ControlSpec {
+struct ControlLayout {
     const char* name;
     ControlKind kind;
     const char* caption;
@@ -23,6 +23,6 @@ struct ControlSpec {
 };
 
 // The 65 controls in tab order.
-extern const ControlSpec kMainWindowControls[65];
+extern const ControlLayout kMainWindowControls[65];
 
 }  // namespace horizontab

@@ -107,31 +107,31 @@ private slots:
 
         int found = 0;
         QWidget* previous = nullptr;
-        for (const ControlSpec& spec : kMainWindowControls) {
-            const auto all = window.findChildren<QWidget*>(QString::fromUtf8(spec.name));
+        for (const ControlLayout& layout : kMainWindowControls) {
+            const auto all = window.findChildren<QWidget*>(QString::fromUtf8(layout.name));
             QWidget* widget = nullptr;
             for (QWidget* candidate : all) {
-                if (candidate->geometry().topLeft() == QPoint(qRound(spec.left / 15.0), qRound(spec.top / 15.0))) {
+                if (candidate->geometry().topLeft() == QPoint(qRound(layout.left / 15.0), qRound(layout.top / 15.0))) {
                     widget = candidate;
                 }
             }
-            QVERIFY2(widget, spec.name);
+            QVERIFY2(widget, layout.name);
             ++found;
-            QCOMPARE(widget->size(), QSize(qRound(spec.width / 15.0), qRound(spec.height / 15.0)));
-            if (spec.textColour) {
-                QCOMPARE(widget->palette().color(QPalette::WindowText), *spec.textColour);
+            QCOMPARE(widget->size(), QSize(qRound(layout.width / 15.0), qRound(layout.height / 15.0)));
+            if (layout.textColour) {
+                QCOMPARE(widget->palette().color(QPalette::WindowText), *layout.textColour);
             }
-            if (spec.backColour) {
-                QCOMPARE(widget->palette().color(QPalette::Base), *spec.backColour);
+            if (layout.backColour) {
+                QCOMPARE(widget->palette().color(QPalette::Base), *layout.backColour);
             }
-            if (spec.windowFont) {
+            if (layout.windowFont) {
                 QCOMPARE(widget->font().pointSizeF(), 10.5);
             }
             if (auto* label = qobject_cast<QLabel*>(widget)) {
-                QCOMPARE(label->text(), QString::fromUtf8(spec.caption));
+                QCOMPARE(label->text(), QString::fromUtf8(layout.caption));
             }
             if (auto* button = qobject_cast<QPushButton*>(widget)) {
-                QCOMPARE(button->text(), QString::fromUtf8(spec.caption));
+                QCOMPARE(button->text(), QString::fromUtf8(layout.caption));
             }
             // Keyboard focus moves through the controls in the order of the table.
             if (widget->focusPolicy() != Qt::NoFocus) {
