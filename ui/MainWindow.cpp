@@ -29,6 +29,7 @@ namespace {
 constexpr int kClientWidthTwips = 14100;
 constexpr int kClientHeightTwips = 9585;
 constexpr double kWindowFontPoints = 10.5;
+constexpr double kListPointSize = 8.0;
 
 const char* const kDefinitionNotes[] = {"Label27", "Label28", "Label29"};
 
@@ -91,6 +92,9 @@ void Form1::buildControls()
         case ControlKind::List: {
             list_ = new QListWidget(this);
             list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+            // A line of the hourly list is about ninety characters: a little smaller than
+            // the window's own text, every column fits the list's width.
+            list_->setFont(japaneseGothic(kListPointSize));
             list_->installEventFilter(this);
             list_->setAccessibleName(QStringLiteral("1時間毎の太陽高度"));
             widget = list_;
