@@ -29,6 +29,13 @@ public:
     std::vector<Message> shown;
 };
 
+// A fresh main window with its own state, answering every message box itself.
+struct MainWindowFixture {
+    CalcState state;
+    RecordingMessages messages;
+    Form1 window{state, messages};
+};
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -68,9 +75,8 @@ private slots:
 
     void startsWithTheDefaultPlaceAndEmptyResults()
     {
-        CalcState state;
-        RecordingMessages messages;
-        Form1 window(state, messages);
+        MainWindowFixture f;
+        auto& [state, messages, window] = f;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCoreApplication::processEvents();
@@ -101,9 +107,8 @@ private slots:
 
     void everyControlSitsWhereItsTableSays()
     {
-        CalcState state;
-        RecordingMessages messages;
-        Form1 window(state, messages);
+        MainWindowFixture f;
+        auto& [state, messages, window] = f;
 
         int found = 0;
         QWidget* previous = nullptr;
@@ -154,9 +159,8 @@ private slots:
 
     void calculateFillsTheWindowAndClearEmptiesIt()
     {
-        CalcState state;
-        RecordingMessages messages;
-        Form1 window(state, messages);
+        MainWindowFixture f;
+        auto& [state, messages, window] = f;
         window.show();
         typeDate(window, "2024", "3", "20");
         calculate(window);
@@ -188,9 +192,8 @@ private slots:
 
     void emptyFieldLeavesThePreviousResultAndReturnCalculates()
     {
-        CalcState state;
-        RecordingMessages messages;
-        Form1 window(state, messages);
+        MainWindowFixture f;
+        auto& [state, messages, window] = f;
         window.show();
         typeDate(window, "2024", "3", "20");
         QTest::keyClick(control(window, "Text5"), Qt::Key_Return);
@@ -205,9 +208,8 @@ private slots:
 
     void failuresAreReportedThroughTheMessageService()
     {
-        CalcState state;
-        RecordingMessages messages;
-        Form1 window(state, messages);
+        MainWindowFixture f;
+        auto& [state, messages, window] = f;
         control<QLineEdit>(window, "Text2")->setText(QStringLiteral("80"));
         typeDate(window, "2024", "6", "21");
         calculate(window);
@@ -219,9 +221,8 @@ private slots:
 
     void selectedListLinesCopyAsText()
     {
-        CalcState state;
-        RecordingMessages messages;
-        Form1 window(state, messages);
+        MainWindowFixture f;
+        auto& [state, messages, window] = f;
         window.show();
         typeDate(window, "2024", "3", "20");
         calculate(window);
