@@ -1,11 +1,30 @@
-# make run   - install what is missing, build (Release) and start the program
-# make test  - the same set-up, then the whole suite headless through ctest
-# make bench - build and run the benchmarks
+# make run     - install what is missing, build (Release) and start the program
+# make test    - the same set-up, then the whole suite headless through ctest, and the Qt-free
+#                suites and the fuzz corpus once more under AddressSanitizer and UBSan
+# make bench   - build and run the benchmarks, start-up and memory under Xvfb included
+# make fuzz    - fuzz the calculation run under the sanitizers for FUZZ_SECONDS (default 600)
+# make install - install the program and its menu entry, icon and metainfo under PREFIX
 
 BUILD_DIR ?= build
+ASAN_DIR ?= build-asan
+FUZZ_DIR ?= build-fuzz
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+FUZZ_SECONDS ?= 600
 
-.PHONY: run test bench deps configure build clean
+# The sanitizer builds use clang: libFuzzer comes only with it. Any report aborts the test.
+CLANG_CXX ?= clang++-14
+SANITIZERS = -fsanitize=address,undefined,float-divide-by-zero -fno-sanitize-recover=all -fno-omit-frame-pointer -O1
+SYMBOLIZER = external_symbolizer_path=/usr/lib/llvm-14/bin/llvm-symbolizer
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:$(SYMBOLIZER) \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:$(SYMBOLIZER)
+# Debug keeps assertions; -O1 in SANITIZERS keeps the fuzzer fast.
+SANITIZER_CMAKE = -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=$(CLANG_CXX) \
+	-DHORIZONTAB_GUI=OFF -DHORIZONTAB_BENCH=OFF -DHORIZONTAB_FUZZ=ON
+
+XVFB_RUN = xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset"
+
+.PHONY: run test bench fuzz install deps configure build sanitizer-build clean
 
 deps:
 	@scripts/install-deps.sh
@@ -19,11 +38,36 @@ build: configure
 run: build
 	$(BUILD_DIR)/horizontab
 
-test: build
+# The Qt-free suites (everything horizontab_add_gtest registers) and the replay of the fuzz
+# corpus, built without the GUI and with the sanitizers.
+sanitizer-build: deps
+	@cmake -S . -B $(ASAN_DIR) $(SANITIZER_CMAKE) "-DCMAKE_CXX_FLAGS=$(SANITIZERS)" >/dev/null
+	@cmake --build $(ASAN_DIR) -j $(JOBS)
+
+# The sanitizer run comes first, so that the last summary is the one of the whole suite.
+test: build sanitizer-build
+	@echo "== Qt-free suites and fuzz corpus under AddressSanitizer and UBSan ($(ASAN_DIR))"
+	cd $(ASAN_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+	@echo "== Whole suite ($(BUILD_DIR))"
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	$(BUILD_DIR)/bench/horizontab_bench
+	$(XVFB_RUN) $(BUILD_DIR)/bench/horizontab_startup_bench
+
+# New inputs the fuzzer finds go to $(FUZZ_DIR)/corpus, failing ones to $(FUZZ_DIR)/findings;
+# the repository's fuzz/corpus is only read. Replay one with
+#   $(FUZZ_DIR)/fuzz/horizontab_fuzz $(FUZZ_DIR)/findings/crash-...
+fuzz: deps
+	@cmake -S . -B $(FUZZ_DIR) $(SANITIZER_CMAKE) "-DCMAKE_CXX_FLAGS=$(SANITIZERS) -fsanitize=fuzzer-no-link" >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target horizontab_fuzz
+	@mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/findings
+	$(SANITIZER_ENV) $(FUZZ_DIR)/fuzz/horizontab_fuzz $(FUZZ_DIR)/corpus fuzz/corpus \
+		-dict=fuzz/horizontab.dict -max_len=256 -timeout=10 -max_total_time=$(FUZZ_SECONDS) \
+		-artifact_prefix=$(FUZZ_DIR)/findings/ -print_final_stats=1
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

@@ -10,6 +10,8 @@ packages=(
   fonts-ipafont-gothic fonts-ipaexfont-gothic
   xvfb xauth poppler-utils
   cups printer-driver-cups-pdf
+  clang-14 libclang-rt-14-dev llvm-14
+  desktop-file-utils appstream
   "$@"
 )
 

@@ -1,0 +1,41 @@
+#include "app/Startup.h"
+
+#include "core/CalcState.h"
+#include "ui/Fonts.h"
+#include "ui/MainWindow.h"
+#include "ui/MessageService.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace horizontab {
+
+int runHorizontab(int argc, char** argv, const MainWindowHook& beforeShow)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    // Names the installed menu entry, so that desktops show its name and icon for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral(HORIZONTAB_APP_ID));
+
+    // Every text the user sees is Japanese, Qt's own buttons and dialogs included,
+    // whatever the system's locale.
+    QTranslator qtTranslation;
+    if (qtTranslation.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTranslation);
+    }
+
+    registerJapaneseFontSubstitutes();
+    QApplication::setFont(japaneseGothic(kDefaultPointSize));
+
+    CalcState state;
+    QtMessageService messages;
+    Form1 mainWindow(state, messages);
+    if (beforeShow) {
+        beforeShow(mainWindow);
+    }
+    mainWindow.show();
+    return QApplication::exec();
+}
+
+}  // namespace horizontab
