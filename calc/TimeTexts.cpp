@@ -26,15 +26,20 @@ std::string hoursToTimeText(double hours)
     return numberText(whole) + "時" + twoDigitMinutes(minutes) + "分" + twoDigitMinutes(seconds) + "秒";
 }
 
+HourAndMinute roundToMinute(double hours)
+{
+    const double whole = intFloor(hours);
+    const double minutes = intFloor((hours - whole) * 60 + 0.5);
+    if (minutes >= 60) {
+        return {whole + 1, 0};
+    }
+    return {whole, minutes};
+}
+
 std::string hoursToMinuteText(double hours)
 {
-    double whole = intFloor(hours);
-    double minutes = intFloor((hours - whole) * 60 + 0.5);
-    if (minutes >= 60) {
-        whole = whole + 1;
-        minutes = 0;
-    }
-    return numberText(whole) + "時" + twoDigitMinutes(minutes) + "分";
+    const HourAndMinute rounded = roundToMinute(hours);
+    return numberText(rounded.hour) + "時" + twoDigitMinutes(rounded.minute) + "分";
 }
 
 }  // namespace horizontab

@@ -8,6 +8,13 @@ namespace horizontab {
 // seconds before 6 h reads 5時59分.
 std::string hoursToTimeText(double hours);
 
+// A time of day taken to the nearest whole minute; minutes that round to 60 carry.
+struct HourAndMinute {
+    double hour;
+    double minute;
+};
+HourAndMinute roundToMinute(double hours);
+
 // "11時49分": hours JST with the minutes rounded to the nearest minute, carrying into the
 // hour (18 seconds before 12 h reads 12時00分).
 std::string hoursToMinuteText(double hours);

@@ -72,8 +72,7 @@ std::string reportTransitText(double hours)
 {
     // Whole hours have a one-character shorter indent, as they always have had on this
     // report; a transit that rounds up to the next hour counts as whole.
-    const double minutes = intFloor((hours - intFloor(hours)) * 60 + 0.5);
-    const bool wholeHour = minutes == 0 || minutes >= 60;
+    const bool wholeHour = roundToMinute(hours).minute == 0;
     return indented(wholeHour ? 3 : 4, hoursToMinuteText(hours));
 }
 
