@@ -6,7 +6,6 @@
 #include "print/ResultsReport.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageService.h"
-#include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 
 #include <QGroupBox>
@@ -36,11 +35,10 @@ constexpr Placement kCommand1{"Command1", 444, 1645, 1100, 360};
 constexpr Placement kCommand2{"Command2", 2172, 1645, 1100, 360};
 
 template <typename Widget>
-Widget* place(Widget* widget, const Placement& p, double dpi)
+Widget* place(Widget* widget, const Placement& p)
 {
     widget->setObjectName(QString::fromUtf8(p.name));
-    widget->setGeometry(twipsToPixels(p.left, dpi), twipsToPixels(p.top, dpi), twipsToPixels(p.width, dpi),
-        twipsToPixels(p.height, dpi));
+    setGeometryTwips(widget, QRect(p.left, p.top, p.width, p.height));
     return widget;
 }
 
@@ -64,19 +62,18 @@ Form2::~Form2() = default;
 
 void Form2::buildControls()
 {
-    const double dpi = logicalDpiOf(this);
     // The frame is made first so that the option buttons, which are not its children, lie
     // on top of it.
-    place(new QGroupBox(QStringLiteral("印刷種別(選んでください)"), this), kFrame1, dpi);
-    option1_ = place(new QRadioButton(QStringLiteral("計算結果印刷"), this), kOption1, dpi);
-    option2_ = place(new QRadioButton(QStringLiteral("Formを印刷 (印刷の向き=横)"), this), kOption2, dpi);
+    place(new QGroupBox(QStringLiteral("印刷種別(選んでください)"), this), kFrame1);
+    option1_ = place(new QRadioButton(QStringLiteral("計算結果印刷"), this), kOption1);
+    option2_ = place(new QRadioButton(QStringLiteral("Formを印刷 (印刷の向き=横)"), this), kOption2);
     // The captions were sized for a narrow gap between the round mark and the text; with
     // the style's wider one the end of "(印刷の向き=横)" would be cut off.
     for (QRadioButton* option : {option1_, option2_}) {
         option->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
     }
-    auto* print = place(new QPushButton(QStringLiteral("印刷"), this), kCommand1, dpi);
-    auto* cancel = place(new QPushButton(QStringLiteral("キャンセル"), this), kCommand2, dpi);
+    auto* print = place(new QPushButton(QStringLiteral("印刷"), this), kCommand1);
+    auto* cancel = place(new QPushButton(QStringLiteral("キャンセル"), this), kCommand2);
 
     // The frame takes no focus, so the tab key goes from the options straight to the buttons.
     setTabOrder(option1_, option2_);

@@ -1,6 +1,7 @@
 #include "print/QtReportPrinter.h"
 
 #include "ui/Fonts.h"
+#include "ui/Twips.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -10,7 +11,6 @@ namespace horizontab {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440;
 constexpr double kCellWidthTwips = 120;
 constexpr double kCellHeightTwips = 240;
 // Until the report sets its own size, the printer's usual text size.
@@ -67,12 +67,12 @@ double QtReportPrinter::twipsPerUnitY() const
 
 double QtReportPrinter::twipsToDeviceX(double twips) const
 {
-    return twips * printer_.logicalDpiX() / kTwipsPerInch;
+    return twipsToDeviceUnits(twips, printer_.logicalDpiX());
 }
 
 double QtReportPrinter::twipsToDeviceY(double twips) const
 {
-    return twips * printer_.logicalDpiY() / kTwipsPerInch;
+    return twipsToDeviceUnits(twips, printer_.logicalDpiY());
 }
 
 void QtReportPrinter::setScaleMode(ScaleMode mode)

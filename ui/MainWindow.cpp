@@ -8,7 +8,6 @@
 #include "ui/Fonts.h"
 #include "ui/MainWindowControls.h"
 #include "ui/MessageService.h"
-#include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 
 #include <QApplication>
@@ -20,7 +19,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 
 namespace horizontab {
 
@@ -62,7 +60,6 @@ Form1::~Form1() = default;
 
 void Form1::buildControls()
 {
-    const double dpi = logicalDpiOf(this);
     QWidget* previousFocusable = nullptr;
     for (const ControlLayout& layout : kMainWindowControls) {
         QWidget* widget = nullptr;
@@ -102,8 +99,7 @@ void Form1::buildControls()
         }
         }
         widget->setObjectName(QString::fromUtf8(layout.name));
-        widget->setGeometry(twipsToPixels(layout.left, dpi), twipsToPixels(layout.top, dpi),
-            twipsToPixels(layout.width, dpi), twipsToPixels(layout.height, dpi));
+        setGeometryTwips(widget, QRect(layout.left, layout.top, layout.width, layout.height));
         if (layout.windowFont) {
             widget->setFont(japaneseGothic(kWindowFontPoints));
         }
@@ -157,8 +153,6 @@ void Form1::showEvent(QShowEvent* event)
     if (!centred_) {
         centred_ = true;
         centreOnScreen(this);
-        // The frame's size is known only once the window system has framed the window.
-        QTimer::singleShot(0, this, [this] { centreOnScreen(this); });
     }
 }
 

@@ -3,7 +3,10 @@
 #include "ui/Twips.h"
 
 #include <QGuiApplication>
+#include <QPointer>
+#include <QRect>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace horizontab {
@@ -30,7 +33,16 @@ void setFixedClientAreaTwips(QWidget* window, int widthTwips, int heightTwips)
     window->setFixedSize(twipsToPixels(widthTwips, dpi), twipsToPixels(heightTwips, dpi));
 }
 
-void centreOnScreen(QWidget* window)
+void setGeometryTwips(QWidget* widget, const QRect& twips)
+{
+    const double dpi = logicalDpiOf(widget);
+    widget->setGeometry(twipsToPixels(twips.x(), dpi), twipsToPixels(twips.y(), dpi), twipsToPixels(twips.width(), dpi),
+        twipsToPixels(twips.height(), dpi));
+}
+
+namespace {
+
+void moveToScreenCentre(QWidget* window)
 {
     const QScreen* screen = screenOf(window);
     if (!screen) {
@@ -39,6 +51,18 @@ void centreOnScreen(QWidget* window)
     const QRect area = screen->geometry();
     const QSize outer = window->frameGeometry().size();
     window->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+}
+
+}  // namespace
+
+void centreOnScreen(QWidget* window)
+{
+    moveToScreenCentre(window);
+    QTimer::singleShot(0, window, [guarded = QPointer<QWidget>(window)] {
+        if (guarded) {
+            moveToScreenCentre(guarded);
+        }
+    });
 }
 
 }  // namespace horizontab

@@ -1,6 +1,5 @@
 #include "ui/explain/ExplanationWindow.h"
 
-#include "ui/Twips.h"
 #include "ui/WindowPlacement.h"
 
 #include <QPainter>
@@ -24,12 +23,6 @@ const std::array<ExplanationLayout, 4> kLayouts = {{
     {"Form6", "恒星時", 6000, 6075, true, QRect(-45, -60, 10230, 8535), QRect(4710, 5355, 1000, 500),
         &siderealTimeDiagram},
 }};
-
-QRect twipsRect(const QRect& twips, double dpi)
-{
-    return QRect(twipsToPixels(twips.x(), dpi), twipsToPixels(twips.y(), dpi), twipsToPixels(twips.width(), dpi),
-        twipsToPixels(twips.height(), dpi));
-}
 
 }  // namespace
 
@@ -72,16 +65,15 @@ ExplanationWindow::ExplanationWindow(const ExplanationLayout& layout)
     // Closing through the frame discards the window; the next press of its button builds it anew.
     setAttribute(Qt::WA_DeleteOnClose);
 
-    const double dpi = logicalDpiOf(this);
     QWidget* buttonParent = this;
     if (!layout.pictureBox.isEmpty()) {
         auto* picture = new DiagramPicture(layout.diagram(), this);
-        picture->setGeometry(twipsRect(layout.pictureBox, dpi));
+        setGeometryTwips(picture, layout.pictureBox);
         buttonParent = picture;
     }
     auto* back = new QPushButton(QStringLiteral("戻る"), buttonParent);
     back->setObjectName(QStringLiteral("Command1"));
-    back->setGeometry(twipsRect(layout.backButton, dpi));
+    setGeometryTwips(back, layout.backButton);
     back->setDefault(true);
     connect(back, &QPushButton::clicked, this, &ExplanationWindow::Command1_Click);
 }
