@@ -11,6 +11,12 @@ namespace horizontab {
 // jump of the function, which enormous years produce.
 constexpr int kMaxHalvingSteps = 200;
 
+// Narrow then wide bracket, each with both hour-angle choices.
+constexpr int kSearchAttempts = 4;
+
+// Each halving step evaluates both ends and the midpoint.
+constexpr long kMaxSunEvaluationsPerSearch = 3L * kMaxHalvingSteps * kSearchAttempts;
+
 // Bisection for the moment the sun's altitude equals the rise/set altitude, starting from
 // the first estimate t0 with up to four attempts (narrow then wide bracket, each with both
 // hour-angle choices). `selection` and `wide` are the event's RISESEL/RISEWIDE or

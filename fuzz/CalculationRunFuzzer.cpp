@@ -13,7 +13,6 @@
 
 #include "calc/CalculationRun.h"
 #include "calc/ResultView.h"
-#include "calc/RiseSetSearch.h"
 #include "core/CalcState.h"
 
 #include <array>
@@ -31,15 +30,6 @@
 namespace {
 
 using namespace horizontab;
-
-// A search tries narrow then wide brackets, each with both hour-angle choices.
-constexpr long kAttemptsPerSearch = 4;
-constexpr long kEvaluationsPerHalvingStep = 3;
-constexpr long kHourlyEvaluations = 25;
-// Noon, the sunrise and sunset searches at their longest, the hourly table, and the one
-// noon evaluation of the failure trap.
-constexpr long kMaxEvaluationsPerRun =
-    1 + 2 * kAttemptsPerSearch * kMaxHalvingSteps * kEvaluationsPerHalvingStep + kHourlyEvaluations + 1;
 
 // Enough presses to carry state from run to run; more would only slow the fuzzer down.
 constexpr std::size_t kMaxPresses = 8;
@@ -174,9 +164,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Command1_Click(state, view);
         const long evaluations = state.sunEvaluations - before;
 
-        if (evaluations > kMaxEvaluationsPerRun) {
+        if (evaluations > kMaxSunEvaluationsPerRun) {
             view.failWith("a run evaluated the sun " + std::to_string(evaluations) + " times, more than the "
-                + std::to_string(kMaxEvaluationsPerRun) + " its searches allow");
+                + std::to_string(kMaxSunEvaluationsPerRun) + " its searches allow");
         }
         for (const Shown& item : view.shown) {
             if (looksNonFinite(item.text)) {

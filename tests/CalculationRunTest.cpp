@@ -1,7 +1,6 @@
 #include "RecordingView.h"
 
 #include "calc/CalculationRun.h"
-#include "calc/RiseSetSearch.h"
 #include "calc/TimeTexts.h"
 
 #include <gtest/gtest.h>
@@ -271,8 +270,7 @@ TEST(CalculationRun, SearchesStopOnACollapsedBracket)
 {
     FinishedRun run("139.74", "35.66", "1263621523", "3", "20");
     EXPECT_EQ(run.messageTexts(), (std::vector<std::string>{kNoSunrise, kNoSunset}));
-    const long perSearch = 4L * kMaxHalvingSteps * 3;
-    EXPECT_LE(run.state.sunEvaluations, 1 + 2 * perSearch + 25 + 1);
+    EXPECT_LE(run.state.sunEvaluations, kMaxSunEvaluationsPerRun);
 }
 
 TEST(CalculationRun, AnEmptyFieldChangesNothing)

@@ -15,7 +15,6 @@ namespace horizontab::explain {
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr double kSubscriptScale = 0.72;
 
 struct TextRun {

@@ -7,10 +7,20 @@
 #include <QString>
 
 #include <functional>
+#include <numbers>
 
 class QPainter;
 
 namespace horizontab::explain {
+
+inline constexpr double kDegree = std::numbers::pi / 180.0;
+
+// Paper and ink of every diagram, and the sky that the two sphere diagrams share.
+inline const QColor kBackground{255, 255, 255};
+inline const QColor kInk{40, 40, 48};
+inline const QColor kEquator{110, 70, 210};  // blue-violet
+inline const QColor kBody{20, 95, 235};
+inline const QColor kGuide{150, 150, 160};
 
 // Labels are sized in pixels of the diagram, not points, so that they keep their size on a
 // pixmap or image whatever resolution the paint device reports.

@@ -6,22 +6,15 @@
 #include <QRadialGradient>
 
 #include <cmath>
-#include <numbers>
 
 namespace horizontab::explain {
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
-const QColor kBackground(255, 255, 255);
-const QColor kInk(40, 40, 48);
-const QColor kEquator(110, 70, 210);      // blue-violet
 const QColor kEcliptic(240, 190, 0);      // yellow
 const QColor kEclipticInk(170, 120, 0);   // the ecliptic's labels: yellow text would not read
 const QColor kEquatorial(70, 45, 180);    // α and δ
 const QColor kEclipticCoords(215, 95, 10);  // λ and β
-const QColor kBody(20, 95, 235);
-const QColor kGuide(150, 150, 160);
 
 // Seen from a little above the equator, with the vernal equinox to the front left.
 const QPointF kCentre(182.5, 196.5);

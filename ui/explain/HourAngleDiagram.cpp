@@ -6,16 +6,11 @@
 #include <QPainterPath>
 
 #include <cmath>
-#include <numbers>
 
 namespace horizontab::explain {
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
-const QColor kBackground(255, 255, 255);
-const QColor kInk(40, 40, 48);
-const QColor kEquator(110, 70, 210);
 const QColor kMeridian(120, 95, 70);
 const QColor kHorizon(70, 120, 50);
 const QColor kHourAngle(210, 40, 40);
@@ -23,8 +18,6 @@ const QColor kDeclination(70, 45, 180);
 const QColor kAzimuth(20, 130, 85);
 const QColor kAltitude(0, 120, 150);
 const QColor kLatitude(220, 110, 0);
-const QColor kBody(20, 95, 235);
-const QColor kGuide(150, 150, 160);
 
 const QPointF kCentre(318.5, 382.5);
 constexpr double kRadius = 232.0;

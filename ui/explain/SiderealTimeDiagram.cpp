@@ -6,15 +6,11 @@
 #include <QRadialGradient>
 
 #include <cmath>
-#include <numbers>
 
 namespace horizontab::explain {
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
-const QColor kBackground(255, 255, 255);
-const QColor kInk(40, 40, 48);
 const QColor kLocal(205, 45, 40);
 const QColor kGreenwich(20, 130, 85);
 const QColor kVernal(150, 95, 0);

@@ -5,15 +5,11 @@
 #include <QPainterPath>
 
 #include <cmath>
-#include <numbers>
 
 namespace horizontab::explain {
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
-const QColor kBackground(255, 255, 255);
-const QColor kInk(40, 40, 48);
 const QColor kGrid(190, 190, 200);
 const QColor kEquinoxSolstice(205, 35, 45);
 const QColor kSeasonStart(25, 105, 200);
