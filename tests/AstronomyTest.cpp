@@ -1,3 +1,5 @@
+#include "StateWithDate.h"
+
 #include "calc/CalculationRun.h"
 #include "calc/SunEvaluation.h"
 #include "core/Astronomy.h"
@@ -11,21 +13,15 @@
 namespace horizontab {
 namespace {
 
-void setDate(CalcState& s, const std::string& year, const std::string& month, const std::string& day)
-{
-    s.INYEAR = year;
-    s.INMONTH = month;
-    s.INDAY = day;
-}
+using testing::stateWithDate;
 
 // The state a run has just before it evaluates the sun: inputs stored, PI, RAD and TBASE set.
 CalcState stateForRun(const std::string& lon, const std::string& lat, const std::string& year,
     const std::string& month, const std::string& day)
 {
-    CalcState s;
+    CalcState s = stateWithDate(year, month, day);
     s.LON = lon;
     s.LAT = lat;
-    setDate(s, year, month, day);
     s.PI = 4 * std::atan(1.0);
     s.RAD = s.PI / 180;
     const double k = dayCountToJstMidnight(s);
@@ -35,8 +31,7 @@ CalcState stateForRun(const std::string& lon, const std::string& lat, const std:
 
 double julianDay(const std::string& year, const std::string& month, const std::string& day)
 {
-    CalcState s;
-    setDate(s, year, month, day);
+    CalcState s = stateWithDate(year, month, day);
     JULIAND(s);
     return s.JD;
 }
@@ -56,9 +51,8 @@ TEST(JULIAND, GregorianJulianDayAtNoonUniversalTime)
 
 TEST(JULIAND, TextThatIsNoNumberFailsLeavingJdUnchanged)
 {
-    CalcState s;
+    CalcState s = stateWithDate("2024", "x", "20");
     s.JD = 42;
-    setDate(s, "2024", "x", "20");
     EXPECT_THROW(JULIAND(s), RuntimeFailure);
     EXPECT_EQ(s.JD, 42);
 }

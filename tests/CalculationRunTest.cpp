@@ -1,4 +1,5 @@
 #include "RecordingView.h"
+#include "StateWithDate.h"
 
 #include "calc/CalculationRun.h"
 #include "calc/TimeTexts.h"
@@ -13,6 +14,7 @@ namespace horizontab {
 namespace {
 
 using testing::RecordingView;
+using testing::stateWithDate;
 
 const char* const kPolarMessage =
     "エラーです、日の出日の入りが存在しない条件である可能性があります\r\n月日あるいは緯度を変更してみてください";
@@ -114,22 +116,14 @@ TEST(CalculationRun, DayCountFollowsTheGregorianCalendar)
         {"2024", "3", "1", 8825.125},
     };
     for (const auto& c : cases) {
-        CalcState s;
-        s.INYEAR = c.year;
-        s.INMONTH = c.month;
-        s.INDAY = c.day;
+        CalcState s = stateWithDate(c.year, c.month, c.day);
         EXPECT_EQ(dayCountToJstMidnight(s), c.k) << c.year << "-" << c.month << "-" << c.day;
     }
 
     // 2100 and 1900 are no leap years: the day after February 28 is one day later.
     for (const char* year : {"2100", "1900"}) {
-        CalcState feb;
-        feb.INYEAR = year;
-        feb.INMONTH = "2";
-        feb.INDAY = "28";
-        CalcState mar = feb;
-        mar.INMONTH = "3";
-        mar.INDAY = "1";
+        CalcState feb = stateWithDate(year, "2", "28");
+        CalcState mar = stateWithDate(year, "3", "1");
         EXPECT_EQ(dayCountToJstMidnight(mar) - dayCountToJstMidnight(feb), 1) << year;
     }
 }

@@ -70,6 +70,14 @@ private:
 
     void calculate(Form1& window) { QTest::mouseClick(control(window, "Command1"), Qt::LeftButton); }
 
+    // The window as a user leaves it after calculating 2024-03-20 at the default place.
+    void showTokyoEquinox(Form1& window)
+    {
+        window.show();
+        typeDate(window, "2024", "3", "20");
+        calculate(window);
+    }
+
 private slots:
     void initTestCase() { registerJapaneseFontSubstitutes(); }
 
@@ -161,9 +169,7 @@ private slots:
     {
         MainWindowFixture f;
         auto& [state, messages, window] = f;
-        window.show();
-        typeDate(window, "2024", "3", "20");
-        calculate(window);
+        showTokyoEquinox(window);
 
         QCOMPARE(text(window, "Text6"), QStringLiteral("2460389.625"));
         QCOMPARE(text(window, "Text11"), QStringLiteral("5時44分38秒"));
@@ -223,9 +229,7 @@ private slots:
     {
         MainWindowFixture f;
         auto& [state, messages, window] = f;
-        window.show();
-        typeDate(window, "2024", "3", "20");
-        calculate(window);
+        showTokyoEquinox(window);
         auto* list = control<QListWidget>(window, "List1");
         list->item(1)->setSelected(true);
         list->item(2)->setSelected(true);
