@@ -53,51 +53,44 @@ Form1::Form1(CalcState& state, MessageService& messages, QWidget* parent)
     setWindowTitle(QStringLiteral("日の出日の入り計算"));
     setFixedClientAreaTwips(this, kClientWidthTwips, kClientHeightTwips);
     buildControls();
+    connectControls();
     Form_Load();
 }
 
 Form1::~Form1() = default;
 
+QWidget* Form1::createControl(const ControlLayout& layout)
+{
+    const QString caption = QString::fromUtf8(layout.caption);
+    switch (layout.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, this);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::TextField:
+        return new QLineEdit(this);
+    case ControlKind::Button:
+        return new QPushButton(caption, this);
+    case ControlKind::List:
+        list_ = new QListWidget(this);
+        list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        // A line of the hourly list is about ninety characters: a little smaller than the
+        // window's own text, every column fits the list's width.
+        list_->setFont(japaneseGothic(kListPointSize));
+        list_->installEventFilter(this);
+        list_->setAccessibleName(QStringLiteral("1時間毎の太陽高度"));
+        return list_;
+    }
+    return nullptr;
+}
+
 void Form1::buildControls()
 {
     QWidget* previousFocusable = nullptr;
     for (const ControlLayout& layout : kMainWindowControls) {
-        QWidget* widget = nullptr;
-        const QString caption = QString::fromUtf8(layout.caption);
-        switch (layout.kind) {
-        case ControlKind::Label: {
-            auto* label = new QLabel(caption, this);
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            widget = label;
-            break;
-        }
-        case ControlKind::TextField: {
-            auto* field = new QLineEdit(this);
-            connect(field, &QLineEdit::returnPressed, this, [this, field] {
-                // Return in an input field calculates, as the button does.
-                if (field->objectName().mid(4).toInt() <= 5) {
-                    Command1_Click();
-                }
-            });
-            widget = field;
-            break;
-        }
-        case ControlKind::Button:
-            widget = new QPushButton(caption, this);
-            break;
-        case ControlKind::List: {
-            list_ = new QListWidget(this);
-            list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-            // A line of the hourly list is about ninety characters: a little smaller than
-            // the window's own text, every column fits the list's width.
-            list_->setFont(japaneseGothic(kListPointSize));
-            list_->installEventFilter(this);
-            list_->setAccessibleName(QStringLiteral("1時間毎の太陽高度"));
-            widget = list_;
-            break;
-        }
-        }
+        QWidget* widget = createControl(layout);
         widget->setObjectName(QString::fromUtf8(layout.name));
         setGeometryTwips(widget, QRect(layout.left, layout.top, layout.width, layout.height));
         if (layout.windowFont) {
@@ -121,19 +114,26 @@ void Form1::buildControls()
             field->setAccessibleName(field->accessibleName() + QString::fromUtf8(layout.caption));
         }
     }
+}
 
-    connect(static_cast<QPushButton*>(controls_.value("Command1")), &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(static_cast<QPushButton*>(controls_.value("Command2")), &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(static_cast<QPushButton*>(controls_.value("Command3")), &QPushButton::clicked, this, &Form1::Command3_Click);
+void Form1::connectControls()
+{
+    const auto button = [this](int number) {
+        return static_cast<QPushButton*>(controls_.value(QStringLiteral("Command%1").arg(number)));
+    };
+    connect(button(1), &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(button(2), &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(button(3), &QPushButton::clicked, this, &Form1::Command3_Click);
     for (int form = 3; form <= 6; ++form) {
-        auto* button = static_cast<QPushButton*>(controls_.value(QStringLiteral("Command%1").arg(form + 1)));
-        connect(button, &QPushButton::clicked, this, [this, form] { explanations_->open(form); });
+        connect(button(form + 1), &QPushButton::clicked, this, [this, form] { explanations_->open(form); });
     }
-    controls_.value("Label26")->installEventFilter(this);
-    for (const char* note : kDefinitionNotes) {
-        controls_.value(note)->installEventFilter(this);
+    // Return in an input field calculates, as the button does.
+    for (int input = 1; input <= 5; ++input) {
+        auto* field = static_cast<QLineEdit*>(controls_.value(QStringLiteral("Text%1").arg(input)));
+        connect(field, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
     }
     for (const char* clickable : {"Label26", "Label27", "Label28", "Label29"}) {
+        controls_.value(clickable)->installEventFilter(this);
         controls_.value(clickable)->setCursor(Qt::PointingHandCursor);
     }
 }

@@ -14,6 +14,7 @@ class QPushButton;
 namespace horizontab {
 
 class ExplanationWindows;
+struct ControlLayout;
 class Form2;
 class MessageService;
 
@@ -52,7 +53,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* createControl(const ControlLayout& layout);
     void buildControls();
+    void connectControls();
     void copySelectedListLines();
     void Form_Load();
 
