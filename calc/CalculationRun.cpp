@@ -4,19 +4,17 @@
 #include "calc/HourlyTable.h"
 #include "calc/ResultDisplay.h"
 #include "calc/RiseSetSearch.h"
+#include "calc/RunSetup.h"
 #include "calc/SunEvaluation.h"
 #include "calc/TimeTexts.h"
 #include "core/Astronomy.h"
 #include "core/NumberServices.h"
 
 #include <array>
-#include <cmath>
 
 namespace horizontab {
 
 namespace {
-
-constexpr double kJ2000AtJstMidnightOffset = 2451545.875;
 
 void showNoRoot(ResultView& view, const char* text)
 {
@@ -26,15 +24,7 @@ void showNoRoot(ResultView& view, const char* text)
 // Steps 4 to 17 of a run; a RuntimeFailure leaves them at once.
 void computeRun(CalcState& s, ResultView& view)
 {
-    s.RISESEL = 1;
-    s.SETSEL = 1;
-    s.PI = 4 * std::atan(1.0);
-    s.RAD = s.PI / 180;
-
-    const double k = dayCountToJstMidnight(s);
-    const double deltaT = deltaTSeconds(s.INYEAR.toNumber());
-    s.TBASE = finite((k + deltaT / 86400) / 365.25);
-
+    prepareRun(s);
     EVALSUN(s, 12);
     // The transit estimate 21 h - EQTIME/60 - LON/15, less or plus the hour angle in hours.
     const double lon = s.LON.toNumber();
@@ -71,24 +61,6 @@ void computeRun(CalcState& s, ResultView& view)
 }
 
 }  // namespace
-
-double dayCountToJstMidnight(CalcState& s)
-{
-    JULIAND(s);
-    return finite(s.JD - kJ2000AtJstMidnightOffset);
-}
-
-double deltaTSeconds(double year)
-{
-    if (year == 2000 || year == 2001 || year == 2002 || year == 2003 || year == 2004) {
-        return 0.18 * year - 296.2;
-    }
-    if (year >= 2005) {
-        const double t = year - 2000;
-        return finite(62.92 + 0.32217 * t + 0.005589 * (t * t));
-    }
-    return 0;
-}
 
 void Command1_Click(CalcState& s, ResultView& view)
 {

@@ -15,11 +15,4 @@ constexpr long kMaxSunEvaluationsPerRun = 1 + 2 * kMaxSunEvaluationsPerSearch + 
 // state. Any run-time failure ends in the run's single failure trap.
 void Command1_Click(CalcState& s, ResultView& view);
 
-// Days from J2000.0 (2000-01-01 12 h) to 0 h JST of the entered date. Taken from the
-// Julian day so that the Gregorian century rule holds on every date.
-double dayCountToJstMidnight(CalcState& s);
-
-// Terrestrial minus universal time in seconds for the entered year.
-double deltaTSeconds(double year);
-
 }  // namespace horizontab

@@ -1,6 +1,6 @@
 #include "StateWithDate.h"
 
-#include "calc/CalculationRun.h"
+#include "calc/RunSetup.h"
 #include "calc/SunEvaluation.h"
 #include "core/Astronomy.h"
 #include "core/NumberServices.h"
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace horizontab {
@@ -22,10 +23,7 @@ CalcState stateForRun(const std::string& lon, const std::string& lat, const std:
     CalcState s = stateWithDate(year, month, day);
     s.LON = lon;
     s.LAT = lat;
-    s.PI = 4 * std::atan(1.0);
-    s.RAD = s.PI / 180;
-    const double k = dayCountToJstMidnight(s);
-    s.TBASE = (k + deltaTSeconds(s.INYEAR.toNumber()) / 86400) / 365.25;
+    prepareRun(s);
     return s;
 }
 
@@ -129,40 +127,29 @@ TEST(ALPHA, ApparentLongitudeNearEquinoxAndSolstice)
 
 TEST(SEKII_SEKIKEI, DeclinationAndRightAscensionInEveryQuadrant)
 {
+    // No expected declination: at the solstice it is the obliquity itself.
     struct Case {
         double lambda;
         double ra;
-        double delta;
+        std::optional<double> delta;
         double tolerance;
     } cases[] = {
         {0, 0, 0, 0},
+        {90, 90, std::nullopt, 1e-12},
         {180, 180, 0, 1e-14},
         {225, 222.54, -16.3, 0.05},
         {315, 317.46, -16.3, 0.05},
     };
     for (const auto& c : cases) {
-        CalcState s;
-        s.PI = 4 * std::atan(1.0);
-        s.RAD = s.PI / 180;
+        CalcState s = stateForRun("0", "0", "2024", "1", "1");
         s.T = 24;
         IPSHI(s);
         s.LAMBDA = c.lambda;
         SEKII(s);
         SEKIKEI(s);
         EXPECT_NEAR(s.RA, c.ra, c.tolerance) << c.lambda;
-        EXPECT_NEAR(s.DELTA, c.delta, c.tolerance) << c.lambda;
+        EXPECT_NEAR(s.DELTA, c.delta.value_or(s.EPS), c.tolerance) << c.lambda;
     }
-
-    CalcState s;
-    s.PI = 4 * std::atan(1.0);
-    s.RAD = s.PI / 180;
-    s.T = 24;
-    IPSHI(s);
-    s.LAMBDA = 90;
-    SEKII(s);
-    SEKIKEI(s);
-    EXPECT_NEAR(s.DELTA, s.EPS, 1e-12);
-    EXPECT_NEAR(s.RA, 90, 1e-12);
 }
 
 TEST(IPSHI, ObliquityIsNeverNegative)
@@ -260,9 +247,7 @@ TEST(EVALSUN, WinterSolsticeOnTheZoneMeridianAndSummerInTokyo)
 
 TEST(SUNR_SUNK, RiseSetAltitudeFollowsTheDistance)
 {
-    CalcState s;
-    s.PI = 4 * std::atan(1.0);
-    s.RAD = s.PI / 180;
+    CalcState s = stateForRun("0", "0", "2000", "1", "1");
     s.T = 0;
     SUNR(s);
     SUNK(s);

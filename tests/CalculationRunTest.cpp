@@ -2,6 +2,7 @@
 #include "StateWithDate.h"
 
 #include "calc/CalculationRun.h"
+#include "calc/RunSetup.h"
 #include "calc/TimeTexts.h"
 
 #include <gtest/gtest.h>
