@@ -13,26 +13,34 @@ PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 600
 
 # The sanitizer builds use clang: libFuzzer comes only with it. Any report aborts the test.
-CLANG_CXX ?= clang++-14
+LLVM_VERSION ?= 14
+CLANG_CXX ?= clang++-$(LLVM_VERSION)
 SANITIZERS = -fsanitize=address,undefined,float-divide-by-zero -fno-sanitize-recover=all -fno-omit-frame-pointer -O1
-SYMBOLIZER = external_symbolizer_path=/usr/lib/llvm-14/bin/llvm-symbolizer
+SYMBOLIZER = external_symbolizer_path=/usr/lib/llvm-$(LLVM_VERSION)/bin/llvm-symbolizer
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:$(SYMBOLIZER) \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:$(SYMBOLIZER)
 # Debug keeps assertions; -O1 in SANITIZERS keeps the fuzzer fast.
 SANITIZER_CMAKE = -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=$(CLANG_CXX) \
-	-DHORIZONTAB_GUI=OFF -DHORIZONTAB_BENCH=OFF -DHORIZONTAB_FUZZ=ON
+	-DHORIZONTAB_GUI=OFF -DHORIZONTAB_FUZZ=ON
 
 XVFB_RUN = xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset"
 
-.PHONY: run test bench fuzz install deps configure build sanitizer-build clean
+.PHONY: run test bench fuzz install deps test-deps build test-build sanitizer-build clean
 
+# The program alone needs Qt and the fonts; the tests and benchmarks need more.
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh program
+test-deps:
+	@LLVM_VERSION=$(LLVM_VERSION) scripts/install-deps.sh program tests
 
-configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+# One build tree for the program and the tests: `make run` switches the tests and benchmarks
+# off so that it needs neither GoogleTest nor Google Benchmark, `make test` switches them on.
+build: deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DHORIZONTAB_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target horizontab
 
-build: configure
+test-build: test-deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DHORIZONTAB_BENCH=ON >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
@@ -40,25 +48,25 @@ run: build
 
 # The Qt-free suites (everything horizontab_add_gtest registers) and the replay of the fuzz
 # corpus, built without the GUI and with the sanitizers.
-sanitizer-build: deps
+sanitizer-build: test-deps
 	@cmake -S . -B $(ASAN_DIR) $(SANITIZER_CMAKE) "-DCMAKE_CXX_FLAGS=$(SANITIZERS)" >/dev/null
 	@cmake --build $(ASAN_DIR) -j $(JOBS)
 
 # The sanitizer run comes first, so that the last summary is the one of the whole suite.
-test: build sanitizer-build
+test: test-build sanitizer-build
 	@echo "== Qt-free suites and fuzz corpus under AddressSanitizer and UBSan ($(ASAN_DIR))"
 	cd $(ASAN_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 	@echo "== Whole suite ($(BUILD_DIR))"
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: test-build
 	$(BUILD_DIR)/bench/horizontab_bench
 	$(XVFB_RUN) $(BUILD_DIR)/bench/horizontab_startup_bench
 
 # New inputs the fuzzer finds go to $(FUZZ_DIR)/corpus, failing ones to $(FUZZ_DIR)/findings;
 # the repository's fuzz/corpus is only read. Replay one with
 #   $(FUZZ_DIR)/fuzz/horizontab_fuzz $(FUZZ_DIR)/findings/crash-...
-fuzz: deps
+fuzz: test-deps
 	@cmake -S . -B $(FUZZ_DIR) $(SANITIZER_CMAKE) "-DCMAKE_CXX_FLAGS=$(SANITIZERS) -fsanitize=fuzzer-no-link" >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target horizontab_fuzz
 	@mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/findings

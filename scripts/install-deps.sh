@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, and only those that
-# are missing: quick and silent when everything is there already.
+# Installs the Debian packages of the named groups (program, tests), and only those that are
+# missing: quick and silent when everything is there already.
+#   scripts/install-deps.sh program          building and running the program
+#   scripts/install-deps.sh program tests    also the tests, benchmarks and sanitizer builds
 set -euo pipefail
 
-packages=(
+llvm=${LLVM_VERSION:-14}
+program_packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-translations-l10n
-  libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipaexfont-gothic
+)
+test_packages=(
+  libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils
   cups printer-driver-cups-pdf
-  clang-14 libclang-rt-14-dev llvm-14
+  "clang-$llvm" "libclang-rt-$llvm-dev" "llvm-$llvm"
   desktop-file-utils appstream
-  "$@"
 )
+
+packages=()
+for group in "${@:-program}"; do
+  case "$group" in
+    program) packages+=("${program_packages[@]}") ;;
+    tests) packages+=("${test_packages[@]}") ;;
+    *) echo "install-deps.sh: unknown group '$group' (program, tests)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
