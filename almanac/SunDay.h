@@ -1,0 +1,117 @@
+#pragma once
+
+// The sun's whole day at one place: plain values for the day window, the period table and
+// the command line. No texts of the main window, no Qt.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace horizontab::almanac {
+
+// A calendar date (proleptic Gregorian). The core receives it as the texts the main window
+// would: std::to_string of each part ("2024", "3", "20").
+struct CivilDate {
+    int year = 2000;
+    int month = 1;
+    int day = 1;
+    friend bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+
+// Steps a date by whole days (negative for earlier), across month and year ends.
+CivilDate addDays(CivilDate date, int days);
+// False for 2024-13-40, 2023-02-29 and the like.
+bool isValidDate(const CivilDate& date);
+
+struct Observer {
+    double longitude = 139.74;  // degrees, east positive
+    double latitude = 35.66;    // degrees, north positive
+    double elevationM = 0;      // metres above the horizon seen, 0 to 9000
+};
+
+// Every moment is in hours JST counted from 0 h JST of the date, as the main window's run
+// counts them: it may fall below 0 or reach past 24 far from Japan.
+struct RiseSet {
+    double hours = 0;
+    double azimuth = 0;          // of the sun's centre, degrees from north through east
+    bool foundByFullSearch = false;  // the main window's own search would not find it
+};
+
+struct Transit {
+    double hours = 0;            // hour angle 0 (upper culmination)
+    double altitude = 0;         // of the centre, geometric, degrees
+    bool northOfZenith = false;  // 北中 instead of 南中
+};
+
+enum class PolarState { None, MidnightSun, PolarNight };
+
+// Why an altitude crossing has no time.
+enum class NoCrossing { None, AlwaysAbove, AlwaysBelow, NotWithinThisDay };
+
+struct Crossing {
+    double altitude = 0;  // of the centre, degrees
+    std::optional<double> rising;   // first rising crossing of the place's day, hours
+    std::optional<double> setting;  // last setting crossing of the place's day, hours
+    NoCrossing risingReason = NoCrossing::None;
+    NoCrossing settingReason = NoCrossing::None;
+};
+
+// The six altitudes, in this order: -18 天文薄明, -12 航海薄明, -7°21′40″ 明六ツ/暮六ツ,
+// -6 常用薄明, -4 (blue hour -6 to -4), +6 (golden hour -4 to +6).
+inline constexpr std::array<double, 6> kCrossingAltitudes = {
+    -18.0, -12.0, -(7.0 + 21.0 / 60 + 40.0 / 3600), -6.0, -4.0, 6.0};
+
+struct SunDay {
+    CivilDate date;
+    Observer observer;
+    double dayStart = 0;  // the place's day: 24 hours centred on the place's noon,
+    double dayEnd = 24;   // 21 - EQTIME/60 - longitude/15 h after 0 h JST of the date
+    double riseSetAltitude = 0;  // HORALT at noon less the dip of the horizon, degrees
+    std::optional<RiseSet> sunrise;
+    std::optional<RiseSet> sunset;
+    Transit transit;
+    std::optional<double> dayLengthHours;  // sunset - sunrise when both exist, in order
+    PolarState polar = PolarState::None;
+    std::optional<CivilDate> nextChange;  // with polar: next date the sun sets or rises again
+    std::array<Crossing, 6> crossings;
+};
+
+// Thrown for an observer or date the almanac cannot take: a message for the user.
+struct AlmanacInputError {
+    std::string message;
+};
+
+// All of one day's values. Throws AlmanacInputError for an invalid date, a non-finite
+// coordinate or an elevation outside 0 to 9000 m ("標高は0〜9000 mの範囲で入力してください").
+SunDay computeSunDay(const Observer& observer, const CivilDate& date);
+
+// The sun at one moment of the date, for the pictures.
+struct SunPoint {
+    double hours = 0;
+    double altitude = 0;  // centre, geometric, degrees
+    double azimuth = 0;   // degrees from north through east
+};
+
+// The sun at `hours` JST of `date`, on the same model as computeSunDay.
+class SunTrack {
+public:
+    SunTrack(const Observer& observer, const CivilDate& date);
+    SunPoint at(double hours);
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> impl_;
+};
+
+// A JST moment given as hours from 0 h of `date`, as its own calendar date and clock time;
+// seconds drop their fraction, as the main window's sunrise and sunset fields do.
+struct ClockTime {
+    CivilDate date;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+ClockTime toClockTime(const CivilDate& date, double hours);
+
+}  // namespace horizontab::almanac
