@@ -56,10 +56,10 @@ QFont chartFont(double pixelSize, bool bold)
     return explain::diagramFont(pixelSize, bold);
 }
 
-QSizeF tagSize(const QString& text, const QFont& font)
+QSizeF tagSize(const QString& lines, const QFont& font)
 {
-    const QFontMetricsF metrics(font);
-    return {metrics.horizontalAdvance(text) + 2 * kTagPadX, metrics.height() + 2 * kTagPadY};
+    const QSizeF text = QFontMetricsF(font).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, lines).size();
+    return {text.width() + 2 * kTagPadX, text.height() + 2 * kTagPadY};
 }
 
 QRectF alignedBox(const QPointF& at, const QSizeF& size, Qt::Alignment align)

@@ -38,8 +38,8 @@ QFont chartFont(double pixelSize, bool bold = false);
 // (AlignLeft | AlignTop: its top left corner; no flag of a direction centres in it).
 QRectF alignedBox(const QPointF& at, const QSizeF& size, Qt::Alignment align);
 
-// A short label in a white box, so that it reads on night and day alike.
-QSizeF tagSize(const QString& text, const QFont& font);
+// A short label in a white box, so that it reads on night and day alike; "\n" breaks lines.
+QSizeF tagSize(const QString& lines, const QFont& font);
 void drawTag(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& ink);
 
 // Finds a place for each label where it covers neither an earlier label nor the lines given.

@@ -30,6 +30,8 @@ constexpr double kLegendGap = 14;
 // Room above the highest point for the transit's label, in pixels.
 constexpr double kHeadroom = 28;
 
+const QString kTitle = QStringLiteral("太陽の高度（日本時間）");
+
 struct LegendItem {
     const char* text;
     Light light;
@@ -169,9 +171,14 @@ void paintTitle(QPainter& painter, const QRectF& rect, const DayAltitudeGeometry
     const QRectF row(g.plot().left(), rect.top(), g.plot().width(), kTitleHeight);
     painter.setPen(kChartInk);
     painter.setFont(chartFont(kTitlePixels, true));
-    painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("太陽の高度（日本時間）"));
-    painter.setFont(chartFont(kTickPixels));
-    painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, dateText(day.date));
+    painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, kTitle);
+    // The date too, where it fits beside the title.
+    const QFont small = chartFont(kTickPixels);
+    const double titleWidth = QFontMetricsF(chartFont(kTitlePixels, true)).horizontalAdvance(kTitle);
+    if (titleWidth + 16 + QFontMetricsF(small).horizontalAdvance(dateText(day.date)) <= row.width()) {
+        painter.setFont(small);
+        painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, dateText(day.date));
+    }
 }
 
 // Dashed lines where the JST date changes inside the place's day, each with the date it begins.
@@ -295,7 +302,11 @@ void paintHover(QPainter& painter, const DayAltitudeGeometry& g, const almanac::
     painter.drawLine(QPointF(at.x(), plot.top()), QPointF(at.x(), plot.bottom()));
     paintMark(painter, at, kChartInk);
     const QFont font = chartFont(kTagPixels);
-    const QString text = hoverReadout(day.date, point);
+    QString text = hoverReadout(day.date, point);
+    if (tagSize(text, font).width() > plot.width()) {
+        // Time above, angles below, on a narrow picture.
+        text.replace(text.indexOf(QStringLiteral("　高度")), 1, QLatin1Char('\n'));
+    }
     // Beside the line at the top, on whichever side has room.
     const QSizeF size = tagSize(text, font);
     const bool right = at.x() + 6 + size.width() <= plot.right();

@@ -300,14 +300,16 @@ SunDayWindow* SunDayWindow::openFor(QWidget* mainWindow, const QString& longitud
             return nullptr;
         }
     }
-    window->show();
     if (isNew) {
         window->resize(kFirstSize.boundedTo(window->screen()->availableGeometry().size() * 0.95));
-        centreOnScreen(window);
-    } else {
-        window->raise();
-        window->activateWindow();
     }
+    window->show();
+    if (isNew) {
+        centreOnScreen(window);
+    }
+    // Opened again while behind the main window, it comes to the front.
+    window->raise();
+    window->activateWindow();
     return window;
 }
 
@@ -481,6 +483,8 @@ bool SunDayWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == elevation_ && event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
+            // Not accepted: the shortcut map goes on to the window's shortcut.
+            event->ignore();
             return true;
         }
     }
