@@ -39,7 +39,9 @@ struct Observer {
 struct RiseSet {
     double hours = 0;
     double azimuth = 0;          // of the sun's centre, degrees from north through east
-    bool foundByFullSearch = false;  // the main window's own search would not find it
+    // Found by the full search: the main window's own search would not find it, or the
+    // elevation is above 0, where that search does not apply.
+    bool foundByFullSearch = false;
 };
 
 struct Transit {
