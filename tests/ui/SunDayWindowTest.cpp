@@ -178,6 +178,13 @@ private slots:
                                           << QStringLiteral("その日付はありません（2023年2月29日）");
         QTest::newRow("month 13") << Inputs{"139.74", "35.66", "2024", "13", "1"}
                                   << QStringLiteral("その日付はありません（2024年13月1日）");
+        QTest::newRow("year 10000") << Inputs{"139.74", "35.66", "10000", "1", "1"}
+                                    << QStringLiteral("年は1〜9999の範囲で入力してください");
+        // Numbers out of range: the almanac's own words.
+        QTest::newRow("longitude 200") << Inputs{"200", "35.66", "2024", "3", "20"}
+                                       << QStringLiteral("経度は-180〜180°の範囲で入力してください");
+        QTest::newRow("latitude -91") << Inputs{"139.74", "-91", "2024", "3", "20"}
+                                      << QStringLiteral("緯度は-90〜90°の範囲で入力してください");
         QTest::newRow("longitude beyond a double") << Inputs{"1e999", "35.66", "2024", "3", "20"}
                                                    << QStringLiteral("数値を入力してください（東経）");
     }

@@ -294,25 +294,29 @@ void paintNow(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometry&
     drawTag(painter, box, text, font, kNowColour);
 }
 
-void paintHover(QPainter& painter, const DayAltitudeGeometry& g, const almanac::SunDay& day, const almanac::SunPoint& point)
+// The hover's line goes under the other labels; its point and read-out over them.
+void paintHoverLine(QPainter& painter, const DayAltitudeGeometry& g, const almanac::SunPoint& point)
 {
     const QRectF plot = g.plot();
-    const QPointF at(g.x(point.hours), g.y(point.altitude));
     painter.setPen(QPen(kChartInk, 1, Qt::DashLine));
-    painter.drawLine(QPointF(at.x(), plot.top()), QPointF(at.x(), plot.bottom()));
+    painter.drawLine(QPointF(g.x(point.hours), plot.top()), QPointF(g.x(point.hours), plot.bottom()));
+}
+
+void paintHover(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometry& g, const almanac::SunDay& day,
+    const almanac::SunPoint& point)
+{
+    const QPointF at(g.x(point.hours), g.y(point.altitude));
     paintMark(painter, at, kChartInk);
     const QFont font = chartFont(kTagPixels);
     QString text = hoverReadout(day.date, point);
-    if (tagSize(text, font).width() > plot.width()) {
+    if (tagSize(text, font).width() > g.plot().width() / 2) {
         // Time above, angles below, on a narrow picture.
         text.replace(text.indexOf(QStringLiteral("　高度")), 1, QLatin1Char('\n'));
     }
-    // Beside the line at the top, on whichever side has room.
-    const QSizeF size = tagSize(text, font);
-    const bool right = at.x() + 6 + size.width() <= plot.right();
-    const QRectF box = movedInside(alignedBox(QPointF(at.x() + (right ? 6 : -6), plot.top() + 4), size,
-                                       (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop),
-        plot);
+    // Beside the point, clear of the curve and the labels where it can be.
+    const QRectF box = labels.place(boxesAround(at, tagSize(text, font), 8,
+        {Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignTop,
+            Qt::AlignRight | Qt::AlignTop}));
     drawTag(painter, box, text, font, kChartInk);
 }
 
@@ -385,6 +389,9 @@ void paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac:
     paintGrid(painter, g, day);
     paintMidnights(painter, labels, g, day);
     paintCurve(painter, curve);
+    if (marks.hover) {
+        paintHoverLine(painter, g, *marks.hover);
+    }
     paintHorizon(painter, labels, g);
     paintEventMarks(painter, labels, g, day);
     if (marks.nowHours && *marks.nowHours >= day.dayStart && *marks.nowHours <= day.dayEnd) {
@@ -394,7 +401,7 @@ void paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac:
     paintTitle(painter, rect, g, day);
     paintLegend(painter, g);
     if (marks.hover) {
-        paintHover(painter, g, day, *marks.hover);
+        paintHover(painter, labels, g, day, *marks.hover);
     }
     painter.restore();
 }

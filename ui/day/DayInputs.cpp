@@ -46,9 +46,6 @@ std::variant<DayInputs, std::string> readDayInputs(const std::string& longitude,
     if (!lat) {
         return std::string("数値を入力してください（緯度）");
     }
-    if (!std::isfinite(*lon) || !std::isfinite(*lat)) {
-        return std::string("入力値が大きすぎて計算できません");
-    }
     const std::optional<int> wholeYear = wholeNumber(*y);
     const std::optional<int> wholeMonth = wholeNumber(*m);
     const std::optional<int> wholeDay = wholeNumber(*d);
@@ -56,6 +53,10 @@ std::variant<DayInputs, std::string> readDayInputs(const std::string& longitude,
         return std::string("年・月・日は整数で入力してください");
     }
     const almanac::CivilDate date{*wholeYear, *wholeMonth, *wholeDay};
+    if (date.year < almanac::kFirstYear || date.year > almanac::kLastYear) {
+        return "年は" + std::to_string(almanac::kFirstYear) + "〜" + std::to_string(almanac::kLastYear)
+            + "の範囲で入力してください";
+    }
     if (!almanac::isValidDate(date)) {
         return "その日付はありません（" + std::to_string(date.year) + "年" + std::to_string(date.month) + "月"
             + std::to_string(date.day) + "日）";

@@ -15,7 +15,8 @@ struct DayInputs {
 
 // Reads longitude, latitude, year, month and day as the main window types them. A text that
 // is no number gets the message the main window's 計算 shows for it; a date that is no whole
-// number or does not exist gets a message of its own. Returns the inputs or the message.
+// number or does not exist gets a message of its own. The ranges of longitude and latitude
+// are the almanac's to check. Returns the inputs or the message.
 std::variant<DayInputs, std::string> readDayInputs(const std::string& longitude, const std::string& latitude,
     const std::string& year, const std::string& month, const std::string& day);
 

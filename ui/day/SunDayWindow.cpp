@@ -68,7 +68,8 @@ const char* const kDefinitions =
     "伏角 1.76′×√h）。薄明などの高度は太陽の中心の高度で、明六ツ・暮六ツは −7°21′40″。"
     "方位は北から東回り。時刻は日本標準時で、秒未満を切り捨てています。";
 
-const char* const kFullSearchNote = "※ 主画面の計算では見つからず、一日全体を探して求めた時刻です。";
+const char* const kFullSearchNote =
+    "※ 一日全体を探して求めた時刻です（主画面の計算では見つからない時刻、または標高が0でないとき）。";
 
 QString eventText(const almanac::CivilDate& date, const std::optional<almanac::RiseSet>& event)
 {
@@ -317,8 +318,11 @@ bool SunDayWindow::showDay(const almanac::Observer& place, const almanac::CivilD
 {
     almanac::Observer observer = place;
     observer.elevationM = elevationM_;
+    // Both or neither: the window keeps showing the last day that worked.
     try {
-        day_ = almanac::computeSunDay(observer, date);
+        almanac::SunDay day = almanac::computeSunDay(observer, date);
+        samples_ = day::sampleDay(day);
+        day_ = day;
     } catch (const almanac::AlmanacInputError& error) {
         tell(error.message);
         return false;
@@ -326,7 +330,6 @@ bool SunDayWindow::showDay(const almanac::Observer& place, const almanac::CivilD
         tell("入力値が大きすぎて計算できません");
         return false;
     }
-    samples_ = day::sampleDay(day_);
     showValues();
     return true;
 }
