@@ -275,6 +275,14 @@ private slots:
         QCOMPARE(table->model()->index(4, 2).data().toString(), crossingNote);
     }
 
+    void transitNorthOfTheZenithIsCalledNorthTransit()
+    {
+        SunDayWindow* window = open({"151.21", "-33.87", "2024", "12", "21"});
+        QVERIFY(window);
+        QCOMPARE(value(window, "transitCaption"), QStringLiteral("北中"));
+        QVERIFY(window->sunDay().transit.northOfZenith);
+    }
+
     void momentsOnTheNextJstDateCarryTheirDate()
     {
         SunDayWindow* window = open(kFarWestEquinox);
@@ -412,8 +420,8 @@ private slots:
             QSize(400, 400));
         for (const QString& label : {QStringLiteral("太陽の通り道"), QStringLiteral("北"), QStringLiteral("東"), QStringLiteral("南"),
                  QStringLiteral("西"), QStringLiteral("30°"), QStringLiteral("60°"),
-                 QStringLiteral("日の出 ") + day::azimuthText(day.sunrise->azimuth),
-                 QStringLiteral("日の入り ") + day::azimuthText(day.sunset->azimuth),
+                 QStringLiteral("日の出") + day::azimuthText(day.sunrise->azimuth),
+                 QStringLiteral("日の入り") + day::azimuthText(day.sunset->azimuth),
                  // Every whole hour with the sun up, in order.
                  QStringLiteral("67891011121314151617")}) {
             QVERIFY2(path.contains(label), qPrintable(label));

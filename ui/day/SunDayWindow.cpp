@@ -39,7 +39,7 @@ namespace {
 
 constexpr int kNowRefreshMs = 20'000;
 // Room for both pictures at a size where their labels stay apart.
-constexpr QSize kFirstSize(1120, 780);
+constexpr QSize kFirstSize(900, 820);
 
 // The values in the grid on the left: a caption and its value, and for the three events a
 // second pair (the azimuth or the altitude).
@@ -130,12 +130,17 @@ SunDayWindow::SunDayWindow(MessageService& messages, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(japaneseGothic(kDefaultPointSize + 1));
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(buildValues(), 0);
-    top->addWidget(buildPictures(), 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addWidget(buildButtons());
+    // The values beside the sky chart, which is about as tall as they are; the day's altitude
+    // across the whole width below, where its hours have room.
+    buildPictures();
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(buildValues(), 0, 0);
+    layout->addWidget(pathChart_, 0, 1);
+    layout->addWidget(altitudeChart_, 1, 0, 1, 2);
+    layout->addWidget(buildButtons(), 2, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(0, 5);
+    layout->setRowStretch(1, 4);
 
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left), this, this, &SunDayWindow::previousDay);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right), this, this, &SunDayWindow::nextDay);
@@ -246,18 +251,12 @@ QWidget* SunDayWindow::buildValues()
     return panel;
 }
 
-QWidget* SunDayWindow::buildPictures()
+void SunDayWindow::buildPictures()
 {
-    auto* panel = new QWidget;
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
     altitudeChart_ = new day::DayAltitudeChart;
     altitudeChart_->setObjectName(QStringLiteral("altitudeChart"));
     pathChart_ = new day::SunPathChart;
     pathChart_->setObjectName(QStringLiteral("pathChart"));
-    layout->addWidget(altitudeChart_, 4);
-    layout->addWidget(pathChart_, 5);
-    return panel;
 }
 
 QWidget* SunDayWindow::buildButtons()

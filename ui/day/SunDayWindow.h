@@ -72,7 +72,7 @@ protected:
 
 private:
     QWidget* buildValues();
-    QWidget* buildPictures();
+    void buildPictures();
     QWidget* buildButtons();
     QLabel* addValue(const char* name);
     void setValue(const char* name, const QString& text);

@@ -19,8 +19,7 @@ constexpr double kSmallPixels = 11;
 
 constexpr double kTitleHeight = 24;
 constexpr double kCaptionHeight = 20;
-// Room beside the circle for the azimuth labels, and above and below it for 北 and 南.
-constexpr double kSideMargin = 84;
+// Room above and below the circle for 北 and 南.
 constexpr double kEndMargin = 22;
 
 constexpr double kRingAltitudes[] = {0, 30, 60};
@@ -36,6 +35,18 @@ constexpr Cardinal kCardinals[] = {
     {"南", 180, Qt::AlignHCenter | Qt::AlignTop},
     {"西", 270, Qt::AlignRight | Qt::AlignVCenter},
 };
+
+// "日の入り" over "270.7°": narrow, so the circle keeps most of the width.
+QString rayLabel(const QString& caption, double azimuth)
+{
+    return caption + QLatin1Char('\n') + azimuthText(azimuth);
+}
+
+// Room beside the circle for the widest azimuth label.
+double sideMargin()
+{
+    return tagSize(rayLabel(QStringLiteral("日の入り"), 300.0), chartFont(kTagPixels)).width() + 10;
+}
 
 QPointF unitToward(double azimuth)
 {
@@ -122,7 +133,7 @@ void paintRay(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels,
     painter.setPen(QPen(colour, 1.4, Qt::DashLine));
     painter.drawLine(c, c + toward * g.radius());
     const QFont font = chartFont(kTagPixels);
-    const QString text = caption + QStringLiteral(" ") + azimuthText(azimuth);
+    const QString text = rayLabel(caption, azimuth);
     const QSizeF size = tagSize(text, font);
     // The box touches the circle's outside at the ray, then slides along it if 東 or 西 is in
     // the way.
@@ -130,7 +141,7 @@ void paintRay(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels,
     const Qt::Alignment vertical = toward.y() > 0 ? Qt::AlignTop : Qt::AlignBottom;
     const QPointF end = c + toward * (g.radius() + 6);
     std::vector<QRectF> candidates;
-    for (double slide : {0.0, 8.0, 16.0, 24.0, 32.0}) {
+    for (double slide : {0.0, 8.0, 16.0, 24.0, 32.0, 40.0, 48.0}) {
         candidates.push_back(alignedBox(end + QPointF(0, vertical == Qt::AlignTop ? slide : -slide), size, horizontal | vertical));
     }
     const QRectF box = labels.place(candidates);
@@ -215,7 +226,7 @@ void paintTexts(QPainter& painter, const QRectF& rect, const almanac::SunDay& da
 
 SkyChartGeometry::SkyChartGeometry(const QRectF& rect)
 {
-    const double across = rect.width() - 2 * kSideMargin;
+    const double across = rect.width() - 2 * sideMargin();
     const double down = rect.height() - kTitleHeight - kCaptionHeight - 2 * kEndMargin;
     radius_ = std::max(10.0, std::min(across, down) / 2);
     centre_ = QPointF(rect.center().x(), rect.top() + kTitleHeight + kEndMargin + (down / 2));
