@@ -78,11 +78,6 @@ int hourLabelStep(double pixelsPerHour)
     return pixelsPerHour >= 14 ? 3 : 6;
 }
 
-QString transitCaption(const almanac::Transit& transit)
-{
-    return transit.northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中");
-}
-
 void paintBands(QPainter& painter, const DayAltitudeGeometry& g, const almanac::SunDay& day, const DaySamples& samples)
 {
     painter.save();
@@ -242,7 +237,7 @@ void paintEventMarks(QPainter& painter, LabelPlacer& labels, const DayAltitudeGe
     }
     if (inDay(day.transit.hours)) {
         marks.push_back({QPointF(g.x(day.transit.hours), g.y(day.transit.altitude)),
-            transitCaption(day.transit) + QStringLiteral(" ") + shortClockText(day.date, day.transit.hours)
+            transitName(day.transit) + QStringLiteral(" ") + shortClockText(day.date, day.transit.hours)
                 + QStringLiteral(" ") + angleText(day.transit.altitude),
             kTransitColour,
             {Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignBottom,

@@ -92,11 +92,16 @@ QString durationText(double hours)
         .arg(twoDigits(static_cast<int>(seconds / 60 % 60)), twoDigits(static_cast<int>(seconds % 60)));
 }
 
+QString transitName(const almanac::Transit& transit)
+{
+    return transit.northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中");
+}
+
 QString dateText(const almanac::CivilDate& date)
 {
     QString text = QStringLiteral("%1年%2月%3日").arg(date.year).arg(date.month).arg(date.day);
-    // QDate counts the proleptic Gregorian calendar too (and has no year 0, which the almanac does).
-    const QDate qdate(date.year > 0 ? date.year : date.year - 1, date.month, date.day);
+    // QDate counts the same proleptic Gregorian calendar over the almanac's years.
+    const QDate qdate(date.year, date.month, date.day);
     static const char16_t* const weekdays[] = {u"月", u"火", u"水", u"木", u"金", u"土", u"日"};
     if (qdate.isValid()) {
         text += QStringLiteral("（%1）").arg(QString::fromUtf16(weekdays[qdate.dayOfWeek() - 1]));

@@ -25,6 +25,9 @@ QString azimuthText(double degrees);
 // "12時間08分32秒", seconds cut.
 QString durationText(double hours);
 
+// "南中", or "北中" when the sun culminates north of the zenith.
+QString transitName(const almanac::Transit& transit);
+
 // "2024年3月20日（水）" and the short "3月21日".
 QString dateText(const almanac::CivilDate& date);
 QString monthDayText(const almanac::CivilDate& date);

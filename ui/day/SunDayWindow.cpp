@@ -29,7 +29,6 @@
 #include <QTableView>
 #include <QTimeZone>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <variant>
 
@@ -340,8 +339,7 @@ void SunDayWindow::showValues()
     setValue("date", day::dateText(date));
     setValue("sunrise", eventText(date, day_.sunrise));
     setValue("sunriseAzimuth", day_.sunrise ? day::azimuthText(day_.sunrise->azimuth) : QStringLiteral("―"));
-    findChild<QLabel*>(QStringLiteral("transitCaption"))
-        ->setText(day_.transit.northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中"));
+    findChild<QLabel*>(QStringLiteral("transitCaption"))->setText(day::transitName(day_.transit));
     setValue("transit", day::clockTimeText(date, day_.transit.hours));
     setValue("transitAltitude", day::angleText(day_.transit.altitude));
     setValue("sunset", eventText(date, day_.sunset));
@@ -365,8 +363,7 @@ void SunDayWindow::showValues()
 
 std::optional<double> SunDayWindow::nowInDay(const almanac::SunDay& day, const QDateTime& now)
 {
-    const QDate date(day.date.year > 0 ? day.date.year : day.date.year - 1, day.date.month, day.date.day);
-    const QDateTime midnight(date, QTime(0, 0), QTimeZone(9 * 3600));
+    const QDateTime midnight(QDate(day.date.year, day.date.month, day.date.day), QTime(0, 0), QTimeZone(9 * 3600));
     if (!midnight.isValid()) {
         return std::nullopt;
     }
