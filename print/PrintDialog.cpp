@@ -178,7 +178,7 @@ bool Form2::printOn(QPrinter& printer)
     } else {
         // The window as it is now, with whatever the user typed since the last run. The
         // page keeps the orientation the printer or the user set.
-        page.printImage(mainWindow_.grab().toImage());
+        page.printImage(mainWindow_.clientArea()->grab().toImage());
     }
     page.endDocument();
     return !page.failed();
