@@ -59,7 +59,7 @@ struct Match {
 // Rows matching the query, best first: by kind, then quality, then local government code.
 // Blank-separated terms must each match the name, its reading or romaji, or the prefecture
 // ("北海道 札幌"); at least one of them the place's own name. An empty or blank query finds
-// nothing.
+// nothing, and so does one of more than 16 different terms.
 std::vector<Match> searchPlaces(std::string_view query, std::size_t limit = SIZE_MAX);
 
 // The rows tied with the best (same kind and quality): one for "札幌", several for "府中".
