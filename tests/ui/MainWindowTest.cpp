@@ -91,7 +91,7 @@ private slots:
 
         QCOMPARE(window.objectName(), QStringLiteral("Form1"));
         QCOMPARE(window.windowTitle(), QStringLiteral("日の出日の入り計算"));
-        QCOMPARE(window.size(), QSize(940, 639));
+        QCOMPARE(window.clientArea()->size(), QSize(940, 639));
         QCOMPARE(text(window, "Text1"), QStringLiteral("139.74"));
         QCOMPARE(text(window, "Text2"), QStringLiteral("35.66"));
         for (int n = 3; n <= 22; ++n) {

@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(client->geometry().top(), bar->geometry().bottom() + 1);
         QCOMPARE(client->size(), QSize(940, 639));
         QCOMPARE(f.window.size(), QSize(940, 639 + bar->height()));
-        for (const char* name : {"Text1", "Command1", "List1", "Label34", "Frame1"}) {
+        for (const char* name : {"Text1", "Command1", "List1", "Label16", "Label34"}) {
             QWidget* control = f.window.findChild<QWidget*>(QString::fromUtf8(name));
             QVERIFY2(control && control->parentWidget() == client, name);
         }
@@ -114,8 +114,8 @@ private slots:
 
         // A longitude typed by hand is no longer Sapporo's.
         auto* longitude = f.window.findChild<QLineEdit*>("Text1");
-        longitude->setFocus();
-        QTest::keyClick(longitude, Qt::Key_Backspace);
+        QTest::keyClick(longitude, Qt::Key_End);
+        QTest::keyClick(longitude, Qt::Key_1);
         QCOMPARE(f.window.windowTitle(), QStringLiteral("日の出日の入り計算"));
 
         f.window.pickDefaultPlace();
@@ -162,7 +162,7 @@ private slots:
     {
         PlaceSearchDialog dialog;
         dialog.show();
-        QTest::keyClicks(dialog.findChild<QLineEdit*>("placeQuery"), "那覇");
+        dialog.findChild<QLineEdit*>("placeQuery")->setText(QStringLiteral("那覇"));
         QTest::keyClick(dialog.findChild<QLineEdit*>("placeQuery"), Qt::Key_Escape);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(!dialog.pickedPlace());
@@ -181,12 +181,11 @@ private slots:
             rememberPlace(settings, capitals[5]);
         }
         QSettings settings(path, QSettings::IniFormat);
-        const auto recent = loadRecentPlaces(settings);
-        QCOMPARE(recent.size(), std::size_t(kMaxRecentPlaces));
-        QCOMPARE(recent[0], &capitals[5]);
-        QCOMPARE(recent[1], &capitals[11]);
-        QCOMPARE(recent[2], &capitals[10]);
-        QCOMPARE(recent[9], &capitals[3]);
+        std::vector<const places::Place*> expected;
+        for (std::size_t i : {5, 11, 10, 9, 8, 7, 6, 4, 3, 2}) {
+            expected.push_back(&capitals[i]);
+        }
+        QVERIFY(loadRecentPlaces(settings) == expected);
     }
 
     void corruptOrStrangeSettingsReadAsNoRecentPlaces()

@@ -3,6 +3,7 @@
 #include "core/NumberServices.h"
 #include "places/PlaceIndex.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
