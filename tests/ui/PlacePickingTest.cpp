@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -138,21 +138,23 @@ private slots:
         PlaceSearchDialog dialog;
         dialog.show();
         auto* query = dialog.findChild<QLineEdit*>("placeQuery");
-        auto* results = dialog.findChild<QListWidget*>("placeResults");
+        auto* results = dialog.findChild<QTreeWidget*>("placeResults");
         auto* noMatch = dialog.findChild<QLabel*>("noPlaceFound");
 
         QTest::keyClicks(query, "zzzzqq");
-        QCOMPARE(results->count(), 0);
+        QCOMPARE(results->topLevelItemCount(), 0);
         QVERIFY(noMatch->isVisible());
         QCOMPARE(noMatch->text(), QStringLiteral("該当する地点がありません"));
 
         query->clear();
         QTest::keyClicks(query, "sapporo");
         QVERIFY(!noMatch->isVisible());
-        QVERIFY(results->count() > 2);
-        QVERIFY(results->item(0)->text().startsWith(QStringLiteral("札幌市　北海道")));
+        QVERIFY(results->topLevelItemCount() > 2);
+        QCOMPARE(results->topLevelItem(0)->text(0), QStringLiteral("札幌市"));
+        QCOMPARE(results->topLevelItem(0)->text(3), QStringLiteral("都道府県庁"));
+        QCOMPARE(results->topLevelItem(1)->text(3), QStringLiteral("市区町村"));
         QTest::keyClick(query, Qt::Key_Down);
-        QCOMPARE(results->currentRow(), 1);
+        QCOMPARE(results->indexOfTopLevelItem(results->currentItem()), 1);
         QTest::keyClick(query, Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.pickedPlace(), places::searchPlaces("sapporo")[1].place);

@@ -7,7 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace horizontab {
@@ -17,12 +18,29 @@ namespace {
 // Enough to scroll through for any query a person types; a search of one kana finds more.
 constexpr std::size_t kMaxShownMatches = 300;
 
-QString matchLine(const places::Place& place)
+const QStringList kColumns = {QStringLiteral("地点"), QStringLiteral("都道府県"), QStringLiteral("よみ"),
+    QStringLiteral("種別"), QStringLiteral("東経"), QStringLiteral("北緯")};
+
+// A capital appears twice, as its prefecture's row (at the prefectural office) and as a
+// municipality (at the city hall): the kind tells them apart.
+QString kindText(places::PlaceKind kind)
 {
-    return QStringLiteral("%1　%2　%3　東経 %4　北緯 %5")
-        .arg(QString::fromStdString(place.name), QString::fromStdString(place.pref),
-            QString::fromStdString(place.kana), QString::fromStdString(formatNumber(place.lon, "0.0000")),
-            QString::fromStdString(formatNumber(place.lat, "0.0000")));
+    switch (kind) {
+    case places::PlaceKind::PrefectureCapital: return QStringLiteral("都道府県庁");
+    case places::PlaceKind::Municipality: return QStringLiteral("市区町村");
+    case places::PlaceKind::Ward: return QStringLiteral("区");
+    }
+    return {};
+}
+
+QTreeWidgetItem* matchRow(const places::Place& place)
+{
+    auto* row = new QTreeWidgetItem(QStringList{QString::fromStdString(place.name), QString::fromStdString(place.pref),
+        QString::fromStdString(place.kana), kindText(place.kind), QString::fromStdString(formatNumber(place.lon, "0.0000")),
+        QString::fromStdString(formatNumber(place.lat, "0.0000"))});
+    row->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+    row->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
+    return row;
 }
 
 }  // namespace
@@ -38,8 +56,14 @@ PlaceSearchDialog::PlaceSearchDialog(QWidget* parent) : QDialog(parent)
     query_->setAccessibleName(QStringLiteral("地点の検索語"));
     query_->installEventFilter(this);
 
-    results_ = new QListWidget(this);
+    results_ = new QTreeWidget(this);
     results_->setObjectName(QStringLiteral("placeResults"));
+    results_->setHeaderLabels(kColumns);
+    results_->setRootIsDecorated(false);
+    results_->setUniformRowHeights(true);
+    results_->header()->setStretchLastSection(false);
+    results_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    results_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     results_->setAccessibleName(QStringLiteral("該当する地点"));
     results_->setFocusPolicy(Qt::NoFocus);
 
@@ -51,10 +75,10 @@ PlaceSearchDialog::PlaceSearchDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(query_);
     layout->addWidget(results_);
     layout->addWidget(noMatch_);
-    resize(560, 420);
+    resize(640, 420);
 
     connect(query_, &QLineEdit::textChanged, this, &PlaceSearchDialog::showMatches);
-    connect(results_, &QListWidget::itemActivated, this, &PlaceSearchDialog::pickCurrent);
+    connect(results_, &QTreeWidget::itemActivated, this, &PlaceSearchDialog::pickCurrent);
 }
 
 void PlaceSearchDialog::showMatches(const QString& query)
@@ -63,17 +87,17 @@ void PlaceSearchDialog::showMatches(const QString& query)
     shown_.clear();
     for (const places::Match& match : places::searchPlaces(query.toStdString(), kMaxShownMatches)) {
         shown_.push_back(match.place);
-        results_->addItem(matchLine(*match.place));
+        results_->addTopLevelItem(matchRow(*match.place));
     }
     if (!shown_.empty()) {
-        results_->setCurrentRow(0);
+        results_->setCurrentItem(results_->topLevelItem(0));
     }
     noMatch_->setVisible(shown_.empty() && !query.trimmed().isEmpty());
 }
 
 void PlaceSearchDialog::pickCurrent()
 {
-    const int row = results_->currentRow();
+    const int row = results_->indexOfTopLevelItem(results_->currentItem());
     if (row < 0 || row >= static_cast<int>(shown_.size())) {
         return;
     }

@@ -4,7 +4,7 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QTreeWidget;
 
 namespace horizontab {
 
@@ -31,7 +31,7 @@ private:
     void pickCurrent();
 
     QLineEdit* query_ = nullptr;
-    QListWidget* results_ = nullptr;
+    QTreeWidget* results_ = nullptr;
     QLabel* noMatch_ = nullptr;
     std::vector<const places::Place*> shown_;
     const places::Place* picked_ = nullptr;
