@@ -104,8 +104,10 @@ class SearchIndex {
 public:
     SearchIndex() {
         const auto prefectures = data::prefectureRows();
-        for (const auto& p : prefectures)
+        for (const auto& p : prefectures) {
             prefectureKeys_[p.pid] = spellingsOfPrefecture(p);
+            addressPrefixes_[p.pid] = {normaliseForSearch(p.pref), normaliseForSearch(p.prefKana)};
+        }
         const auto places = allPlaces();
         rowStart_.reserve(places.size() + 1);
         text_.push_back(keyEnd);
@@ -151,6 +153,8 @@ public:
 
     // The spellings of a prefecture's name, pid 1 … 47.
     const std::vector<std::string>& prefectureKeys(int pid) const { return prefectureKeys_[pid]; }
+    // Its name as an address starts with it, in kanji and in kana: 東京都, とうきょうと.
+    const std::array<std::string, 2>& addressPrefixes(int pid) const { return addressPrefixes_[pid]; }
 
     // scan over one prefecture's rows: its own and its municipalities'.
     void scanPrefecture(std::string_view text, int pid, std::vector<Quality>& qualities) const {
@@ -178,6 +182,7 @@ private:
     std::string text_;
     std::vector<std::uint32_t> rowStart_;
     std::array<std::vector<std::string>, prefectureCount + 1> prefectureKeys_;
+    std::array<std::array<std::string, 2>, prefectureCount + 1> addressPrefixes_;
     // Per prefecture, its municipalities' rows [first, end): the table is in code order, and a
     // code starts with the prefecture's number.
     std::array<std::pair<std::size_t, std::size_t>, prefectureCount + 1> municipalityRows_{};
@@ -209,19 +214,17 @@ std::vector<std::string> spellingsOf(std::string_view term) {
 TermMatch matchTerm(const SearchIndex& index, std::string_view term) {
     TermMatch match;
     match.own.assign(index.rowCount(), noMatch);
-    // Addresses run prefecture and place together in kanji or kana; in romaji, "hokkaidou"
-    // would only find towns starting with "u".
-    const bool joinedAddress = !isRomaji(term);
     for (const auto& spelling : spellingsOf(term)) {
         index.scan(spelling, 0, index.rowCount(), match.own);
         for (int pid = 1; pid <= static_cast<int>(prefectureCount); ++pid) {
-            for (const auto& key : index.prefectureKeys(pid)) {
+            for (const auto& key : index.prefectureKeys(pid))
                 if (key.starts_with(spelling))
                     match.namesPrefecture[pid] = true;
-                // "北海道札幌", "東京都新宿区": the prefecture, then the place, in one word.
-                else if (joinedAddress && spelling.starts_with(key))
-                    index.scanPrefecture(std::string_view(spelling).substr(key.size()), pid, match.own);
-            }
+            // An address runs the prefecture's full name and the place together: "東京都新宿区",
+            // "北海道札幌". Without 都府県 it would split 沖縄市 into 沖縄 and 市.
+            for (const auto& prefix : index.addressPrefixes(pid))
+                if (spelling.size() > prefix.size() && spelling.starts_with(prefix))
+                    index.scanPrefecture(std::string_view(spelling).substr(prefix.size()), pid, match.own);
         }
     }
     return match;
