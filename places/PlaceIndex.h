@@ -75,6 +75,9 @@ std::string displayName(const Place& place);
 // municipal row of a capital, which its prefecture's row precedes; placeByCode finds any row.
 std::string qualifiedName(const Place& place);
 
+// Where the table comes from, for the About box: the data set, its sources and its licence.
+const char* placeDataCredit();
+
 // The text as the search compares it: NFKC for what a Japanese keyboard types (full-width
 // ASCII and half-width katakana to their usual forms), katakana folded to hiragana, ASCII in
 // lower case, blanks collapsed to one space and trimmed. Invalid UTF-8 becomes U+FFFD.
