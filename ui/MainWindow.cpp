@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "calc/CalculationRun.h"
+#include "calc/ResultControls.h"
 #include "calc/ResultDisplay.h"
 #include "core/NumberServices.h"
 #include "print/PrintDialog.h"
@@ -128,8 +129,8 @@ void Form1::connectControls()
         connect(button(form + 1), &QPushButton::clicked, this, [this, form] { explanations_->open(form); });
     }
     // Return in an input field calculates, as the button does.
-    for (int input = 1; input <= 5; ++input) {
-        auto* field = static_cast<QLineEdit*>(controls_.value(QStringLiteral("Text%1").arg(input)));
+    for (const char* input : controls::kInputFields) {
+        auto* field = static_cast<QLineEdit*>(controls_.value(QString::fromUtf8(input)));
         connect(field, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
     }
     for (const char* clickable : {"Label26", "Label27", "Label28", "Label29"}) {
@@ -140,8 +141,8 @@ void Form1::connectControls()
 
 void Form1::Form_Load()
 {
-    setText("Text1", numberText(139.74));
-    setText("Text2", numberText(35.66));
+    setText(controls::kLongitude, numberText(139.74));
+    setText(controls::kLatitude, numberText(35.66));
     state_.PRINTSEL = 1;
     state_.CALCDONE = 0;
     foldDefinitionNotes();
