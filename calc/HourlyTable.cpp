@@ -9,11 +9,11 @@ namespace horizontab {
 
 std::string siderealTimeColumn(double theta)
 {
-    // Zeros on the right give every sidereal time below 1000 degrees eight characters.
+    // Zeros on the right give every sidereal time below 1000 degrees eight characters. Four
+    // decimals make the text at least six characters long ("0.0000"), so shorter texts
+    // need no case.
     std::string text = formatNumber(theta, "0.0000");
     switch (text.size()) {
-    case 4: text += "0000"; break;
-    case 5: text += "000"; break;
     case 6: text += "00"; break;
     case 7: text += "0"; break;
     default: break;

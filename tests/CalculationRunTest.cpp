@@ -324,5 +324,18 @@ TEST(CalculationRun, HourlyListEdges)
     EXPECT_NE(run.view.list[0].find("     2024年"), std::string::npos);
 }
 
+// Four decimals are at least six characters; zeros fill the short ones to eight, and the
+// negative times of years before 2000 are one character longer.
+TEST(HourlyTable, SiderealTimeColumnIsFilledToEightCharacters)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0, "0.000000"}, {5.5, "5.500000"}, {45.25, "45.25000"}, {268.786107, "268.7861"}, {-1.5, "-1.50000"},
+        {-45.25, "-45.2500"}, {1234.5, "1234.5000"},
+    };
+    for (const auto& [theta, text] : cases) {
+        EXPECT_EQ(siderealTimeColumn(theta), text) << theta;
+    }
+}
+
 }  // namespace
 }  // namespace horizontab

@@ -98,6 +98,9 @@ void Form1::buildControls()
             widget->setFont(japaneseGothic(kWindowFontPoints));
         }
         applyColours(widget, layout);
+        // The two captions "太陽の視赤経(°)" are one pair of labels that share the name Label16,
+        // and both keep it: a control's objectName is its name in the window. A name looks up
+        // one control, so the second of the pair gets no entry; nothing looks up either.
         if (!controls_.contains(widget->objectName())) {
             controls_.insert(widget->objectName(), widget);
         }

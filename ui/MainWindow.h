@@ -34,7 +34,6 @@ public:
     void addListLine(const std::string& line) override;
     MessageAnswer showMessage(const Message& message) override;
 
-    CalcState& state() { return state_; }
     MessageService& messages() { return messages_; }
     // The print dialog, once the user has opened it; null before.
     Form2* printDialog() const { return printDialog_; }
