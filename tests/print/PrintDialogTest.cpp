@@ -5,6 +5,7 @@
 #include "ui/MessageService.h"
 
 #include "PdfTools.h"
+#include "RunFixture.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -239,10 +240,10 @@ private slots:
         QVERIFY(!dialog->isVisible());
         QCOMPARE(pdfPageCount(path), 1);
         const QStringList lines = pdfTextLines(path);
-        QCOMPARE(lines.size(), 33);
-        QCOMPARE(lines[0], QStringLiteral("日の出・日の入り計算"));
-        QCOMPARE(lines[7], QStringLiteral("2024年3月21日"));
-        QCOMPARE(lines[19], QStringLiteral("5時44分38秒"));
+        QCOMPARE(lines.size(), kReportLineCount);
+        QCOMPARE(lineAt(lines, ReportLineNumber::Title), QStringLiteral("日の出・日の入り計算"));
+        QCOMPARE(lineAt(lines, ReportLineNumber::Date), QStringLiteral("2024年3月21日"));
+        QCOMPARE(lineAt(lines, ReportLineNumber::SunriseTime), QStringLiteral("5時44分38秒"));
         QCOMPARE(mainWindow_->findChild<QLineEdit*>("Text11")->text(), QStringLiteral("5時44分38秒"));
     }
 

@@ -3,6 +3,7 @@
 #include "calc/CalculationRun.h"
 #include "calc/ResultView.h"
 #include "core/CalcState.h"
+#include "print/ResultsReport.h"
 
 #include <array>
 #include <map>
@@ -61,6 +62,14 @@ struct ReportLine {
 inline void PrintTo(const ReportLine& line, std::ostream* out)
 {
     *out << line.x << " |" << line.text << "|";
+}
+
+// Line `number` of a report's lines (recorded, or read back from paper), counted from 1 as
+// the report numbers them.
+template <typename Lines>
+decltype(auto) lineAt(const Lines& lines, ReportLineNumber number)
+{
+    return lines.at(static_cast<int>(number) - 1);
 }
 
 // The report right after the Tokyo 2024-03-20 run, line by line.
