@@ -14,6 +14,8 @@ struct Message {
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
     std::string title;
+
+    bool operator==(const Message&) const = default;
 };
 
 // What a calculation run needs of the main window. Controls are named as in the window

@@ -3,7 +3,8 @@
 #include "ui/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowControls.h"
-#include "ui/MessageService.h"
+
+#include "ScriptedMessages.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,23 +22,14 @@
 #include <vector>
 
 using namespace horizontab;
+using horizontab::testing::ScriptedMessages;
 
 namespace {
-
-class RecordingMessages : public MessageService {
-public:
-    MessageAnswer show(const Message& message, QWidget*) override
-    {
-        shown.push_back(message);
-        return MessageAnswer::Ok;
-    }
-    std::vector<Message> shown;
-};
 
 // A fresh main window with its own state, answering every message box itself.
 struct MainWindowFixture {
     CalcState state;
-    RecordingMessages messages;
+    ScriptedMessages messages;
     Form1 window{state, messages};
 };
 
