@@ -45,14 +45,7 @@ struct FinishedRun {
         Command1_Click(state, view);
     }
 
-    std::vector<std::string> messageTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& m : view.messages) {
-            texts.push_back(m.text);
-        }
-        return texts;
-    }
+    std::vector<std::string> messageTexts() const { return view.messageTexts(); }
 };
 
 TEST(CalculationRun, TokyoOnTheMarchEquinoxFillsEveryFieldExactly)
