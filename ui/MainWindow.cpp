@@ -98,9 +98,10 @@ void Form1::buildControls()
             widget->setFont(japaneseGothic(kWindowFontPoints));
         }
         applyColours(widget, layout);
-        // The two captions "太陽の視赤経(°)" are one pair of labels that share the name Label16,
-        // and both keep it: a control's objectName is its name in the window. A name looks up
-        // one control, so the second of the pair gets no entry; nothing looks up either.
+        // The captions "太陽の視赤経(°)" at sunrise and at sunset are one pair of labels sharing
+        // the name Label16, and both keep it, as every control keeps its name from the window.
+        // Only the first gets a lookup entry: a name finds one control, and no code looks up
+        // Label16 anyway.
         if (!controls_.contains(widget->objectName())) {
             controls_.insert(widget->objectName(), widget);
         }
