@@ -3,9 +3,10 @@
 #include "ui/AboutBox.h"
 #include "ui/Fonts.h"
 #include "ui/MainWindow.h"
-#include "ui/MessageService.h"
 #include "ui/places/PlaceSearchDialog.h"
 #include "ui/places/RecentPlaces.h"
+
+#include "ScriptedMessages.h"
 
 #include <QFile>
 #include <QLabel>
@@ -21,14 +22,9 @@ using namespace horizontab;
 
 namespace {
 
-class AnsweringMessages : public MessageService {
-public:
-    MessageAnswer show(const Message&, QWidget*) override { return MessageAnswer::Ok; }
-};
-
 struct MainWindowFixture {
     CalcState state;
-    AnsweringMessages messages;
+    testing::ScriptedMessages messages;
     Form1 window{state, messages};
 };
 
