@@ -8,6 +8,7 @@ set -euo pipefail
 llvm=${LLVM_VERSION:-14}
 program_packages=(
   cmake make g++ pkg-config
+  python3
   qt6-base-dev qt6-svg-dev qt6-translations-l10n
   fonts-ipafont-gothic fonts-ipaexfont-gothic
 )
