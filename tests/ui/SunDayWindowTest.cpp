@@ -1,3 +1,4 @@
+#include "ScriptedMessages.h"
 #include "core/CalcState.h"
 #include "print/PrinterChooser.h"
 #include "ui/Fonts.h"
@@ -29,16 +30,6 @@
 using namespace horizontab;
 
 namespace {
-
-class RecordingMessages : public MessageService {
-public:
-    MessageAnswer show(const Message& message, QWidget*) override
-    {
-        shown.push_back(message.text);
-        return MessageAnswer::Ok;
-    }
-    std::vector<std::string> shown;
-};
 
 struct Inputs {
     const char* longitude;
@@ -108,7 +99,7 @@ class SunDayWindowTest : public QObject {
 
 private:
     CalcState state_;
-    RecordingMessages messages_;
+    testing::ScriptedMessages messages_;
     std::unique_ptr<Form1> main_;
 
     SunDayWindow* open(const Inputs& in)
@@ -195,7 +186,7 @@ private slots:
         QFETCH(QString, message);
         QCOMPARE(open(inputs), nullptr);
         QCOMPARE(messages_.shown.size(), std::size_t{1});
-        QCOMPARE(QString::fromStdString(messages_.shown.front()), message);
+        QCOMPARE(QString::fromStdString(messages_.shown.front().text), message);
         QVERIFY(!main_->findChild<SunDayWindow*>());
     }
 
@@ -313,7 +304,7 @@ private slots:
         const QString sunrise = value(window, "sunrise");
         setElevation(window, text.toUtf8().constData());
         QCOMPARE(messages_.shown.size(), std::size_t{1});
-        QCOMPARE(QString::fromStdString(messages_.shown.front()), QStringLiteral("標高は0〜9000 mの範囲で入力してください"));
+        QCOMPARE(QString::fromStdString(messages_.shown.front().text), QStringLiteral("標高は0〜9000 mの範囲で入力してください"));
         // The field goes back to the elevation the values are for.
         QCOMPARE(control<QLineEdit>(window, "elevation")->text(), QStringLiteral("0"));
         QCOMPARE(value(window, "sunrise"), sunrise);
@@ -491,8 +482,8 @@ private slots:
         QVERIFY(!window->saveTo(dir.filePath(QStringLiteral("no-such-folder/day.png"))));
         QVERIFY(!window->saveTo(dir.filePath(QStringLiteral("no-such-folder/day.svg"))));
         QCOMPARE(messages_.shown.size(), std::size_t{3});
-        QCOMPARE(QString::fromStdString(messages_.shown[0]), QStringLiteral("保存の形式はファイル名の拡張子で選びます（.png、.svg、.pdf）"));
-        QVERIFY(QString::fromStdString(messages_.shown[1]).startsWith(QStringLiteral("保存できませんでした：")));
+        QCOMPARE(QString::fromStdString(messages_.shown[0].text), QStringLiteral("保存の形式はファイル名の拡張子で選びます（.png、.svg、.pdf）"));
+        QVERIFY(QString::fromStdString(messages_.shown[1].text).startsWith(QStringLiteral("保存できませんでした：")));
     }
 };
 
