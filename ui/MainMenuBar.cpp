@@ -84,7 +84,8 @@ QMenuBar* createMainMenuBar(QWidget* window, const MainMenuCommands& commands)
     place->addSeparator();
     addAction(place, "既定の地点(&D)", QKeySequence(), commands.defaultPlace);
 
-    addMenu(bar, "表示(&V)", "viewMenu");
+    QMenu* view = addMenu(bar, "表示(&V)", "viewMenu");
+    addAction(view, "太陽の一日(&D)...", QKeySequence(Qt::CTRL | Qt::Key_D), commands.dayWindow);
 
     QMenu* help = addMenu(bar, "ヘルプ(&H)", "helpMenu");
     const char* const explanations[] = {"黄経・赤経・赤緯(&1)", "時角(&2)", "二十四節気(&3)", "恒星時(&4)"};

@@ -4,15 +4,16 @@
 #include "calc/ResultControls.h"
 #include "calc/ResultDisplay.h"
 #include "core/NumberServices.h"
+#include "places/PlaceIndex.h"
 #include "print/PrintDialog.h"
 #include "ui/ExplanationWindows.h"
-#include "places/PlaceIndex.h"
 #include "ui/AboutBox.h"
 #include "ui/Fonts.h"
 #include "ui/MainMenuBar.h"
 #include "ui/MainWindowControls.h"
 #include "ui/MessageService.h"
 #include "ui/WindowPlacement.h"
+#include "ui/day/SunDayWindow.h"
 #include "ui/places/PlaceSearchDialog.h"
 #include "ui/places/RecentPlaces.h"
 
@@ -27,6 +28,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 namespace horizontab {
 
@@ -78,6 +82,7 @@ Form1::Form1(CalcState& state, MessageService& messages, QWidget* parent)
             .searchPlace = [this] { searchPlace(); },
             .pickPlace = [this](const places::Place& place) { pickPlace(place); },
             .defaultPlace = [this] { pickDefaultPlace(); },
+            .dayWindow = [this] { openDayWindow(); },
             .explain = [this](int form) { explanations_->open(form); },
             .about = [this] { showAboutBox(this); },
         }));
@@ -167,7 +172,7 @@ void Form1::connectControls()
         connect(field, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
     }
     // A position typed by hand is no longer the picked place.
-    for (const char* position : {"Text1", "Text2"}) {
+    for (const char* position : {controls::kLongitude, controls::kLatitude}) {
         connect(static_cast<QLineEdit*>(controls_.value(position)), &QLineEdit::textEdited, this,
             [this] { showPlaceName({}); });
     }
@@ -315,18 +320,14 @@ void Form1::showPlaceName(const QString& placeName)
 
 bool Form1::allInputsFilled() const
 {
-    for (int input = 1; input <= 5; ++input) {
-        if (inputText("Text" + std::to_string(input)).empty()) {
-            return false;
-        }
-    }
-    return true;
+    return std::none_of(std::begin(controls::kInputFields), std::end(controls::kInputFields),
+        [this](const char* field) { return inputText(field).empty(); });
 }
 
 void Form1::setPosition(const QString& longitude, const QString& latitude, const QString& placeName)
 {
-    setText("Text1", longitude.toStdString());
-    setText("Text2", latitude.toStdString());
+    setText(controls::kLongitude, longitude.toStdString());
+    setText(controls::kLatitude, latitude.toStdString());
     showPlaceName(placeName);
     if (allInputsFilled()) {
         Command1_Click();
@@ -351,6 +352,13 @@ void Form1::searchPlace()
     if (dialog.exec() == QDialog::Accepted && dialog.pickedPlace()) {
         pickPlace(*dialog.pickedPlace());
     }
+}
+
+void Form1::openDayWindow()
+{
+    const auto input = [this](const char* field) { return QString::fromStdString(inputText(field)); };
+    SunDayWindow::openFor(this, input(controls::kLongitude), input(controls::kLatitude), input(controls::kYear),
+        input(controls::kMonth), input(controls::kDay), messages_);
 }
 
 }  // namespace horizontab

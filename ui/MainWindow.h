@@ -57,6 +57,8 @@ public slots:
     void pickPlace(const places::Place& place);
     void pickDefaultPlace();
     void searchPlace();
+    // 太陽の一日 for the inputs as they stand; the main window itself does not change.
+    void openDayWindow();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -130,6 +130,34 @@ private slots:
         QCOMPARE(fieldText(f.window, "Text11"), QStringLiteral("5時44分38秒"));
     }
 
+    void viewMenuOpensTheDayWindowForTheInputsAsTheyStand()
+    {
+        MainWindowFixture f;
+        f.window.findChild<QLineEdit*>("Text3")->setText("2024");
+        f.window.findChild<QLineEdit*>("Text4")->setText("6");
+        f.window.findChild<QLineEdit*>("Text5")->setText("21");
+        QAction* day = nullptr;
+        for (QAction* action : f.window.findChild<QMenu*>("viewMenu")->actions()) {
+            if (action->text() == QStringLiteral("太陽の一日(&D)...")) {
+                day = action;
+            }
+        }
+        QVERIFY(day);
+        QCOMPARE(day->shortcut(), QKeySequence("Ctrl+D"));
+        day->trigger();
+
+        QWidget* opened = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QStringLiteral("SunDayWindow") && widget->isVisible()) {
+                opened = widget;
+            }
+        }
+        QVERIFY(opened);
+        QVERIFY(f.messages.shown.empty());
+        // Opening it calculates nothing in the main window.
+        QVERIFY(fieldText(f.window, "Text6").isEmpty());
+    }
+
     void pickingWithoutADateOnlyFillsThePosition()
     {
         MainWindowFixture f;
