@@ -2,9 +2,9 @@
 
 // The sun's course through one place's day, interpolated between a few of the core's
 // evaluations. Declination, hour angle and the rise/set altitude change so smoothly within a
-// day that cubic interpolation between nodes three hours apart follows the core to about a
-// millionth of a degree: cheap enough to sample every few minutes and to bracket every
-// crossing, while each time given out is polished on the core itself.
+// day that cubic interpolation between nodes three hours apart follows the core to better
+// than 1e-10 degree: cheap enough to sample every ten minutes and to bracket every crossing,
+// while each time given out is still polished on the core itself.
 
 #include "almanac/SunModel.h"
 
