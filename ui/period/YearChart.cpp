@@ -264,8 +264,25 @@ void paintLegend(QPainter& painter, const YearChartLayout& layout)
         {"航海薄明", kSkyColours[1], false}, {"天文薄明", kSkyColours[0], false}, {"夜", kNight, false},
         {"二十四節気", kTermTick, true},
     };
-    painter.setFont(font(kLabelPx));
+    // The legend keeps to one line across the plot's width: on a narrow chart its type and
+    // gaps shrink together.
+    constexpr double kSwatch = 22;
+    constexpr double kGap = 16;
+    const auto widthAt = [&](double px) {
+        const QFontMetricsF metrics(font(px));
+        double w = 0;
+        for (const Entry& e : entries) {
+            w += kSwatch + metrics.horizontalAdvance(QString::fromUtf8(e.text)) + kGap;
+        }
+        return w - kGap;
+    };
+    const double natural = widthAt(kLabelPx);
+    const double scale = std::min(1.0, layout.plot.width() / natural);
+    const double px = kLabelPx * scale;
+    painter.setFont(font(px));
     const QFontMetricsF metrics(painter.font());
+    const double spare = layout.plot.width() - widthAt(px);
+    const double gap = kGap * scale + std::min(0.0, spare / (std::size(entries) - 1));
     const double y = layout.area.bottom() - kMargin - kLegendHeight / 2;
     double x = layout.plot.left();
     for (const Entry& e : entries) {
@@ -284,11 +301,11 @@ void paintLegend(QPainter& painter, const YearChartLayout& layout)
             painter.drawRect(QRectF(x + 2, y - 6, 14, 12));
             painter.setBrush(Qt::NoBrush);
         }
-        x += 22;
+        x += kSwatch;
         painter.setPen(kInk);
         const double w = metrics.horizontalAdvance(text);
-        painter.drawText(QRectF(x, y - kLegendHeight / 2, w + 2, kLegendHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
-        x += w + 16;
+        painter.drawText(QRectF(x, y - kLegendHeight / 2, w + 1, kLegendHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += w + gap;
     }
 }
 
@@ -360,8 +377,9 @@ void paintYearChart(QPainter& painter, const QRectF& area, const YearChartConten
 
     painter.setPen(kInk);
     painter.setFont(font(kHeadingPx, true));
-    painter.drawText(QRectF(area.left() + kMargin, area.top() + kMargin, area.width() - 2 * kMargin, kHeadingHeight),
-        Qt::AlignLeft | Qt::AlignTop, content.heading);
+    const double headingWidth = area.width() - 2 * kMargin;
+    painter.drawText(QRectF(area.left() + kMargin, area.top() + kMargin, headingWidth, kHeadingHeight),
+        Qt::AlignLeft | Qt::AlignTop, QFontMetricsF(painter.font()).elidedText(content.heading, Qt::ElideRight, headingWidth));
 
     if (rowCount(content) > 0) {
         painter.save();
