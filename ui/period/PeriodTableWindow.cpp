@@ -201,6 +201,7 @@ void PeriodTableWindow::buildControls()
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setHighlightSections(false);
+    table_->horizontalHeader()->setStretchLastSection(true);
     tableLayout->addWidget(table_, 1);
     footnote_ = new QLabel(tablePage);
     footnote_->setObjectName(QStringLiteral("footnote"));
