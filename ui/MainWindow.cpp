@@ -1,14 +1,20 @@
 #include "ui/MainWindow.h"
 
 #include "calc/CalculationRun.h"
+#include "calc/ResultControls.h"
 #include "calc/ResultDisplay.h"
 #include "core/NumberServices.h"
 #include "print/PrintDialog.h"
 #include "ui/ExplanationWindows.h"
+#include "places/PlaceIndex.h"
+#include "ui/AboutBox.h"
 #include "ui/Fonts.h"
+#include "ui/MainMenuBar.h"
 #include "ui/MainWindowControls.h"
 #include "ui/MessageService.h"
 #include "ui/WindowPlacement.h"
+#include "ui/places/PlaceSearchDialog.h"
+#include "ui/places/RecentPlaces.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,8 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace horizontab {
 
@@ -30,6 +38,8 @@ constexpr double kWindowFontPoints = 10.5;
 constexpr double kListPointSize = 8.0;
 
 const char* const kDefinitionNotes[] = {"Label27", "Label28", "Label29"};
+
+const QString kWindowTitle = QStringLiteral("日の出日の入り計算");
 
 void applyColours(QWidget* widget, const ControlLayout& layout)
 {
@@ -50,8 +60,28 @@ Form1::Form1(CalcState& state, MessageService& messages, QWidget* parent)
     : QWidget(parent), state_(state), messages_(messages), explanations_(std::make_unique<ExplanationWindows>())
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("日の出日の入り計算"));
-    setFixedClientAreaTwips(this, kClientWidthTwips, kClientHeightTwips);
+    setWindowTitle(kWindowTitle);
+
+    // The controls keep the places they were designed with, relative to the client area,
+    // with the menu bar above it.
+    clientArea_ = new QWidget(this);
+    clientArea_->setObjectName(QStringLiteral("Form1ClientArea"));
+    setFixedClientAreaTwips(clientArea_, kClientWidthTwips, kClientHeightTwips);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setMenuBar(createMainMenuBar(this,
+        {
+            .print = [this] { Command3_Click(); },
+            .quit = [this] { close(); },
+            .searchPlace = [this] { searchPlace(); },
+            .pickPlace = [this](const places::Place& place) { pickPlace(place); },
+            .defaultPlace = [this] { pickDefaultPlace(); },
+            .explain = [this](int form) { explanations_->open(form); },
+            .about = [this] { showAboutBox(this); },
+        }));
+    layout->addWidget(clientArea_);
     buildControls();
     connectControls();
     Form_Load();
@@ -64,17 +94,17 @@ QWidget* Form1::createControl(const ControlLayout& layout)
     const QString caption = QString::fromUtf8(layout.caption);
     switch (layout.kind) {
     case ControlKind::Label: {
-        auto* label = new QLabel(caption, this);
+        auto* label = new QLabel(caption, clientArea_);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
     case ControlKind::TextField:
-        return new QLineEdit(this);
+        return new QLineEdit(clientArea_);
     case ControlKind::Button:
-        return new QPushButton(caption, this);
+        return new QPushButton(caption, clientArea_);
     case ControlKind::List:
-        list_ = new QListWidget(this);
+        list_ = new QListWidget(clientArea_);
         list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
         // A line of the hourly list is about ninety characters: a little smaller than the
         // window's own text, every column fits the list's width.
@@ -97,6 +127,10 @@ void Form1::buildControls()
             widget->setFont(japaneseGothic(kWindowFontPoints));
         }
         applyColours(widget, layout);
+        // The captions "太陽の視赤経(°)" at sunrise and at sunset are one pair of labels sharing
+        // the name Label16, and both keep it, as every control keeps its name from the window.
+        // Only the first gets a lookup entry: a name finds one control, and no code looks up
+        // Label16 anyway.
         if (!controls_.contains(widget->objectName())) {
             controls_.insert(widget->objectName(), widget);
         }
@@ -128,9 +162,14 @@ void Form1::connectControls()
         connect(button(form + 1), &QPushButton::clicked, this, [this, form] { explanations_->open(form); });
     }
     // Return in an input field calculates, as the button does.
-    for (int input = 1; input <= 5; ++input) {
-        auto* field = static_cast<QLineEdit*>(controls_.value(QStringLiteral("Text%1").arg(input)));
+    for (const char* input : controls::kInputFields) {
+        auto* field = static_cast<QLineEdit*>(controls_.value(QString::fromUtf8(input)));
         connect(field, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
+    }
+    // A position typed by hand is no longer the picked place.
+    for (const char* position : {"Text1", "Text2"}) {
+        connect(static_cast<QLineEdit*>(controls_.value(position)), &QLineEdit::textEdited, this,
+            [this] { showPlaceName({}); });
     }
     for (const char* clickable : {"Label26", "Label27", "Label28", "Label29"}) {
         controls_.value(clickable)->installEventFilter(this);
@@ -140,8 +179,8 @@ void Form1::connectControls()
 
 void Form1::Form_Load()
 {
-    setText("Text1", numberText(139.74));
-    setText("Text2", numberText(35.66));
+    setText(controls::kLongitude, numberText(139.74));
+    setText(controls::kLatitude, numberText(35.66));
     state_.PRINTSEL = 1;
     state_.CALCDONE = 0;
     foldDefinitionNotes();
@@ -267,6 +306,51 @@ void Form1::foldDefinitionNotes()
         controls_.value(note)->hide();
     }
     controls_.value("Label26")->show();
+}
+
+void Form1::showPlaceName(const QString& placeName)
+{
+    setWindowTitle(placeName.isEmpty() ? kWindowTitle : kWindowTitle + QStringLiteral(" — ") + placeName);
+}
+
+bool Form1::allInputsFilled() const
+{
+    for (int input = 1; input <= 5; ++input) {
+        if (inputText("Text" + std::to_string(input)).empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Form1::setPosition(const QString& longitude, const QString& latitude, const QString& placeName)
+{
+    setText("Text1", longitude.toStdString());
+    setText("Text2", latitude.toStdString());
+    showPlaceName(placeName);
+    if (allInputsFilled()) {
+        Command1_Click();
+    }
+}
+
+void Form1::pickPlace(const places::Place& place)
+{
+    rememberPlace(place);
+    setPosition(QString::fromStdString(formatNumber(place.lon, "0.0000")),
+        QString::fromStdString(formatNumber(place.lat, "0.0000")), QString::fromStdString(places::displayName(place)));
+}
+
+void Form1::pickDefaultPlace()
+{
+    setPosition(QString::fromStdString(numberText(139.74)), QString::fromStdString(numberText(35.66)), {});
+}
+
+void Form1::searchPlace()
+{
+    PlaceSearchDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted && dialog.pickedPlace()) {
+        pickPlace(*dialog.pickedPlace());
+    }
 }
 
 }  // namespace horizontab

@@ -18,8 +18,13 @@ struct ControlLayout;
 class Form2;
 class MessageService;
 
-// The main window "日の出日の入り計算": inputs, buttons, result fields and the hourly list,
-// laid out from the control table. It is the view a calculation run writes into.
+namespace places {
+struct Place;
+}
+
+// The main window "日の出日の入り計算": a menu bar over the client area that holds the
+// inputs, buttons, result fields and the hourly list, laid out from the control table. It is
+// the view a calculation run writes into.
 class Form1 : public QWidget, public ResultView {
     Q_OBJECT
 
@@ -34,8 +39,9 @@ public:
     void addListLine(const std::string& line) override;
     MessageAnswer showMessage(const Message& message) override;
 
-    CalcState& state() { return state_; }
     MessageService& messages() { return messages_; }
+    // Everything below the menu bar: the window as designed, and what "Formを印刷" prints.
+    QWidget* clientArea() const { return clientArea_; }
     // The print dialog, once the user has opened it; null before.
     Form2* printDialog() const { return printDialog_; }
     ExplanationWindows& explanationWindows() { return *explanations_; }
@@ -46,6 +52,11 @@ public slots:
     void Command3_Click();
     void Label26_Click();
     void foldDefinitionNotes();
+    // Puts the place's position into Text1 and Text2, names it in the title, remembers it
+    // among the recent places and calculates when every input is filled.
+    void pickPlace(const places::Place& place);
+    void pickDefaultPlace();
+    void searchPlace();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -58,9 +69,13 @@ private:
     void connectControls();
     void copySelectedListLines();
     void Form_Load();
+    void setPosition(const QString& longitude, const QString& latitude, const QString& placeName);
+    void showPlaceName(const QString& placeName);
+    bool allInputsFilled() const;
 
     CalcState& state_;
     MessageService& messages_;
+    QWidget* clientArea_ = nullptr;
     QHash<QString, QWidget*> controls_;
     QListWidget* list_ = nullptr;
     Form2* printDialog_ = nullptr;

@@ -1,0 +1,223 @@
+#include "core/CalcState.h"
+#include "places/PlaceIndex.h"
+#include "ui/AboutBox.h"
+#include "ui/Fonts.h"
+#include "ui/MainWindow.h"
+#include "ui/places/PlaceSearchDialog.h"
+#include "ui/places/RecentPlaces.h"
+
+#include "ScriptedMessages.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace horizontab;
+
+namespace {
+
+struct MainWindowFixture {
+    CalcState state;
+    testing::ScriptedMessages messages;
+    Form1 window{state, messages};
+};
+
+const places::Place& onlyMatch(const char* query)
+{
+    const auto best = places::bestMatches(query);
+    if (best.size() != 1) {
+        qFatal("%s: %zu best matches", query, best.size());
+    }
+    return *best.front();
+}
+
+QString fieldText(Form1& window, const char* name)
+{
+    return window.findChild<QLineEdit*>(QString::fromUtf8(name))->text();
+}
+
+}  // namespace
+
+class PlacePickingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Recent places go to a test location, never into the user's own settings.
+        QStandardPaths::setTestModeEnabled(true);
+        registerJapaneseFontSubstitutes();
+    }
+
+    void menuBarSitsAboveTheDesignedClientArea()
+    {
+        MainWindowFixture f;
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+
+        auto* bar = f.window.findChild<QMenuBar*>(QStringLiteral("menuBar"));
+        QVERIFY(bar);
+        QStringList titles;
+        for (QAction* menu : bar->actions()) {
+            titles << menu->text();
+        }
+        QCOMPARE(titles, (QStringList{"ファイル(&F)", "地点(&L)", "表示(&V)", "ヘルプ(&H)"}));
+
+        // Every control lives in the client area, which starts right below the menu bar and
+        // keeps its designed size: the control table's positions stay relative to it.
+        QWidget* client = f.window.clientArea();
+        QCOMPARE(client->geometry().top(), bar->geometry().bottom() + 1);
+        QCOMPARE(client->size(), QSize(940, 639));
+        QCOMPARE(f.window.size(), QSize(940, 639 + bar->height()));
+        for (const char* name : {"Text1", "Command1", "List1", "Label16", "Label34"}) {
+            QWidget* control = f.window.findChild<QWidget*>(QString::fromUtf8(name));
+            QVERIFY2(control && control->parentWidget() == client, name);
+        }
+    }
+
+    void shortcutsOfTheMenus()
+    {
+        MainWindowFixture f;
+        QHash<QString, QKeySequence> shortcuts;
+        for (QAction* action : f.window.findChildren<QAction*>()) {
+            if (!action->shortcut().isEmpty()) {
+                shortcuts.insert(action->text(), action->shortcut());
+            }
+        }
+        QCOMPARE(shortcuts.value("印刷(&P)..."), QKeySequence(QKeySequence::Print));
+        QCOMPARE(shortcuts.value("終了(&X)"), QKeySequence("Ctrl+Q"));
+        QCOMPARE(shortcuts.value("地点を検索(&S)..."), QKeySequence("Ctrl+L"));
+    }
+
+    void aboutBoxNamesVersionPlaceDataAndQt()
+    {
+        const QString text = aboutText();
+        for (const QString& part : {QStringLiteral(HORIZONTAB_VERSION), QStringLiteral("localgovjp"),
+                 QStringLiteral("CC0 1.0"), QStringLiteral("Qt ") + qVersion()}) {
+            QVERIFY2(text.contains(part), qPrintable(part));
+        }
+    }
+
+    void pickingAPlaceFillsThePositionNamesItAndCalculates()
+    {
+        MainWindowFixture f;
+        f.window.findChild<QLineEdit*>("Text3")->setText("2024");
+        f.window.findChild<QLineEdit*>("Text4")->setText("3");
+        f.window.findChild<QLineEdit*>("Text5")->setText("20");
+
+        f.window.pickPlace(onlyMatch("札幌"));
+        QCOMPARE(fieldText(f.window, "Text1"), QStringLiteral("141.3479"));
+        QCOMPARE(fieldText(f.window, "Text2"), QStringLiteral("43.0640"));
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("日の出日の入り計算 — 札幌市（北海道）"));
+        QVERIFY(!fieldText(f.window, "Text11").isEmpty());
+        QCOMPARE(f.state.CALCDONE, 1);
+
+        // A longitude typed by hand is no longer Sapporo's.
+        auto* longitude = f.window.findChild<QLineEdit*>("Text1");
+        QTest::keyClick(longitude, Qt::Key_End);
+        QTest::keyClick(longitude, Qt::Key_1);
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("日の出日の入り計算"));
+
+        f.window.pickDefaultPlace();
+        QCOMPARE(fieldText(f.window, "Text1"), QStringLiteral("139.74"));
+        QCOMPARE(fieldText(f.window, "Text2"), QStringLiteral("35.66"));
+        QCOMPARE(fieldText(f.window, "Text11"), QStringLiteral("5時44分38秒"));
+    }
+
+    void pickingWithoutADateOnlyFillsThePosition()
+    {
+        MainWindowFixture f;
+        f.window.pickPlace(onlyMatch("那覇"));
+        QCOMPARE(fieldText(f.window, "Text2"), QStringLiteral("26.2124"));
+        QVERIFY(fieldText(f.window, "Text6").isEmpty());
+        QCOMPARE(f.state.CALCDONE, 0);
+    }
+
+    void searchDialogFiltersMovesAndPicks()
+    {
+        PlaceSearchDialog dialog;
+        dialog.show();
+        auto* query = dialog.findChild<QLineEdit*>("placeQuery");
+        auto* results = dialog.findChild<QTreeWidget*>("placeResults");
+        auto* noMatch = dialog.findChild<QLabel*>("noPlaceFound");
+
+        QTest::keyClicks(query, "zzzzqq");
+        QCOMPARE(results->topLevelItemCount(), 0);
+        QVERIFY(noMatch->isVisible());
+        QCOMPARE(noMatch->text(), QStringLiteral("該当する地点がありません"));
+
+        query->clear();
+        QTest::keyClicks(query, "sapporo");
+        QVERIFY(!noMatch->isVisible());
+        QVERIFY(results->topLevelItemCount() > 2);
+        QCOMPARE(results->topLevelItem(0)->text(0), QStringLiteral("札幌市"));
+        QCOMPARE(results->topLevelItem(0)->text(3), QStringLiteral("都道府県庁"));
+        QCOMPARE(results->topLevelItem(1)->text(3), QStringLiteral("市区町村"));
+        QTest::keyClick(query, Qt::Key_Down);
+        QCOMPARE(results->indexOfTopLevelItem(results->currentItem()), 1);
+        QTest::keyClick(query, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.pickedPlace(), places::searchPlaces("sapporo")[1].place);
+    }
+
+    void escapeCancelsTheSearch()
+    {
+        PlaceSearchDialog dialog;
+        dialog.show();
+        dialog.findChild<QLineEdit*>("placeQuery")->setText(QStringLiteral("那覇"));
+        QTest::keyClick(dialog.findChild<QLineEdit*>("placeQuery"), Qt::Key_Escape);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.pickedPlace());
+    }
+
+    void recentPlacesRoundTripNewestFirstAndAtMostTen()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("horizontab.ini");
+        const auto capitals = places::prefectureCapitals();
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            for (std::size_t i = 0; i < 12; ++i) {
+                rememberPlace(settings, capitals[i]);
+            }
+            rememberPlace(settings, capitals[5]);
+        }
+        QSettings settings(path, QSettings::IniFormat);
+        std::vector<const places::Place*> expected;
+        for (std::size_t i : {5, 11, 10, 9, 8, 7, 6, 4, 3, 2}) {
+            expected.push_back(&capitals[i]);
+        }
+        QVERIFY(loadRecentPlaces(settings) == expected);
+    }
+
+    void corruptOrStrangeSettingsReadAsNoRecentPlaces()
+    {
+        const QByteArray contents[] = {
+            QByteArray("\x00\xff\xfe garbage [[[ = =\n", 20),
+            "[General]\nrecentPlaces=999999:7, nonsense\n",
+            "[General]\nrecentPlaces=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x1)\n",
+        };
+        for (const QByteArray& content : contents) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath("horizontab.ini");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            file.close();
+            QSettings settings(path, QSettings::IniFormat);
+            QVERIFY(loadRecentPlaces(settings).empty());
+            // And the program goes on keeping places in it.
+            rememberPlace(settings, places::prefectureCapitals()[0]);
+            QCOMPARE(loadRecentPlaces(settings).size(), std::size_t(1));
+        }
+    }
+};
+
+QTEST_MAIN(PlacePickingTest)
+#include "PlacePickingTest.moc"

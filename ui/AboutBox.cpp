@@ -1,0 +1,25 @@
+#include "ui/AboutBox.h"
+
+#include "places/PlaceIndex.h"
+
+#include <QMessageBox>
+#include <QtGlobal>
+
+namespace horizontab {
+
+QString aboutText()
+{
+    return QStringLiteral(
+        "<p><b>HORIZONTAB %1</b><br>日の出日の入り計算</p>"
+        "<p>%2</p>"
+        "<p>Qt %3</p>")
+        .arg(QStringLiteral(HORIZONTAB_VERSION), QString::fromUtf8(places::placeDataCredit()),
+            QString::fromLatin1(qVersion()));
+}
+
+void showAboutBox(QWidget* parent)
+{
+    QMessageBox::about(parent, QStringLiteral("HORIZONTAB について"), aboutText());
+}
+
+}  // namespace horizontab

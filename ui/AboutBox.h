@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace horizontab {
+
+// HORIZONTAB について: the version, the source and licence of the place data, the Qt version.
+QString aboutText();
+void showAboutBox(QWidget* parent);
+
+}  // namespace horizontab

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+class QSettings;
+
+namespace horizontab {
+
+namespace places {
+struct Place;
+}
+
+// The last places the user picked, newest first, kept across sessions in the platform's usual
+// configuration file. They are the only thing the program keeps. A missing, unreadable or
+// corrupt file, or an entry the place table no longer has, reads as no recent places.
+inline constexpr int kMaxRecentPlaces = 10;
+
+std::vector<const places::Place*> loadRecentPlaces();
+std::vector<const places::Place*> loadRecentPlaces(QSettings& settings);
+void rememberPlace(const places::Place& place);
+void rememberPlace(QSettings& settings, const places::Place& place);
+
+}  // namespace horizontab
