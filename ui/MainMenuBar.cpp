@@ -86,6 +86,7 @@ QMenuBar* createMainMenuBar(QWidget* window, const MainMenuCommands& commands)
 
     QMenu* view = addMenu(bar, "表示(&V)", "viewMenu");
     addAction(view, "太陽の一日(&D)...", QKeySequence(Qt::CTRL | Qt::Key_D), commands.dayWindow);
+    addAction(view, "年間表(&T)...", QKeySequence(Qt::CTRL | Qt::Key_T), commands.periodTable);
 
     QMenu* help = addMenu(bar, "ヘルプ(&H)", "helpMenu");
     const char* const explanations[] = {"黄経・赤経・赤緯(&1)", "時角(&2)", "二十四節気(&3)", "恒星時(&4)"};

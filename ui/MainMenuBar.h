@@ -19,6 +19,7 @@ struct MainMenuCommands {
     std::function<void(const places::Place&)> pickPlace;
     std::function<void()> defaultPlace;
     std::function<void()> dayWindow;
+    std::function<void()> periodTable;
     std::function<void(int formNumber)> explain;
     std::function<void()> about;
 };

@@ -13,11 +13,14 @@
 #include "ui/MainWindowControls.h"
 #include "ui/MessageService.h"
 #include "ui/WindowPlacement.h"
+#include "ui/day/DayInputs.h"
 #include "ui/day/SunDayWindow.h"
+#include "ui/period/PeriodTableWindow.h"
 #include "ui/places/PlaceSearchDialog.h"
 #include "ui/places/RecentPlaces.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -30,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace horizontab {
@@ -83,6 +87,7 @@ Form1::Form1(CalcState& state, MessageService& messages, QWidget* parent)
             .pickPlace = [this](const places::Place& place) { pickPlace(place); },
             .defaultPlace = [this] { pickDefaultPlace(); },
             .dayWindow = [this] { openDayWindow(); },
+            .periodTable = [this] { openPeriodTable(); },
             .explain = [this](int form) { explanations_->open(form); },
             .about = [this] { showAboutBox(this); },
         }));
@@ -315,6 +320,7 @@ void Form1::foldDefinitionNotes()
 
 void Form1::showPlaceName(const QString& placeName)
 {
+    placeName_ = placeName;
     setWindowTitle(placeName.isEmpty() ? kWindowTitle : kWindowTitle + QStringLiteral(" — ") + placeName);
 }
 
@@ -359,6 +365,23 @@ void Form1::openDayWindow()
     const auto input = [this](const char* field) { return QString::fromStdString(inputText(field)); };
     SunDayWindow::openFor(this, input(controls::kLongitude), input(controls::kLatitude), input(controls::kYear),
         input(controls::kMonth), input(controls::kDay), messages_);
+}
+
+void Form1::openPeriodTable()
+{
+    const auto place = day::readPlaceInputs(inputText(controls::kLongitude), inputText(controls::kLatitude));
+    if (const auto* problem = std::get_if<std::string>(&place)) {
+        showMessage({*problem, MessageButtons::Ok, MessageIcon::None, ""});
+        return;
+    }
+    const auto& observer = std::get<almanac::Observer>(place);
+    // The year typed when it is one the almanac takes, this year otherwise.
+    const std::optional<double> typed = parseNumber(inputText(controls::kYear));
+    int year = QDate::currentDate().year();
+    if (typed && *typed == std::floor(*typed) && *typed >= almanac::kFirstYear && *typed <= almanac::kLastYear) {
+        year = static_cast<int>(*typed);
+    }
+    period::openPeriodTableWindow(*this, {observer.longitude, observer.latitude, placeName_}, year, messages_);
 }
 
 }  // namespace horizontab

@@ -59,6 +59,8 @@ public slots:
     void searchPlace();
     // 太陽の一日 for the inputs as they stand; the main window itself does not change.
     void openDayWindow();
+    // 年間表 for the position (and the picked place's name), in the year typed or this year.
+    void openPeriodTable();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -78,6 +80,8 @@ private:
     CalcState& state_;
     MessageService& messages_;
     QWidget* clientArea_ = nullptr;
+    // The name of the place last picked, until a position is typed by hand.
+    QString placeName_;
     QHash<QString, QWidget*> controls_;
     QListWidget* list_ = nullptr;
     Form2* printDialog_ = nullptr;

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,6 +36,26 @@ const places::Place& onlyMatch(const char* query)
         qFatal("%s: %zu best matches", query, best.size());
     }
     return *best.front();
+}
+
+QAction* viewAction(Form1& window, const char* text)
+{
+    for (QAction* action : window.findChild<QMenu*>("viewMenu")->actions()) {
+        if (action->text() == QString::fromUtf8(text)) {
+            return action;
+        }
+    }
+    qFatal("no action %s", text);
+}
+
+QWidget* shownTopLevel(const char* objectName)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QString::fromUtf8(objectName) && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
 }
 
 QString fieldText(Form1& window, const char* name)
@@ -136,26 +157,37 @@ private slots:
         f.window.findChild<QLineEdit*>("Text3")->setText("2024");
         f.window.findChild<QLineEdit*>("Text4")->setText("6");
         f.window.findChild<QLineEdit*>("Text5")->setText("21");
-        QAction* day = nullptr;
-        for (QAction* action : f.window.findChild<QMenu*>("viewMenu")->actions()) {
-            if (action->text() == QStringLiteral("太陽の一日(&D)...")) {
-                day = action;
-            }
-        }
-        QVERIFY(day);
+        QAction* day = viewAction(f.window, "太陽の一日(&D)...");
         QCOMPARE(day->shortcut(), QKeySequence("Ctrl+D"));
         day->trigger();
-
-        QWidget* opened = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QStringLiteral("SunDayWindow") && widget->isVisible()) {
-                opened = widget;
-            }
-        }
-        QVERIFY(opened);
+        QVERIFY(shownTopLevel("SunDayWindow"));
         QVERIFY(f.messages.shown.empty());
         // Opening it calculates nothing in the main window.
         QVERIFY(fieldText(f.window, "Text6").isEmpty());
+    }
+
+    void viewMenuOpensThePeriodTableForThePickedPlaceAndTheTypedYear()
+    {
+        MainWindowFixture f;
+        f.window.findChild<QLineEdit*>("Text3")->setText("2025");
+        f.window.pickPlace(onlyMatch("那覇"));
+        QAction* table = viewAction(f.window, "年間表(&T)...");
+        QCOMPARE(table->shortcut(), QKeySequence("Ctrl+T"));
+        table->trigger();
+        QWidget* opened = shownTopLevel("PeriodTableWindow");
+        QVERIFY(opened);
+        QCOMPARE(opened->findChild<QSpinBox*>("yearSpin")->value(), 2025);
+        QVERIFY(opened->findChild<QLabel*>("placeLabel")->text().contains(QStringLiteral("那覇市")));
+        opened->close();
+    }
+
+    void periodTableNeedsAPositionThatIsANumber()
+    {
+        MainWindowFixture f;
+        f.window.findChild<QLineEdit*>("Text1")->setText("東");
+        viewAction(f.window, "年間表(&T)...")->trigger();
+        QCOMPARE(f.messages.shown.size(), std::size_t(1));
+        QCOMPARE(f.messages.shown[0].text, std::string("数値を入力してください（東経）"));
     }
 
     void pickingWithoutADateOnlyFillsThePosition()

@@ -64,6 +64,16 @@ std::variant<DayInputs, std::string> readDayInputs(const std::string& longitude,
     return DayInputs{{*lon, *lat, 0}, date};
 }
 
+std::variant<almanac::Observer, std::string> readPlaceInputs(const std::string& longitude, const std::string& latitude)
+{
+    // Any valid date: only the position's messages can come back.
+    auto inputs = readDayInputs(longitude, latitude, "2000", "1", "1");
+    if (const auto* problem = std::get_if<std::string>(&inputs)) {
+        return *problem;
+    }
+    return std::get<DayInputs>(inputs).place;
+}
+
 std::string elevationProblem(const std::string& elevationText, double* elevationM)
 {
     const std::optional<double> value = parseNumber(elevationText);

@@ -20,6 +20,10 @@ struct DayInputs {
 std::variant<DayInputs, std::string> readDayInputs(const std::string& longitude, const std::string& latitude,
     const std::string& year, const std::string& month, const std::string& day);
 
+// The position alone, for windows that take a place and choose their own dates; the same
+// messages as readDayInputs for texts that are no number.
+std::variant<almanac::Observer, std::string> readPlaceInputs(const std::string& longitude, const std::string& latitude);
+
 // The message for an elevation text, or "" when it is a number from 0 to 9000 m.
 std::string elevationProblem(const std::string& elevationText, double* elevationM);
 
