@@ -8,7 +8,7 @@ set -euo pipefail
 llvm=${LLVM_VERSION:-14}
 program_packages=(
   cmake make g++ pkg-config
-  qt6-base-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n
   fonts-ipafont-gothic fonts-ipaexfont-gothic
 )
 test_packages=(
