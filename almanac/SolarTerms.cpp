@@ -133,6 +133,9 @@ std::string_view solarTermName(int longitude)
 
 std::vector<SolarTerm> solarTermsOfYear(int year)
 {
+    if (year < kFirstYear || year > kLastYear) {
+        throw AlmanacInputError{"年は1〜9999の範囲で入力してください"};
+    }
     ApparentLongitude sun(year);
     const double end = daysInYear(year) * 24.0;
     std::vector<SolarTerm> terms;

@@ -177,7 +177,7 @@ QString placeLine(const QString& placeName, const almanac::Observer& observer)
 
 QString fullSearchFootnote()
 {
-    return QStringLiteral("※ 通常の探索では見つからず、一日全体を調べて求めた時刻");
+    return QStringLiteral("※ メインウィンドウと同じ探索ではなく、一日全体の探索で求めた時刻");
 }
 
 QString displayText(const PeriodRow& row, const PeriodColumn& column)

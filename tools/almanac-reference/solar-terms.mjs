@@ -1,6 +1,7 @@
 // Writes the moments at which the sun's apparent ecliptic longitude reaches each multiple of
 // 15 degrees, in JST, as an independent reference for the almanac's 24 solar terms.
-//   npm ci && node generate.mjs > ../../tests/fixtures/solar-terms-reference.csv
+// Usage: npm ci && node solar-terms.mjs > ../../tests/fixtures/solar-terms-reference.csv
+// (other years: node solar-terms.mjs 2000 2050)
 import { MakeTime, SearchSunLongitude } from 'astronomy-engine';
 
 const years = process.argv.slice(2).map(Number);

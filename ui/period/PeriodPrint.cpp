@@ -25,8 +25,8 @@ constexpr double kTitlePt = 13;
 constexpr double kPlacePt = 9.5;
 constexpr double kDefinitionPt = 7;
 constexpr double kTablePt = 8;
-constexpr double kSmallestTablePt = 4.5;
-constexpr double kCellPadding = 3;
+constexpr double kSmallestTablePt = 4;
+constexpr double kCellPadding = 0.35;  // of the type size, on either side
 constexpr double kFooterHeight = 18;
 constexpr double kMarginMm = 12;
 
@@ -100,48 +100,62 @@ void paintTablePage(QPainter& painter, const QRectF& area, const PeriodTableMode
     }
     y += 8;
 
-    // Columns as wide as their widest text; the whole table shrinks its type to fit the page.
+    // Columns as wide as their widest cell, headers wrapping onto a second line; with many
+    // columns the whole table shrinks its type to fit the page's width.
     const int columns = model.columnCount();
     const auto widthsAt = [&](double pt) {
-        const QFontMetricsF metrics(pageFont(pt));
         const QFontMetricsF bold(pageFont(pt, true));
         std::vector<double> widths(static_cast<std::size_t>(columns), 0);
         for (int c = 0; c < columns; ++c) {
-            double w = bold.horizontalAdvance(model.headerData(c, Qt::Horizontal).toString());
+            const QString header = model.headerData(c, Qt::Horizontal).toString();
+            // A short header stays on one line.
+            double w = header.size() <= 3 ? bold.horizontalAdvance(header)
+                                          : std::max(bold.horizontalAdvance(header.left((header.size() + 1) / 2)),
+                                              bold.horizontalAdvance(header.mid((header.size() + 1) / 2)));
             for (int row : page.rows) {
                 w = std::max(w, bold.horizontalAdvance(model.data(model.index(row, c)).toString()));
             }
-            widths[static_cast<std::size_t>(c)] = w + 2 * kCellPadding;
+            widths[static_cast<std::size_t>(c)] = w + 2 * kCellPadding * pt;
         }
         return widths;
     };
+    const auto total = [](const std::vector<double>& w) { return std::accumulate(w.begin(), w.end(), 0.0); };
     double pt = kTablePt;
     std::vector<double> widths = widthsAt(pt);
-    const auto total = [](const std::vector<double>& w) { return std::accumulate(w.begin(), w.end(), 0.0); };
     while (total(widths) > area.width() && pt > kSmallestTablePt) {
-        pt = std::max(kSmallestTablePt, pt * area.width() / total(widths) - 0.05);
+        pt = std::max(kSmallestTablePt, pt * std::min(0.97, area.width() / total(widths)));
         widths = widthsAt(pt);
     }
-    const double rowHeight = std::min(pt * 2.0, (area.bottom() - kFooterHeight - y) / (static_cast<double>(page.rows.size()) + 1));
-    const double tableWidth = std::min(total(widths), area.width());
+    // Spare width goes to the columns evenly, so that the table spans the page.
+    const double spare = std::max(0.0, area.width() - total(widths)) / columns;
+    for (double& w : widths) {
+        w += std::min(spare, 2 * kCellPadding * pt);
+    }
+    const double tableWidth = total(widths);
+    const double lineHeight = QFontMetricsF(pageFont(pt, true)).height();
+    const double headerHeight = 2 * lineHeight + 4;
+    const double rowHeight = std::min(lineHeight * 1.7,
+        (area.bottom() - kFooterHeight - y - headerHeight) / static_cast<double>(std::max<std::size_t>(page.rows.size(), 1)));
 
-    const auto drawRow = [&](double top, const QStringList& cells, const QColor& background, bool bold, bool header) {
+    const auto drawRow = [&](double top, double height, const QStringList& cells, const QColor& background, bool bold,
+                             bool header) {
         if (background.isValid()) {
-            painter.fillRect(QRectF(area.left(), top, tableWidth, rowHeight), background);
+            painter.fillRect(QRectF(area.left(), top, tableWidth, height), background);
         }
         painter.setFont(pageFont(pt, bold));
         painter.setPen(kInk);
         double x = area.left();
         for (int c = 0; c < columns; ++c) {
             const double w = widths[static_cast<std::size_t>(c)];
-            const Qt::Alignment align = header ? Qt::AlignCenter
-                : Qt::Alignment(model.data(model.index(0, c), Qt::TextAlignmentRole).value<Qt::Alignment>());
-            painter.drawText(QRectF(x + kCellPadding, top, w - 2 * kCellPadding, rowHeight), align | Qt::AlignVCenter,
-                cells[c]);
+            const Qt::Alignment align = header
+                ? Qt::Alignment(Qt::AlignCenter | Qt::TextWrapAnywhere)
+                : model.data(model.index(0, c), Qt::TextAlignmentRole).value<Qt::Alignment>() | Qt::AlignVCenter;
+            const double pad = kCellPadding * pt;
+            painter.drawText(QRectF(x + pad, top, w - 2 * pad, height), static_cast<int>(align), cells[c]);
             x += w;
         }
         painter.setPen(QPen(kRule, header ? 0.8 : 0.3));
-        painter.drawLine(QPointF(area.left(), top + rowHeight), QPointF(area.left() + tableWidth, top + rowHeight));
+        painter.drawLine(QPointF(area.left(), top + height), QPointF(area.left() + tableWidth, top + height));
     };
 
     QStringList headers;
@@ -150,15 +164,15 @@ void paintTablePage(QPainter& painter, const QRectF& area, const PeriodTableMode
     }
     painter.setPen(QPen(kRule, 0.8));
     painter.drawLine(QPointF(area.left(), y), QPointF(area.left() + tableWidth, y));
-    drawRow(y, headers, QColor(236, 236, 240), true, true);
-    y += rowHeight;
+    drawRow(y, headerHeight, headers, QColor(236, 236, 240), true, true);
+    y += headerHeight;
     for (int row : page.rows) {
         QStringList cells;
         for (int c = 0; c < columns; ++c) {
             cells << model.data(model.index(row, c)).toString();
         }
         const int marks = model.marksOf(row);
-        drawRow(y, cells, rowMarkBackground(marks & ~PeriodTableModel::TodayMark),
+        drawRow(y, rowHeight, cells, rowMarkBackground(marks & ~PeriodTableModel::TodayMark),
             (marks & PeriodTableModel::SolarTermMark) != 0, false);
         y += rowHeight;
     }

@@ -110,6 +110,7 @@ PeriodTableWindow::PeriodTableWindow(const PeriodPlace& place, int year, Message
     }
     setPlace(place);
     resize(1060, 780);
+    table_->setFocus();
 }
 
 PeriodTableWindow::~PeriodTableWindow() = default;
@@ -178,7 +179,7 @@ void PeriodTableWindow::buildControls()
                 columns.set(k, columnChoices_[k]->isChecked());
             }
             model_->setOptionalColumns(columns);
-            table_->resizeColumnsToContents();
+            fitColumns();
             rememberOptionalColumns();
         });
     }
@@ -362,7 +363,20 @@ void PeriodTableWindow::showPeriod()
     }
     const std::optional<int> m = month();
     model_->setTable(m ? almanac::monthOf(*year_, *m) : *year_);
+    fitColumns();
+}
+
+void PeriodTableWindow::fitColumns()
+{
+    // Each column as wide as its texts; the notes take what is left of the window's width.
+    QHeaderView* header = table_->horizontalHeader();
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        header->setSectionResizeMode(c, QHeaderView::Interactive);
+    }
     table_->resizeColumnsToContents();
+    if (model_->columnCount() > 0) {
+        header->setSectionResizeMode(model_->columnCount() - 1, QHeaderView::Stretch);
+    }
 }
 
 QString PeriodTableWindow::chartHeading() const

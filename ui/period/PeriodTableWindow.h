@@ -92,6 +92,7 @@ private:
     void showResult(const std::shared_ptr<const almanac::PeriodTable>& year);
     void showFailure(const QString& message);
     void showPeriod();
+    void fitColumns();
     void updateProgress();
     almanac::Observer observer() const;
     std::optional<int> month() const;

@@ -74,16 +74,41 @@ double centreOf(const YearChartLayout& layout, int row)
     return layout.xOfDay(row) + layout.dayWidth / 2;
 }
 
-// Draws `draw` three times, a day earlier, as it is and a day later, so that a time that
-// falls before 0 h or after 24 h JST (far from Japan) shows where the clock reads it.
+// Draws `draw` three times: as it is, and moved a day on and a day back. A time past 24 h
+// of a row's date is that many hours less on the next JST date, one day-width to the right;
+// a time before 0 h belongs to the date before. Far from Japan this is how the clock reads them.
 void drawWrapped(QPainter& painter, const YearChartLayout& layout, const std::function<void()>& draw)
 {
-    for (double shift : {-1.0, 0.0, 1.0}) {
+    for (int shift : {-1, 0, 1}) {
         painter.save();
-        painter.translate(0, shift * layout.plot.height());
+        painter.translate(shift * layout.dayWidth, -shift * layout.plot.height());
         draw();
         painter.restore();
     }
+}
+
+// Where the sun is above a level at the start or end of the place's day, the next day's band
+// carries on from there: overlap it a little, so that no hairline of the night shows between.
+constexpr double kSeamOverlapHours = 0.1;
+
+SkySpan drawnSpan(const SunDay& day, const SkySpan& span)
+{
+    return {span.from <= day.dayStart ? span.from - kSeamOverlapHours : span.from,
+        span.to >= day.dayEnd ? span.to + kSeamOverlapHours : span.to};
+}
+
+// The left edge of a run's first day or the right edge of its last. At the ends of the year
+// a run goes on for one day more, standing in for the day of the year before or after
+// whose early or late hours a moved band or curve would otherwise leave blank.
+double runEdge(const YearChartLayout& layout, int row, int rowCount)
+{
+    if (row == 0) {
+        return layout.xOfDay(0) - layout.dayWidth;
+    }
+    if (row == rowCount) {
+        return layout.xOfDay(rowCount) + layout.dayWidth;
+    }
+    return layout.xOfDay(row);
 }
 
 void paintSky(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
@@ -108,15 +133,18 @@ void paintSky(QPainter& painter, const YearChartLayout& layout, const YearChartC
                 if (!span) {
                     break;
                 }
+                const SkySpan drawn = drawnSpan(dayOf(content, row), *span);
                 const double x = centreOf(layout, row);
-                top << QPointF(x, layout.yOfHour(span->from));
-                bottom.prepend(QPointF(x, layout.yOfHour(span->to)));
+                top << QPointF(x, layout.yOfHour(drawn.from));
+                bottom.prepend(QPointF(x, layout.yOfHour(drawn.to)));
             }
             // The run covers its first and last days whole.
-            top.prepend(QPointF(layout.xOfDay(first), top.first().y()));
-            top << QPointF(layout.xOfDay(row), top.last().y());
-            bottom.prepend(QPointF(layout.xOfDay(row), bottom.first().y()));
-            bottom << QPointF(layout.xOfDay(first), bottom.last().y());
+            const double left = runEdge(layout, first, n);
+            const double right = runEdge(layout, row, n);
+            top.prepend(QPointF(left, top.first().y()));
+            top << QPointF(right, top.last().y());
+            bottom.prepend(QPointF(right, bottom.first().y()));
+            bottom << QPointF(left, bottom.last().y());
             const QPolygonF shape = top + bottom;
             drawWrapped(painter, layout, [&] { painter.drawPolygon(shape); });
         }
@@ -146,13 +174,19 @@ void paintCurve(QPainter& painter, const YearChartLayout& layout, const YearChar
 {
     QPainterPath path;
     std::optional<double> previous;
-    for (int row = 0; row < rowCount(content); ++row) {
+    const int n = rowCount(content);
+    for (int row = 0; row < n; ++row) {
         const std::optional<double> h = hoursOf(dayOf(content, row));
         const QPointF point(centreOf(layout, row), h ? layout.yOfHour(*h) : 0.0);
         if (h && previous && std::fabs(*h - *previous) < 12) {
             path.lineTo(point);
         } else if (h) {
-            path.moveTo(point);
+            // From the year's first day the curve also reaches back over the day before.
+            path.moveTo(row == 0 ? point - QPointF(layout.dayWidth, 0) : point);
+            path.lineTo(point);
+        }
+        if (h && row == n - 1) {
+            path.lineTo(point + QPointF(layout.dayWidth, 0));
         }
         previous = h;
     }
@@ -264,8 +298,25 @@ void paintLegend(QPainter& painter, const YearChartLayout& layout)
         {"航海薄明", kSkyColours[1], false}, {"天文薄明", kSkyColours[0], false}, {"夜", kNight, false},
         {"二十四節気", kTermTick, true},
     };
-    painter.setFont(font(kLabelPx));
+    // The legend keeps to one line across the plot's width: on a narrow chart its type and
+    // gaps shrink together.
+    constexpr double kSwatch = 22;
+    constexpr double kGap = 16;
+    const auto widthAt = [&](double px) {
+        const QFontMetricsF metrics(font(px));
+        double w = 0;
+        for (const Entry& e : entries) {
+            w += kSwatch + metrics.horizontalAdvance(QString::fromUtf8(e.text)) + kGap;
+        }
+        return w - kGap;
+    };
+    const double natural = widthAt(kLabelPx);
+    const double scale = std::min(1.0, layout.plot.width() / natural);
+    const double px = kLabelPx * scale;
+    painter.setFont(font(px));
     const QFontMetricsF metrics(painter.font());
+    const double spare = layout.plot.width() - widthAt(px);
+    const double gap = kGap * scale + std::min(0.0, spare / (std::size(entries) - 1));
     const double y = layout.area.bottom() - kMargin - kLegendHeight / 2;
     double x = layout.plot.left();
     for (const Entry& e : entries) {
@@ -284,11 +335,11 @@ void paintLegend(QPainter& painter, const YearChartLayout& layout)
             painter.drawRect(QRectF(x + 2, y - 6, 14, 12));
             painter.setBrush(Qt::NoBrush);
         }
-        x += 22;
+        x += kSwatch;
         painter.setPen(kInk);
         const double w = metrics.horizontalAdvance(text);
-        painter.drawText(QRectF(x, y - kLegendHeight / 2, w + 2, kLegendHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
-        x += w + 16;
+        painter.drawText(QRectF(x, y - kLegendHeight / 2, w + 1, kLegendHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += w + gap;
     }
 }
 
@@ -360,8 +411,9 @@ void paintYearChart(QPainter& painter, const QRectF& area, const YearChartConten
 
     painter.setPen(kInk);
     painter.setFont(font(kHeadingPx, true));
-    painter.drawText(QRectF(area.left() + kMargin, area.top() + kMargin, area.width() - 2 * kMargin, kHeadingHeight),
-        Qt::AlignLeft | Qt::AlignTop, content.heading);
+    const double headingWidth = area.width() - 2 * kMargin;
+    painter.drawText(QRectF(area.left() + kMargin, area.top() + kMargin, headingWidth, kHeadingHeight),
+        Qt::AlignLeft | Qt::AlignTop, QFontMetricsF(painter.font()).elidedText(content.heading, Qt::ElideRight, headingWidth));
 
     if (rowCount(content) > 0) {
         painter.save();
