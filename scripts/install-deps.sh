@@ -16,7 +16,7 @@ test_packages=(
   xvfb xauth poppler-utils python3
   cups printer-driver-cups-pdf
   "clang-$llvm" "libclang-rt-$llvm-dev" "llvm-$llvm"
-  desktop-file-utils appstream
+  desktop-file-utils appstream groff-base
 )
 
 packages=()
