@@ -12,7 +12,7 @@ program_packages=(
   fonts-ipafont-gothic fonts-ipaexfont-gothic
 )
 test_packages=(
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev hyperfine
   xvfb xauth poppler-utils python3
   cups printer-driver-cups-pdf
   "clang-$llvm" "libclang-rt-$llvm-dev" "llvm-$llvm"
