@@ -37,16 +37,16 @@ std::optional<CivilDate> nextPolarChange(SunModel& model, const Observer& observ
         return std::nullopt;
     }
     const double phi = observer.latitude * kRad;
+    // A day ends the midnight sun once the sun is below the rise/set altitude at any time of
+    // it, and the polar night once it is above: the day of the sunset or the sunrise, even
+    // one that falls in the few seconds by which two place's days may miss each other.
     int searchedUpTo = 0;
-    const auto firstWith = [&](int from, int to) -> std::optional<CivilDate> {
+    const auto firstChangedDay = [&](int from, int to) -> std::optional<CivilDate> {
         for (int n = std::max(from, searchedUpTo + 1); n <= to; ++n) {
             searchedUpTo = n;
             const CivilDate day = addDays(date, n);
-            if (!isValidDate(day)) {
-                return std::nullopt;
-            }
             const LevelScan scan = riseSetScan(observer, day, dip);
-            if (polar == PolarState::MidnightSun ? scan.lastSetting >= 0 : scan.firstRising >= 0) {
+            if (polar == PolarState::MidnightSun ? scan.lowestAbove < 0 : scan.highestAbove >= 0) {
                 return day;
             }
         }
@@ -54,24 +54,19 @@ std::optional<CivilDate> nextPolarChange(SunModel& model, const Observer& observ
     };
 
     for (int n = 1; n <= kDaysAhead && isValidDate(addDays(date, n)); ++n) {
-        if (polar == PolarState::MidnightSun) {
-            // The lowest altitude comes at the lower culmination, near the boundary between
-            // day n - 1 and day n; a sunset before it may fall on either side.
-            const SunSample s = model.at(dayStart + 24 * n);
-            const double lowest = std::asin(-std::cos(phi + s.declination * kRad)) / kRad;
-            if (lowest < s.horizonAltitude - dip + kMarginDegrees) {
-                if (auto found = firstWith(n - 1 < 1 ? 1 : n - 1, n)) {
-                    return found;
-                }
-            }
-        } else {
-            // The highest altitude comes at the transit, in the middle of day n.
-            const SunSample s = model.at(dayStart + 12 + 24 * n);
-            const double highest = std::asin(std::cos(phi - s.declination * kRad)) / kRad;
-            if (highest > s.horizonAltitude - dip - kMarginDegrees) {
-                if (auto found = firstWith(n, n)) {
-                    return found;
-                }
+        // The sun's lowest altitude comes at the lower culmination near the boundary between
+        // day n - 1 and day n, its highest at the transit in the middle of day n; at the pole,
+        // where neither exists, the declination alone decides, at any moment of the day. So a
+        // change found here may belong to day n - 1 as well as to day n.
+        const SunSample s = model.at(dayStart + 24 * n + (polar == PolarState::MidnightSun ? 0 : 12));
+        const double threshold = s.horizonAltitude - dip;
+        const double d = s.declination * kRad;
+        const bool near = polar == PolarState::MidnightSun
+            ? std::asin(-std::cos(phi + d)) / kRad < threshold + kMarginDegrees
+            : std::asin(std::cos(phi - d)) / kRad > threshold - kMarginDegrees;
+        if (near) {
+            if (auto found = firstChangedDay(std::max(n - 1, 1), n)) {
+                return found;
             }
         }
     }

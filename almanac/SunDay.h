@@ -39,7 +39,9 @@ struct Observer {
 struct RiseSet {
     double hours = 0;
     double azimuth = 0;          // of the sun's centre, degrees from north through east
-    bool foundByFullSearch = false;  // the main window's own search would not find it
+    // Found by the full search: the main window's own search would not find it, or the
+    // elevation is above 0, where that search does not apply.
+    bool foundByFullSearch = false;
 };
 
 struct Transit {
@@ -86,8 +88,9 @@ struct AlmanacInputError {
     std::string message;
 };
 
-// All of one day's values. Throws AlmanacInputError for an invalid date, a non-finite
-// coordinate or an elevation outside 0 to 9000 m ("標高は0〜9000 mの範囲で入力してください").
+// All of one day's values. Throws AlmanacInputError for an invalid date, a longitude outside
+// -180 to 180, a latitude outside -90 to 90 (NaN and infinity included) or an elevation
+// outside 0 to 9000 m ("標高は0〜9000 mの範囲で入力してください").
 SunDay computeSunDay(const Observer& observer, const CivilDate& date);
 
 // The sun at one moment of the date, for the pictures.

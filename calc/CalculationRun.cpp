@@ -3,6 +3,7 @@
 #include "calc/FailureTrap.h"
 #include "calc/FirstEstimates.h"
 #include "calc/HourlyTable.h"
+#include "calc/ResultControls.h"
 #include "calc/ResultDisplay.h"
 #include "calc/RiseSetSearch.h"
 #include "calc/RunSetup.h"
@@ -48,9 +49,9 @@ void computeRun(CalcState& s, ResultView& view)
     // Without this run's sunrise there is no transit to form: TRISE would be another day's.
     if (s.RISEFOUND == 1) {
         s.TTRANSIT = (s.TSET + s.TRISE) / 2;
-        view.setText("Text15", hoursToMinuteText(s.TTRANSIT));
+        view.setText(controls::kTransitTime, hoursToMinuteText(s.TTRANSIT));
     }
-    view.setText("Text16", hoursToTimeText(s.TSET));
+    view.setText(controls::kSunsetTime, hoursToTimeText(s.TSET));
 
     buildHourlyTable(s, view);
     s.CALCDONE = 1;
@@ -60,9 +61,9 @@ void computeRun(CalcState& s, ResultView& view)
 
 void Command1_Click(CalcState& s, ResultView& view)
 {
-    std::array<std::string, 5> inputs;
+    std::array<std::string, std::size(controls::kInputFields)> inputs;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        inputs[i] = view.inputText("Text" + std::to_string(i + 1));
+        inputs[i] = view.inputText(controls::kInputFields[i]);
         if (inputs[i].empty()) {
             return;
         }

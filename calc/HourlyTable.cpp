@@ -1,5 +1,6 @@
 #include "calc/HourlyTable.h"
 
+#include "calc/ResultControls.h"
 #include "calc/SunEvaluation.h"
 #include "core/Astronomy.h"
 #include "core/NumberServices.h"
@@ -8,11 +9,11 @@ namespace horizontab {
 
 std::string siderealTimeColumn(double theta)
 {
-    // Zeros on the right give every sidereal time below 1000 degrees eight characters.
+    // Zeros on the right give every sidereal time below 1000 degrees eight characters. Four
+    // decimals make the text at least six characters long ("0.0000"), so shorter texts
+    // need no case.
     std::string text = formatNumber(theta, "0.0000");
     switch (text.size()) {
-    case 4: text += "0000"; break;
-    case 5: text += "000"; break;
     case 6: text += "00"; break;
     case 7: text += "0"; break;
     default: break;
@@ -69,14 +70,14 @@ void buildHourlyTable(CalcState& s, ResultView& view)
 
     const double day = s.INDAY.toNumber();
     s.HMAXTXT = formatNumber(highest, "0.0000");
-    view.setText("Text21", s.HMAXTXT);
+    view.setText(controls::kHighestAltitude, s.HMAXTXT);
     s.HMAXAT = spacedNumberText(day) + "日" + spacedNumberText(highestHour) + "時";
-    view.setText("Label32", s.HMAXAT);
+    view.setText(controls::kHighestAltitudeHour, s.HMAXAT);
     s.HMINTXT = formatNumber(lowest, "0.0000");
-    view.setText("Text22", s.HMINTXT);
+    view.setText(controls::kLowestAltitude, s.HMINTXT);
     s.HMINAT = spacedNumberText(day) + "日" + spacedNumberText(lowestHour) + "時";
-    view.setText("Label33", s.HMINAT);
-    view.setText("Label34", "(太陽高度が1日中 " + formatNumber(s.HORALT, "0.000") + "°未満あるいは以上の場合、日の出日の入りはありません)");
+    view.setText(controls::kLowestAltitudeHour, s.HMINAT);
+    view.setText(controls::kRiseSetAltitudeNote, "(太陽高度が1日中 " + formatNumber(s.HORALT, "0.000") + "°未満あるいは以上の場合、日の出日の入りはありません)");
 }
 
 }  // namespace horizontab

@@ -5,9 +5,9 @@
 
 namespace horizontab {
 
-// Fills List1 with the header and the 25 whole hours 0 to 24 h JST of the date, then the
-// day's highest and lowest hourly altitude (Text21, Label32, Text22, Label33) and the note
-// on the rise/set altitude (Label34).
+// Fills the list with the header and the 25 whole hours 0 to 24 h JST of the date, then the
+// day's highest and lowest hourly altitude with the day and hour of each, and the note on
+// the rise/set altitude.
 void buildHourlyTable(CalcState& s, ResultView& view);
 
 // Column texts of one hourly line.

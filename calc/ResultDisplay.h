@@ -5,18 +5,20 @@
 
 namespace horizontab {
 
-// Empties Text6 to Text22 in ascending order, the captions of Label32 and Label33 and the
-// hourly list: what both a new run and the clear button do to the window.
+// Empties every result field in the order of their numbers, the day-and-hour captions of the
+// highest and lowest altitude and the hourly list: what both a new run and the clear button
+// do to the window. The note on the rise/set altitude stays.
 void clearResultFields(ResultView& view);
 
-// The values for 12 h JST: Text6, Text7, Text8, Text9, Text10 and Text20, with their kept
-// texts written just before each field.
+// The values for 12 h JST: Julian day, moon age, ecliptic longitude, declination, equation
+// of time and distance, in that order, with their kept texts written just before each field.
 void showNoonGroup(CalcState& s, ResultView& view);
 
-// The values at the found sunrise: Text12, Text13, Text14, then the time in Text11.
+// The values at the found sunrise: right ascension, hour angle, sidereal time, then the time.
 void showSunriseGroup(CalcState& s, ResultView& view);
 
-// The values at the found sunset: Text17, Text18, Text19. The time follows the transit.
+// The values at the found sunset: right ascension, hour angle, sidereal time. The time
+// follows the transit.
 void showSunsetGroup(CalcState& s, ResultView& view);
 
 }  // namespace horizontab

@@ -14,15 +14,17 @@ struct Message {
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
     std::string title;
+
+    bool operator==(const Message&) const = default;
 };
 
 // What a calculation run needs of the main window. Controls are named as in the window
-// ("Text1", "Label32", "List1"), so a fake can record exactly what a run wrote where.
+// (calc/ResultControls.h), so a fake can record exactly what a run wrote where.
 class ResultView {
 public:
     virtual ~ResultView() = default;
 
-    // Text of one of the five input fields, "Text1" to "Text5".
+    // Text of one of the five input fields (controls::kInputFields).
     virtual std::string inputText(const std::string& field) const = 0;
     // Text of a result field or caption of a label.
     virtual void setText(const std::string& control, const std::string& text) = 0;

@@ -17,8 +17,9 @@ void prepareRun(CalcState& s)
 {
     s.RISESEL = 1;
     s.SETSEL = 1;
-    // This PI, not the literal of the ecliptic longitude's own factors: each formula keeps
-    // the value it was written with, and the results depend on it to the last digit.
+    // This PI, not the literals of the ecliptic longitude and the new moon
+    // (core/SolarLongitude.cpp): each formula keeps the value it was written with, and the
+    // results depend on it to the last digit.
     s.PI = 4 * std::atan(1.0);
     s.RAD = s.PI / 180;
 
@@ -35,8 +36,10 @@ double dayCountToJstMidnight(CalcState& s)
 
 double deltaTSeconds(double year)
 {
-    // Exactly the years 2000 to 2004 take the linear rule; a year with a fraction between
-    // them falls through to 0, as the table of rules has it.
+    // Exactly the whole years 2000 to 2004 take the linear rule, by five equality tests on
+    // purpose: a year with a fraction between them (2004.5) falls through to 0, and a range
+    // test would give it the linear value instead. Years before 2000 take 0 as well; the
+    // window only claims to be valid from 2001 on.
     if (year == 2000 || year == 2001 || year == 2002 || year == 2003 || year == 2004) {
         return 0.18 * year - 296.2;
     }

@@ -23,6 +23,14 @@ constexpr PeriodicTerm kLongitudeTerms[18] = {
     {-0.0048, 35999, 268},      {0.0048, 1934, 145},    {-0.0004, 72002, 111},
 };
 
+// Three values of pi meet in one evaluation of the sun, and none may replace another: the
+// longitude series turns degrees into radians with 3.141592654 / 180, the new-moon search
+// with its factor 0.017453292519943, and every other formula with RAD, from the run's
+// PI = 4 atan 1. Each formula keeps the value it was written with and so gives exactly the
+// numbers it always gave; made one, they would differ in the last digits.
+constexpr double kLongitudeSeriesPi = 3.141592654;
+constexpr double kNewMoonRadiansPerDegree = 0.017453292519943;
+
 constexpr double kNewMoonJan2000 = 2451550.09765;
 constexpr double kSynodicMonth = 29.530589;
 
@@ -32,8 +40,8 @@ double newMoonBefore(double j)
 {
     const double k = intFloor((j - kNewMoonJan2000) / kSynodicMonth);
     const double tm = k / 1236.85;
-    const double s1 = std::sin((201.5643 + 385.8169 * k) * 0.017453292519943);
-    const double s2 = std::sin((2.5534 + 29.1054 * k) * 0.017453292519943);
+    const double s1 = std::sin((201.5643 + 385.8169 * k) * kNewMoonRadiansPerDegree);
+    const double s2 = std::sin((2.5534 + 29.1054 * k) * kNewMoonRadiansPerDegree);
     return finite((((kNewMoonJan2000 + kSynodicMonth * k) + 0.0001337 * tm * tm) - 0.4072 * s1) + 0.17241 * s2);
 }
 
@@ -63,9 +71,11 @@ void ALPHA(CalcState& s)
         if (i == 16) {
             continue;  // the one term whose amplitude grows with time, added below
         }
-        s.LAMRAW = finite(s.LAMAMP[i] * std::cos((s.TC * s.LAMRATE[i] + s.LAMPHASE[i]) * 3.141592654 / 180) + s.LAMRAW);
+        s.LAMRAW = finite(
+            s.LAMAMP[i] * std::cos((s.TC * s.LAMRATE[i] + s.LAMPHASE[i]) * kLongitudeSeriesPi / 180) + s.LAMRAW);
     }
-    s.LAMRAW = finite(((s.TC * s.LAMAMP[16]) * std::cos((s.TC * s.LAMRATE[16] + s.LAMPHASE[16]) * 3.141592654 / 180) + s.LAMRAW)
+    s.LAMRAW = finite(
+        ((s.TC * s.LAMAMP[16]) * std::cos((s.TC * s.LAMRATE[16] + s.LAMPHASE[16]) * kLongitudeSeriesPi / 180) + s.LAMRAW)
         + 36000.7695 * s.TC + 280.4602);
     s.LAMN = finite(s.LAMRAW - intFloor(s.LAMRAW / 360) * 360);
     s.LAMBDA = s.LAMN;

@@ -9,13 +9,15 @@
 // An input fails when a run crashes or trips a sanitizer, when anything shown (a field, a
 // caption, a list line, a message) or kept for the printed report holds NaN, infinity or a
 // number too large for a double, and when a run evaluates the sun more often than the
-// bounded searches allow.
+// bounded searches allow. The window is the tests' RecordingView, which throws out of a run
+// that asks for an input the window does not have.
 
 #include "calc/CalculationRun.h"
-#include "calc/ResultView.h"
+#include "calc/ResultControls.h"
 #include "core/CalcState.h"
 
-#include <array>
+#include "RecordingView.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
@@ -30,49 +32,20 @@
 namespace {
 
 using namespace horizontab;
+using horizontab::testing::RecordingView;
 
 // Enough presses to carry state from run to run; more would only slow the fuzzer down.
 constexpr std::size_t kMaxPresses = 8;
 
-struct Shown {
-    std::string where;
-    std::string text;
-};
-
-// The window as a run sees it: five input texts, and a record of everything written.
-class RecordingView : public ResultView {
-public:
-    std::array<std::string, 5> inputs{"139.74", "35.66", "2024", "3", "20"};
-    std::vector<Shown> shown;
-
-    std::string inputText(const std::string& field) const override
-    {
-        const int n = field.size() == 5 && field.compare(0, 4, "Text") == 0 ? field[4] - '0' : 0;
-        if (n < 1 || n > 5) {
-            failWith("the run asked for an input that does not exist: " + field);
-        }
-        return inputs[static_cast<std::size_t>(n - 1)];
+[[noreturn]] void failWith(const RecordingView& view, const std::string& what)
+{
+    std::fprintf(stderr, "\n*** %s\n*** inputs:", what.c_str());
+    for (const char* field : controls::kInputFields) {
+        std::fprintf(stderr, " [%s]", view.inputText(field).c_str());
     }
-    void setText(const std::string& control, const std::string& text) override { shown.push_back({control, text}); }
-    void clearList() override { shown.push_back({"List1 cleared", ""}); }
-    void addListLine(const std::string& line) override { shown.push_back({"List1", line}); }
-    MessageAnswer showMessage(const Message& message) override
-    {
-        shown.push_back({"message", message.text});
-        shown.push_back({"message title", message.title});
-        return MessageAnswer::Ok;
-    }
-
-    [[noreturn]] void failWith(const std::string& what) const
-    {
-        std::fprintf(stderr, "\n*** %s\n*** inputs:", what.c_str());
-        for (const auto& input : inputs) {
-            std::fprintf(stderr, " [%s]", input.c_str());
-        }
-        std::fprintf(stderr, "\n");
-        std::abort();
-    }
-};
+    std::fprintf(stderr, "\n");
+    std::abort();
+}
 
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -114,7 +87,7 @@ void checkStateNumbers(const CalcState& s, const RecordingView& view)
         {"DELTA", s.DELTA}, {"EQTIME", s.EQTIME}, {"DIST", s.DIST}, {"TBASE", s.TBASE}};
     for (const auto& [name, value] : slots) {
         if (!std::isfinite(value)) {
-            view.failWith(std::string("the state holds a non-finite ") + name);
+            failWith(view, std::string("the state holds a non-finite ") + name);
         }
     }
 }
@@ -128,7 +101,7 @@ void checkKeptTexts(const CalcState& s, const RecordingView& view)
         {"HMAXAT", &s.HMAXAT}, {"HMINAT", &s.HMINAT}, {"DATESTR", &s.DATESTR}, {"TIMESTR", &s.TIMESTR}};
     for (const auto& [name, text] : kept) {
         if (looksNonFinite(*text)) {
-            view.failWith(std::string("the report text ") + name + " reads [" + *text + "]");
+            failWith(view, std::string("the report text ") + name + " reads [" + *text + "]");
         }
     }
 }
@@ -152,25 +125,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::vector<std::string> lines = splitLines(data, size);
     CalcState state;
-    RecordingView view;
+    RecordingView view("139.74", "35.66", "2024", "3", "20");
 
     for (std::size_t first = 0, press = 0; first < lines.size() && press < kMaxPresses; first += 5, ++press) {
         for (std::size_t field = 0; field < 5 && first + field < lines.size(); ++field) {
-            view.inputs[field] = lines[first + field];
+            view.inputs[controls::kInputFields[field]] = lines[first + field];
         }
-        view.shown.clear();
+        view.writes.clear();
+        view.messages.clear();
 
         const long before = state.sunEvaluations;
         Command1_Click(state, view);
         const long evaluations = state.sunEvaluations - before;
 
         if (evaluations > kMaxSunEvaluationsPerRun) {
-            view.failWith("a run evaluated the sun " + std::to_string(evaluations) + " times, more than the "
+            failWith(view, "a run evaluated the sun " + std::to_string(evaluations) + " times, more than the "
                 + std::to_string(kMaxSunEvaluationsPerRun) + " its searches allow");
         }
-        for (const Shown& item : view.shown) {
-            if (looksNonFinite(item.text)) {
-                view.failWith(item.where + " shows [" + item.text + "]");
+        for (const auto& [control, text] : view.writes) {
+            if (looksNonFinite(text)) {
+                failWith(view, control + " shows [" + text + "]");
+            }
+        }
+        for (const std::string& line : view.list) {
+            if (looksNonFinite(line)) {
+                failWith(view, "the list shows [" + line + "]");
+            }
+        }
+        for (const Message& message : view.messages) {
+            if (looksNonFinite(message.text) || looksNonFinite(message.title)) {
+                failWith(view, "a message box shows [" + message.title + "] [" + message.text + "]");
             }
         }
         checkKeptTexts(state, view);

@@ -57,8 +57,12 @@ struct Match {
 };
 
 // Rows matching the query, best first: by kind, then quality, then local government code.
-// Blank-separated terms must each match the name, its reading or romaji, or the prefecture
-// ("北海道 札幌"); at least one of them the place's own name. An empty or blank query finds
+// A name matches with or without its ending (札幌 and 札幌市 both exactly), in kanji, in kana
+// or in romaji (Hepburn or Kunrei, long vowels typed or not: "toukyou", "tokyo"); a
+// prefecture's row also by the prefecture's name. Blank-separated terms must each match the
+// place or its prefecture ("北海道 札幌"), at least one of them the place itself; the row
+// ranks by its worst term. A ward may be typed with its blank or without ("札幌市中央区"), a
+// place after its prefecture's full name ("東京都新宿区"). An empty or blank query finds
 // nothing, and so does one of more than 16 different terms.
 std::vector<Match> searchPlaces(std::string_view query, std::size_t limit = SIZE_MAX);
 
@@ -75,9 +79,14 @@ std::string displayName(const Place& place);
 // municipal row of a capital, which its prefecture's row precedes; placeByCode finds any row.
 std::string qualifiedName(const Place& place);
 
+// Where the table comes from, for the About box: the data set, its sources and its licence.
+const char* placeDataCredit();
+
 // The text as the search compares it: NFKC for what a Japanese keyboard types (full-width
-// ASCII and half-width katakana to their usual forms), katakana folded to hiragana, ASCII in
-// lower case, blanks collapsed to one space and trimmed. Invalid UTF-8 becomes U+FFFD.
+// ASCII and half-width katakana to their usual forms, voiced marks composed), katakana folded
+// to hiragana and the small ヶ ヵ to け か, ー spelt as the vowel it lengthens (とーきょー →
+// とうきょう), ASCII and marked romaji vowels in lower case, blanks collapsed to one space and
+// trimmed. Invalid UTF-8 becomes U+FFFD.
 std::string normaliseForSearch(std::string_view text);
 
 }  // namespace horizontab::places

@@ -1,121 +1,42 @@
-// The search over the place index. Every row's names, readings and romaji are folded once into
-// one text, each spelling on a line of its own; a query term is then a single memmem pass over
-// it, and where it hits, the line boundaries say whether the hit is a whole spelling (exact), the
-// start of one (prefix) or inside one (substring).
+// The search over the place index: each query term looked up in every row's spellings, the
+// terms' matches combined per row, the rows ranked.
 
 #include "places/PlaceData.h"
 #include "places/PlaceIndex.h"
 #include "places/Romaji.h"
+#include "places/SpellingText.h"
+#include "places/Spellings.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 namespace horizontab::places {
 
 namespace {
 
-constexpr char keyEnd = '\n';  // normaliseForSearch turns every control character into a blank
 constexpr std::size_t maxTerms = 16;
 constexpr std::size_t prefectureCount = 47;
 
-using Quality = std::uint8_t;
+using Quality = std::uint8_t;  // MatchQuality's value; noMatch below all of them
 constexpr Quality noMatch = 3;
-Quality qualityOf(MatchQuality q) { return static_cast<Quality>(q); }
-
-std::string withoutBlanks(std::string_view text) {
-    std::string out;
-    for (const char c : text)
-        if (c != ' ')
-            out.push_back(c);
-    return out;
-}
-
-std::string_view lastWord(std::string_view text) {
-    const auto blank = text.rfind(' ');
-    return blank == std::string_view::npos ? text : text.substr(blank + 1);
-}
-
-// The ending of a name and the readings it may have, so that "札幌", "さっぽろ" and "sapporo"
-// name 札幌市 exactly.
-struct Suffix {
-    std::string_view name;
-    std::array<std::string_view, 2> readings;
-};
-constexpr std::array<Suffix, 7> nameSuffixes = {{
-    {"市", {"し", ""}},
-    {"区", {"く", ""}},
-    {"町", {"ちょう", "まち"}},
-    {"村", {"そん", "むら"}},
-    {"都", {"と", ""}},
-    {"府", {"ふ", ""}},
-    {"県", {"けん", ""}},
-}};
-
-void addKey(std::vector<std::string>& keys, std::string key) {
-    if (!key.empty() && std::find(keys.begin(), keys.end(), key) == keys.end())
-        keys.push_back(std::move(key));
-}
-
-void addReading(std::vector<std::string>& keys, std::string_view kana) {
-    addKey(keys, std::string(kana));
-    const std::string typed = foldRomaji(hiraganaToHepburn(kana));
-    addKey(keys, typed);
-    addKey(keys, collapseLongVowels(typed));
-}
-
-// A name (folded, without blanks) and its reading, with and without the ending.
-void addName(std::vector<std::string>& keys, std::string_view name, std::string_view kana) {
-    addKey(keys, std::string(name));
-    addReading(keys, kana);
-    for (const auto& suffix : nameSuffixes) {
-        if (name.size() <= suffix.name.size() || !name.ends_with(suffix.name))
-            continue;
-        addKey(keys, std::string(name.substr(0, name.size() - suffix.name.size())));
-        for (const auto reading : suffix.readings)
-            if (!reading.empty() && kana.size() > reading.size() && kana.ends_with(reading))
-                addReading(keys, kana.substr(0, kana.size() - reading.size()));
-    }
-}
-
-std::vector<std::string> spellingsOfPrefecture(const data::PrefectureRow& p) {
-    std::vector<std::string> keys;
-    addName(keys, normaliseForSearch(p.pref), normaliseForSearch(p.prefKana));
-    addKey(keys, foldRomaji(normaliseForSearch(p.prefEnglish)));
-    return keys;
-}
-
-std::vector<std::string> placeKeys(const Place& place, const std::vector<std::string>& prefKeys) {
-    std::vector<std::string> keys;
-    const std::string name = normaliseForSearch(place.name);
-    const std::string kana = normaliseForSearch(place.kana);
-    addName(keys, withoutBlanks(name), withoutBlanks(kana));
-    if (place.kind == PlaceKind::Ward)
-        addName(keys, lastWord(name), lastWord(kana));
-    // The prefecture's row is as much the prefecture as its capital: "東京都", "tokyo".
-    if (place.kind == PlaceKind::PrefectureCapital)
-        for (const auto& k : prefKeys)
-            addKey(keys, k);
-    return keys;
-}
 
 class SearchIndex {
 public:
     SearchIndex() {
-        const auto prefectures = data::prefectureRows();
-        for (const auto& p : prefectures)
-            prefectureKeys_[p.pid] = spellingsOfPrefecture(p);
+        for (const auto& p : data::prefectureRows()) {
+            prefectureSpellings_[p.pid] = spellingsOfPrefecture(p);
+            addressPrefixes_[p.pid] = {normaliseForSearch(p.pref), normaliseForSearch(p.prefKana)};
+        }
         const auto places = allPlaces();
-        rowStart_.reserve(places.size() + 1);
-        text_.push_back(keyEnd);
         for (std::size_t row = 0; row < places.size(); ++row) {
             const Place& place = places[row];
-            rowStart_.push_back(static_cast<std::uint32_t>(text_.size()));
-            for (const auto& key : placeKeys(place, prefectureKeys_[place.pid])) {
-                text_ += key;
-                text_.push_back(keyEnd);
-            }
+            std::vector<std::string> romaji;
+            std::vector<std::string> written;
+            for (auto& s : spellingsOfPlace(place, prefectureSpellings_[place.pid]))
+                (isRomaji(s) ? romaji : written).push_back(std::move(s));
+            romaji_.addRow(romaji);
+            written_.addRow(written);
             if (place.kind == PlaceKind::PrefectureCapital)
                 continue;
             auto& rows = municipalityRows_[place.pid];
@@ -123,61 +44,35 @@ public:
                 rows.first = row;
             rows.second = row + 1;
         }
-        rowStart_.push_back(static_cast<std::uint32_t>(text_.size()));
     }
 
-    std::size_t rowCount() const { return rowStart_.size() - 1; }
+    std::size_t rowCount() const { return written_.rowCount(); }
 
-    // Lowers qualities[row] to how well text matches a spelling of the row, for the rows
-    // first … end - 1.
-    void scan(std::string_view text, std::size_t first, std::size_t end,
-              std::vector<Quality>& qualities) const {
-        if (text.empty() || first >= end)
-            return;
-        const char* const base = text_.data();
-        const char* at = base + rowStart_[first];
-        const char* const stop = base + rowStart_[end];
-        while (at < stop) {
-            const void* hit = memmem(at, static_cast<std::size_t>(stop - at), text.data(), text.size());
-            if (!hit)
-                return;
-            const auto offset = static_cast<std::uint32_t>(static_cast<const char*>(hit) - base);
-            const std::size_t row = static_cast<std::size_t>(
-                std::upper_bound(rowStart_.begin(), rowStart_.end(), offset) - rowStart_.begin() - 1);
-            qualities[row] = std::min(qualities[row], classify(text, row));
-            at = base + rowStart_[row + 1];
-        }
+    // A romaji term is looked up among the romaji, any other among the kanji and kana.
+    void lookUp(std::string_view term, std::size_t first, std::size_t end,
+                std::vector<Quality>& best) const {
+        (isRomaji(term) ? romaji_ : written_).lookUp(term, first, end, best);
+    }
+
+    // lookUp over one prefecture's rows: its own and its municipalities'.
+    void lookUpInPrefecture(std::string_view term, int pid, std::vector<Quality>& best) const {
+        const auto ownRow = static_cast<std::size_t>(pid - 1);
+        lookUp(term, ownRow, ownRow + 1, best);
+        lookUp(term, municipalityRows_[pid].first, municipalityRows_[pid].second, best);
     }
 
     // The spellings of a prefecture's name, pid 1 … 47.
-    const std::vector<std::string>& prefectureKeys(int pid) const { return prefectureKeys_[pid]; }
-
-    // scan over one prefecture's rows: its own and its municipalities'.
-    void scanPrefecture(std::string_view text, int pid, std::vector<Quality>& qualities) const {
-        const auto ownRow = static_cast<std::size_t>(pid - 1);
-        scan(text, ownRow, ownRow + 1, qualities);
-        scan(text, municipalityRows_[pid].first, municipalityRows_[pid].second, qualities);
+    const std::vector<std::string>& prefectureSpellings(int pid) const {
+        return prefectureSpellings_[pid];
     }
+    // Its full name as an address starts with it, in kanji and in kana: 東京都, とうきょうと.
+    const std::array<std::string, 2>& addressPrefixes(int pid) const { return addressPrefixes_[pid]; }
 
 private:
-    Quality classify(std::string_view text, std::size_t row) const {
-        Quality best = qualityOf(MatchQuality::Substring);
-        std::string_view keys(text_.data() + rowStart_[row], rowStart_[row + 1] - rowStart_[row]);
-        while (!keys.empty()) {
-            const auto end = keys.find(keyEnd);
-            const std::string_view key = keys.substr(0, end);
-            if (key == text)
-                return qualityOf(MatchQuality::Exact);
-            if (key.starts_with(text))
-                best = qualityOf(MatchQuality::Prefix);
-            keys.remove_prefix(end + 1);
-        }
-        return best;
-    }
-
-    std::string text_;
-    std::vector<std::uint32_t> rowStart_;
-    std::array<std::vector<std::string>, prefectureCount + 1> prefectureKeys_;
+    SpellingText romaji_;
+    SpellingText written_;
+    std::array<std::vector<std::string>, prefectureCount + 1> prefectureSpellings_;
+    std::array<std::array<std::string, 2>, prefectureCount + 1> addressPrefixes_;
     // Per prefecture, its municipalities' rows [first, end): the table is in code order, and a
     // code starts with the prefecture's number.
     std::array<std::pair<std::size_t, std::size_t>, prefectureCount + 1> municipalityRows_{};
@@ -196,7 +91,7 @@ struct TermMatch {
 };
 
 // The spellings a term is looked up in: romaji folded, as typed and with long vowels collapsed.
-std::vector<std::string> spellingsOf(std::string_view term) {
+std::vector<std::string> spellingsOfTerm(std::string_view term) {
     if (!isRomaji(term))
         return {std::string(term)};
     std::string typed = foldRomaji(term);
@@ -209,19 +104,17 @@ std::vector<std::string> spellingsOf(std::string_view term) {
 TermMatch matchTerm(const SearchIndex& index, std::string_view term) {
     TermMatch match;
     match.own.assign(index.rowCount(), noMatch);
-    // Addresses run prefecture and place together in kanji or kana; in romaji, "hokkaidou"
-    // would only find towns starting with "u".
-    const bool joinedAddress = !isRomaji(term);
-    for (const auto& spelling : spellingsOf(term)) {
-        index.scan(spelling, 0, index.rowCount(), match.own);
+    for (const auto& spelling : spellingsOfTerm(term)) {
+        index.lookUp(spelling, 0, index.rowCount(), match.own);
         for (int pid = 1; pid <= static_cast<int>(prefectureCount); ++pid) {
-            for (const auto& key : index.prefectureKeys(pid)) {
-                if (key.starts_with(spelling))
+            for (const auto& s : index.prefectureSpellings(pid))
+                if (s.starts_with(spelling))
                     match.namesPrefecture[pid] = true;
-                // "北海道札幌", "東京都新宿区": the prefecture, then the place, in one word.
-                else if (joinedAddress && spelling.starts_with(key))
-                    index.scanPrefecture(std::string_view(spelling).substr(key.size()), pid, match.own);
-            }
+            // An address runs the prefecture's full name and the place together: "東京都新宿区",
+            // "北海道札幌". Without 都府県 it would split 沖縄市 into 沖縄 and 市.
+            for (const auto& prefix : index.addressPrefixes(pid))
+                if (spelling.size() > prefix.size() && spelling.starts_with(prefix))
+                    index.lookUpInPrefecture(std::string_view(spelling).substr(prefix.size()), pid, match.own);
         }
     }
     return match;
@@ -242,7 +135,21 @@ std::vector<std::string> termsOf(const std::string& normalised) {
     return terms;
 }
 
-int kindRank(PlaceKind kind) { return static_cast<int>(kind); }
+// Every term must match the row, by its own spellings or by naming its prefecture, and at least
+// one by its own; the row is as good as its worst own match.
+Quality combined(const std::vector<TermMatch>& terms, std::size_t row, int pid) {
+    Quality worst = 0;
+    bool anyOwn = false;
+    for (const auto& m : terms) {
+        if (m.own[row] != noMatch) {
+            anyOwn = true;
+            worst = std::max(worst, m.own[row]);
+        } else if (!m.namesPrefecture[pid]) {
+            return noMatch;
+        }
+    }
+    return anyOwn ? worst : noMatch;
+}
 
 }  // namespace
 
@@ -261,27 +168,14 @@ std::vector<Match> searchPlaces(std::string_view query, std::size_t limit) {
         whole = matchTerm(index, withoutBlanks(normalised)).own;
 
     const auto places = allPlaces();
-    // kind, quality and row packed so that one integer sort ranks them.
+    // Kind, quality and row packed so that one integer sort ranks them; rows are in code order.
     std::vector<std::uint32_t> ranked;
     for (std::size_t row = 0; row < index.rowCount(); ++row) {
-        const int pid = places[row].pid;
-        Quality termsQuality = 0;
-        bool anyOwn = false;
-        bool allMatch = true;
-        for (const auto& m : termMatches) {
-            if (m.own[row] != noMatch) {
-                anyOwn = true;
-                termsQuality = std::max(termsQuality, m.own[row]);
-            } else if (!m.namesPrefecture[pid]) {
-                allMatch = false;
-                break;
-            }
-        }
-        const Quality quality = std::min(whole[row], allMatch && anyOwn ? termsQuality : noMatch);
-        if (quality == noMatch)
-            continue;
-        ranked.push_back(static_cast<std::uint32_t>(kindRank(places[row].kind)) << 24
-                         | static_cast<std::uint32_t>(quality) << 16 | static_cast<std::uint32_t>(row));
+        const Quality quality = std::min(whole[row], combined(termMatches, row, places[row].pid));
+        if (quality != noMatch)
+            ranked.push_back(static_cast<std::uint32_t>(places[row].kind) << 24
+                             | static_cast<std::uint32_t>(quality) << 16
+                             | static_cast<std::uint32_t>(row));
     }
     std::sort(ranked.begin(), ranked.end());
     if (ranked.size() > limit)

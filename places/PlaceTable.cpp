@@ -75,6 +75,10 @@ const Place* placeByCode(std::string_view lgcode) {
     return found == places.end() ? nullptr : &*found;
 }
 
+const char* placeDataCredit() {
+    return "地名と位置: Code for FUKUI「localgovjp」（国土地理院・J-LIS の資料による）、CC0 1.0";
+}
+
 std::string displayName(const Place& place) { return place.name + "（" + place.pref + "）"; }
 
 std::string qualifiedName(const Place& place) { return place.pref + " " + place.name; }

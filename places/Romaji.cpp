@@ -11,7 +11,6 @@ namespace {
 
 constexpr char32_t firstHiragana = 0x3041;  // ぁ
 constexpr char32_t smallTsu = 0x3063;       // っ
-constexpr char32_t syllabicN = 0x3093;      // ん
 constexpr char32_t longVowelMark = 0x30FC;  // ー
 
 // U+3041 ぁ … U+3096 ゖ. Small kana are marked by a leading '_': they change the syllable

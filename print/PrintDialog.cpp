@@ -1,5 +1,6 @@
 #include "print/PrintDialog.h"
 
+#include "calc/ResultControls.h"
 #include "core/CalcState.h"
 #include "print/PrinterChooser.h"
 #include "print/QtReportPrinter.h"
@@ -143,9 +144,9 @@ void Form2::Command1_Click()
 {
     // The date line of the report shows the date fields as they are now, even when they
     // were edited after the last run.
-    state_.INYEAR = mainWindow_.inputText("Text3");
-    state_.INMONTH = mainWindow_.inputText("Text4");
-    state_.INDAY = mainWindow_.inputText("Text5");
+    state_.INYEAR = mainWindow_.inputText(controls::kYear);
+    state_.INMONTH = mainWindow_.inputText(controls::kMonth);
+    state_.INDAY = mainWindow_.inputText(controls::kDay);
 
     if (state_.CALCDONE == 0) {
         const Message ask{"日の出日の入り時刻の結果欄が空欄です、印刷しますか", MessageButtons::YesNo,

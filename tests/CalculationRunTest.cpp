@@ -2,6 +2,8 @@
 #include "StateWithDate.h"
 
 #include "calc/CalculationRun.h"
+#include "calc/HourlyTable.h"
+#include "calc/ResultControls.h"
 #include "calc/RunSetup.h"
 #include "calc/TimeTexts.h"
 
@@ -14,6 +16,7 @@
 namespace horizontab {
 namespace {
 
+using namespace controls;
 using testing::RecordingView;
 using testing::stateWithDate;
 
@@ -42,26 +45,21 @@ struct FinishedRun {
         Command1_Click(state, view);
     }
 
-    std::vector<std::string> messageTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& m : view.messages) {
-            texts.push_back(m.text);
-        }
-        return texts;
-    }
+    std::vector<std::string> messageTexts() const { return view.messageTexts(); }
 };
 
 TEST(CalculationRun, TokyoOnTheMarchEquinoxFillsEveryFieldExactly)
 {
     FinishedRun run("139.74", "35.66", "2024", "3", "20");
     const std::pair<const char*, const char*> expected[] = {
-        {"Text6", "2460389.625"}, {"Text7", "9.73"}, {"Text8", "359.996126"}, {"Text9", "-0.001541"},
-        {"Text10", "-7.440384"}, {"Text11", "5時44分38秒"}, {"Text12", "359.758820"}, {"Text13", "90.972663"},
-        {"Text14", "268.786107"}, {"Text15", "11時49分"}, {"Text16", "17時52分50秒"}, {"Text17", "0.219784"},
-        {"Text18", "91.116016"}, {"Text19", "91.335796"}, {"Text20", "0.995861"}, {"Text21", "54.2373"},
-        {"Text22", "-54.4401"}, {"Label32", " 20日 12時"}, {"Label33", " 20日 0時"},
-        {"Label34", "(太陽高度が1日中 -0.851°未満あるいは以上の場合、日の出日の入りはありません)"},
+        {kJulianDay, "2460389.625"}, {kMoonAge, "9.73"}, {kEclipticLongitude, "359.996126"},
+        {kDeclination, "-0.001541"}, {kEquationOfTime, "-7.440384"}, {kSunDistance, "0.995861"},
+        {kSunriseTime, "5時44分38秒"}, {kSunriseRightAscension, "359.758820"}, {kSunriseHourAngle, "90.972663"},
+        {kSunriseSiderealTime, "268.786107"}, {kTransitTime, "11時49分"}, {kSunsetTime, "17時52分50秒"},
+        {kSunsetRightAscension, "0.219784"}, {kSunsetHourAngle, "91.116016"}, {kSunsetSiderealTime, "91.335796"},
+        {kHighestAltitude, "54.2373"}, {kLowestAltitude, "-54.4401"}, {kHighestAltitudeHour, " 20日 12時"},
+        {kLowestAltitudeHour, " 20日 0時"},
+        {kRiseSetAltitudeNote, "(太陽高度が1日中 -0.851°未満あるいは以上の場合、日の出日の入りはありません)"},
     };
     for (const auto& [control, text] : expected) {
         EXPECT_EQ(run.view.text(control), text) << control;
@@ -95,9 +93,10 @@ TEST(CalculationRun, WritesTheGroupsInTheirOrder)
             order.push_back(control);
         }
     }
-    const std::vector<std::string> expected = {"Text6", "Text7", "Text8", "Text9", "Text10", "Text20", "Text12",
-        "Text13", "Text14", "Text11", "Text17", "Text18", "Text19", "Text15", "Text16", "Text21", "Label32",
-        "Text22", "Label33", "Label34"};
+    const std::vector<std::string> expected = {kJulianDay, kMoonAge, kEclipticLongitude, kDeclination,
+        kEquationOfTime, kSunDistance, kSunriseRightAscension, kSunriseHourAngle, kSunriseSiderealTime, kSunriseTime,
+        kSunsetRightAscension, kSunsetHourAngle, kSunsetSiderealTime, kTransitTime, kSunsetTime, kHighestAltitude,
+        kHighestAltitudeHour, kLowestAltitude, kLowestAltitudeHour, kRiseSetAltitudeNote};
     EXPECT_EQ(order, expected);
 }
 
@@ -164,9 +163,9 @@ TEST(CalculationRun, SiderealTimeCrossingZeroDuringTheSunsetSearch)
     FinishedRun run("139.74", "35.66", "2024", "1", "4");
     EXPECT_TRUE(run.view.messages.empty());
     EXPECT_EQ(run.state.CALCDONE, 1);
-    EXPECT_EQ(run.view.text("Text11"), "6時50分54秒");
-    EXPECT_EQ(run.view.text("Text15"), "11時46分");
-    EXPECT_EQ(run.view.text("Text16"), "16時40分20秒");
+    EXPECT_EQ(run.view.text(kSunriseTime), "6時50分54秒");
+    EXPECT_EQ(run.view.text(kTransitTime), "11時46分");
+    EXPECT_EQ(run.view.text(kSunsetTime), "16時40分20秒");
     EXPECT_EQ(run.state.SETWIDE, 0);
 }
 
@@ -176,8 +175,8 @@ TEST(CalculationRun, FirstEstimateFarOffNeedsTheWideBracket)
     EXPECT_TRUE(run.view.messages.empty());
     EXPECT_EQ(run.state.SETWIDE, 1);
     EXPECT_EQ(run.state.SETSEL, 1);
-    EXPECT_EQ(run.view.text("Text16"), "44時02分02秒");
-    EXPECT_EQ(run.view.text("Text18"), "165.193535");  // HA1: found in an attempt with the first choice
+    EXPECT_EQ(run.view.text(kSunsetTime), "44時02分02秒");
+    EXPECT_EQ(run.view.text(kSunsetHourAngle), "165.193535");  // HA1: found in an attempt with the first choice
     EXPECT_EQ(run.state.CALCDONE, 1);
 }
 
@@ -199,9 +198,10 @@ TEST(CalculationRun, DaysWithoutSunriseOrSunsetShowTheNoonValuesAndAMessage)
         EXPECT_EQ(run.view.messages.front().buttons, MessageButtons::Ok);
         EXPECT_EQ(run.view.messages.front().icon, MessageIcon::None);
         EXPECT_EQ(run.view.messages.front().title, "");
-        EXPECT_FALSE(run.view.text("Text6").empty()) << c.lat;
-        EXPECT_FALSE(run.view.text("Text20").empty()) << c.lat;
-        for (const char* empty : {"Text11", "Text15", "Text16", "Text19", "Text21", "Text22", "Label32"}) {
+        EXPECT_FALSE(run.view.text(kJulianDay).empty()) << c.lat;
+        EXPECT_FALSE(run.view.text(kSunDistance).empty()) << c.lat;
+        for (const char* empty : {kSunriseTime, kTransitTime, kSunsetTime, kSunsetSiderealTime, kHighestAltitude,
+                 kLowestAltitude, kHighestAltitudeHour}) {
             EXPECT_EQ(run.view.text(empty), "") << c.lat << " " << empty;
         }
         EXPECT_TRUE(run.view.list.empty());
@@ -227,7 +227,7 @@ TEST(CalculationRun, InputsThatCannotBeComputedSayWhatToMend)
     for (const auto& c : cases) {
         FinishedRun run(c.lon, "35.66", c.year, c.month, c.day);
         EXPECT_EQ(run.messageTexts(), std::vector<std::string>{c.message}) << c.message;
-        EXPECT_EQ(run.view.text("Text6"), "") << c.message;  // no noon values to show
+        EXPECT_EQ(run.view.text(kJulianDay), "") << c.message;  // no noon values to show
         EXPECT_EQ(run.state.CALCDONE, 0);
     }
 }
@@ -237,11 +237,12 @@ TEST(CalculationRun, SunriseSearchFailingFormsNoTransit)
     FinishedRun run("139.74", "-67", "2024", "1", "10");
     EXPECT_EQ(run.messageTexts(), std::vector<std::string>{kNoSunrise});
     EXPECT_EQ(run.state.RISEFOUND, 0);
-    for (const char* empty : {"Text11", "Text12", "Text13", "Text14", "Text15"}) {
+    for (const char* empty :
+        {kSunriseTime, kSunriseRightAscension, kSunriseHourAngle, kSunriseSiderealTime, kTransitTime}) {
         EXPECT_EQ(run.view.text(empty), "") << empty;
     }
     EXPECT_EQ(run.state.HARTXT, "");
-    EXPECT_EQ(run.view.text("Text16"), "23時18分47秒");
+    EXPECT_EQ(run.view.text(kSunsetTime), "23時18分47秒");
     EXPECT_EQ(run.state.TTRANSIT, 0);
     EXPECT_EQ(run.view.list.size(), 26u);
     EXPECT_EQ(run.state.CALCDONE, 1);
@@ -251,8 +252,9 @@ TEST(CalculationRun, SunsetSearchFailingEndsTheRun)
 {
     FinishedRun run("139.74", "72", "2024", "5", "7");
     EXPECT_EQ(run.messageTexts(), std::vector<std::string>{kNoSunset});
-    EXPECT_FALSE(run.view.text("Text11").empty());
-    for (const char* empty : {"Text15", "Text16", "Text17", "Text18", "Text19", "Text21", "Text22", "Label32", "Label33"}) {
+    EXPECT_FALSE(run.view.text(kSunriseTime).empty());
+    for (const char* empty : {kTransitTime, kSunsetTime, kSunsetRightAscension, kSunsetHourAngle, kSunsetSiderealTime,
+             kHighestAltitude, kLowestAltitude, kHighestAltitudeHour, kLowestAltitudeHour}) {
         EXPECT_EQ(run.view.text(empty), "") << empty;
     }
     EXPECT_TRUE(run.view.list.empty());
@@ -270,12 +272,12 @@ TEST(CalculationRun, SearchesStopOnACollapsedBracket)
 
 TEST(CalculationRun, AnEmptyFieldChangesNothing)
 {
-    for (int empty = 1; empty <= 5; ++empty) {
+    for (const char* empty : kInputFields) {
         CalcState state;
         RecordingView view("139.74", "35.66", "2024", "3", "20");
         Command1_Click(state, view);
         const auto before = view.writes.size();
-        view.inputs["Text" + std::to_string(empty)] = "";
+        view.inputs[empty] = "";
         Command1_Click(state, view);
         EXPECT_EQ(view.writes.size(), before) << empty;
         EXPECT_EQ(view.list.size(), 26u);
@@ -290,16 +292,16 @@ TEST(CalculationRun, AFailedRunAfterACompletedOneKeepsWhatItDidNotReach)
     CalcState state;
     RecordingView view("139.74", "35.66", "2024", "3", "20");
     Command1_Click(state, view);
-    const std::string note = view.text("Label34");
+    const std::string note = view.text(kRiseSetAltitudeNote);
 
     view.setInputs("139.74", "80", "2024", "6", "21");
     Command1_Click(state, view);
-    EXPECT_EQ(view.text("Label34"), note);
-    EXPECT_EQ(view.text("Text11"), "");
+    EXPECT_EQ(view.text(kRiseSetAltitudeNote), note);
+    EXPECT_EQ(view.text(kSunriseTime), "");
     EXPECT_EQ(state.HARTXT, "");
     EXPECT_EQ(state.RASTXT, "");
     EXPECT_EQ(state.HMAXTXT, "54.2373");  // kept texts of the last completed run
-    EXPECT_EQ(state.LAMTXT, view.text("Text8"));
+    EXPECT_EQ(state.LAMTXT, view.text(kEclipticLongitude));
     EXPECT_NE(state.LAMTXT, "359.996126");
     EXPECT_EQ(state.CALCDONE, 0);
     EXPECT_EQ(state.RISEFOUND, 0);
@@ -313,6 +315,19 @@ TEST(CalculationRun, HourlyListEdges)
     EXPECT_NE(run.view.list[2].find("12月31日   01時00分00秒"), std::string::npos);
     EXPECT_NE(run.view.list[25].find("01月01日   00時00分00秒"), std::string::npos);  // hour 24 is the next day
     EXPECT_NE(run.view.list[0].find("     2024年"), std::string::npos);
+}
+
+// Four decimals are at least six characters; zeros fill the short ones to eight, and the
+// negative times of years before 2000 are one character longer.
+TEST(HourlyTable, SiderealTimeColumnIsFilledToEightCharacters)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0, "0.000000"}, {5.5, "5.500000"}, {45.25, "45.25000"}, {268.786107, "268.7861"}, {-1.5, "-1.50000"},
+        {-45.25, "-45.2500"}, {1234.5, "1234.5000"},
+    };
+    for (const auto& [theta, text] : cases) {
+        EXPECT_EQ(siderealTimeColumn(theta), text) << theta;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/ResultControls.h"
 #include "calc/ResultView.h"
 
 #include <map>
@@ -9,11 +10,11 @@
 
 namespace horizontab::testing {
 
-// A main window without a screen: hands out the five inputs, remembers every text written,
-// in order, and answers message boxes with OK.
+// The main window without a screen, for the tests and the fuzzer: hands out the five inputs,
+// remembers every text written, in order, and answers message boxes with OK. A run that asks
+// for any other input gets std::out_of_range.
 class RecordingView : public ResultView {
 public:
-    RecordingView() = default;
     RecordingView(std::string lon, std::string lat, std::string year, std::string month, std::string day)
     {
         setInputs(std::move(lon), std::move(lat), std::move(year), std::move(month), std::move(day));
@@ -21,15 +22,11 @@ public:
 
     void setInputs(std::string lon, std::string lat, std::string year, std::string month, std::string day)
     {
-        inputs = {{"Text1", std::move(lon)}, {"Text2", std::move(lat)}, {"Text3", std::move(year)},
-            {"Text4", std::move(month)}, {"Text5", std::move(day)}};
+        inputs = {{controls::kLongitude, std::move(lon)}, {controls::kLatitude, std::move(lat)},
+            {controls::kYear, std::move(year)}, {controls::kMonth, std::move(month)}, {controls::kDay, std::move(day)}};
     }
 
-    std::string inputText(const std::string& field) const override
-    {
-        const auto it = inputs.find(field);
-        return it == inputs.end() ? std::string() : it->second;
-    }
+    std::string inputText(const std::string& field) const override { return inputs.at(field); }
     void setText(const std::string& control, const std::string& text) override
     {
         texts[control] = text;
@@ -48,6 +45,16 @@ public:
     {
         const auto it = texts.find(control);
         return it == texts.end() ? std::string() : it->second;
+    }
+
+    // The texts of the message boxes shown, in order.
+    std::vector<std::string> messageTexts() const
+    {
+        std::vector<std::string> shown;
+        for (const Message& message : messages) {
+            shown.push_back(message.text);
+        }
+        return shown;
     }
 
     std::map<std::string, std::string> inputs;

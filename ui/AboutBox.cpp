@@ -1,5 +1,7 @@
 #include "ui/AboutBox.h"
 
+#include "places/PlaceIndex.h"
+
 #include <QMessageBox>
 #include <QtGlobal>
 
@@ -9,10 +11,10 @@ QString aboutText()
 {
     return QStringLiteral(
         "<p><b>HORIZONTAB %1</b><br>日の出日の入り計算</p>"
-        "<p>地点データ：Code for FUKUI「localgovjp」（出典：国土地理院、地方公共団体情報システム機構）<br>"
-        "ライセンス：CC0 1.0（パブリックドメイン）</p>"
-        "<p>Qt %2</p>")
-        .arg(QStringLiteral(HORIZONTAB_VERSION), QString::fromLatin1(qVersion()));
+        "<p>%2</p>"
+        "<p>Qt %3</p>")
+        .arg(QStringLiteral(HORIZONTAB_VERSION), QString::fromUtf8(places::placeDataCredit()),
+            QString::fromLatin1(qVersion()));
 }
 
 void showAboutBox(QWidget* parent)

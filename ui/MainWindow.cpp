@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "calc/CalculationRun.h"
+#include "calc/ResultControls.h"
 #include "calc/ResultDisplay.h"
 #include "core/NumberServices.h"
 #include "print/PrintDialog.h"
@@ -126,6 +127,10 @@ void Form1::buildControls()
             widget->setFont(japaneseGothic(kWindowFontPoints));
         }
         applyColours(widget, layout);
+        // The captions "太陽の視赤経(°)" at sunrise and at sunset are one pair of labels sharing
+        // the name Label16, and both keep it, as every control keeps its name from the window.
+        // Only the first gets a lookup entry: a name finds one control, and no code looks up
+        // Label16 anyway.
         if (!controls_.contains(widget->objectName())) {
             controls_.insert(widget->objectName(), widget);
         }
@@ -157,8 +162,8 @@ void Form1::connectControls()
         connect(button(form + 1), &QPushButton::clicked, this, [this, form] { explanations_->open(form); });
     }
     // Return in an input field calculates, as the button does.
-    for (int input = 1; input <= 5; ++input) {
-        auto* field = static_cast<QLineEdit*>(controls_.value(QStringLiteral("Text%1").arg(input)));
+    for (const char* input : controls::kInputFields) {
+        auto* field = static_cast<QLineEdit*>(controls_.value(QString::fromUtf8(input)));
         connect(field, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
     }
     // A position typed by hand is no longer the picked place.
@@ -174,8 +179,8 @@ void Form1::connectControls()
 
 void Form1::Form_Load()
 {
-    setText("Text1", numberText(139.74));
-    setText("Text2", numberText(35.66));
+    setText(controls::kLongitude, numberText(139.74));
+    setText(controls::kLatitude, numberText(35.66));
     state_.PRINTSEL = 1;
     state_.CALCDONE = 0;
     foldDefinitionNotes();

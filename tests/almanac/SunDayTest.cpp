@@ -106,6 +106,7 @@ TEST(SunDay, NextChangeIsTheFirstDayWithASunsetOrSunriseAgain)
         {{18.9553, 69.6492, 0}, {2024, 6, 1}, true},
         {{166.67, -77.85, 0}, {2024, 12, 1}, true},  // the Antarctic summer
         {{0, 90, 0}, {2024, 4, 1}, true},             // the pole: one sunset a year
+        {{-90, 90, 9000}, {2024, 11, 1}, false},      // and one sunrise, at any hour of the day
     };
     for (const auto& c : cases) {
         const SunDay day = computeSunDay(c.observer, c.date);

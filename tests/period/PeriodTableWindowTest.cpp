@@ -127,7 +127,10 @@ private slots:
         QCOMPARE(window->model().rowCount(), 29);
         QCOMPARE(window->model().table().period, (almanac::Period{2024, 2}));
 
+        // The year is computed off the GUI thread: until it is done the old one stays.
         window->setYear(2023);
+        QVERIFY(window->isComputing());
+        QCOMPARE(window->model().table().period.year, 2024);
         QVERIFY(QTest::qWaitFor([&] { return !window->isComputing(); }, 10000));
         QCOMPARE(window->model().rowCount(), 28);
         window->setMonth(std::nullopt);
@@ -138,6 +141,27 @@ private slots:
         QCOMPARE(window->model().table().observer.elevationM, 3776.0);
         QVERIFY(control<QLabel>(window, "placeLabel")->text().endsWith(QStringLiteral("標高 3776 m")));
         QVERIFY(control<QProgressBar>(window, "progressBar")->isHidden());
+    }
+
+    void aPlaceTheAlmanacCannotTakeIsToldInTheWindow()
+    {
+        PeriodTableWindow* window = open(PeriodPlace{139.74, 95, QString()});
+        QVERIFY(control<QLabel>(window, "statusLabel")->text().contains(QStringLiteral("緯度は-90〜90°の範囲で入力してください")));
+        QCOMPARE(window->model().rowCount(), 0);
+        QVERIFY(!window->yearTable());
+        bool asked = false;
+        window->setSavePathChooser([&](const QString&, const QString&, const QString&) {
+            asked = true;
+            return QString();
+        });
+        window->saveCsv();
+        window->saveChart();
+        QVERIFY(!asked);
+
+        window->setPlace(kTokyo);
+        QVERIFY(QTest::qWaitFor([&] { return !window->isComputing(); }, 10000));
+        QCOMPARE(window->model().rowCount(), 366);
+        QVERIFY(control<QLabel>(window, "statusLabel")->text().isEmpty());
     }
 
     void ctrlCCopiesTheSelectedRowsWithTheHeader()

@@ -78,9 +78,9 @@ private slots:
         QVERIFY2(spooledFile.open(QIODevice::ReadOnly) && spooledFile.read(4) == "%PDF", qPrintable(spooled));
         QCOMPARE(pdfPageCount(spooled), 1);
         const QStringList lines = pdfTextLines(spooled);
-        QCOMPARE(lines.size(), 33);
+        QCOMPARE(lines.size(), kReportLineCount);
         QCOMPARE(lines.first(), QStringLiteral("日の出・日の入り計算"));
-        QCOMPARE(lines[19], QStringLiteral("5時44分38秒"));
+        QCOMPARE(lineAt(lines, ReportLineNumber::SunriseTime), QStringLiteral("5時44分38秒"));
         QCOMPARE(lines.last(), QStringLiteral("太陽高度最小値(°)=-54.4401 ( 20日 0時 ) [1時間区分値]"));
     }
 

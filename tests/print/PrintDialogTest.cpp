@@ -5,6 +5,8 @@
 #include "ui/MessageService.h"
 
 #include "PdfTools.h"
+#include "RunFixture.h"
+#include "ScriptedMessages.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -16,33 +18,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <deque>
 #include <memory>
 
 using namespace horizontab;
 using namespace horizontab::fixtures;
+using horizontab::testing::ScriptedMessages;
 
 namespace {
-
-// Answers message boxes from a script, as the user would, and records what was asked.
-class ScriptedMessages : public MessageService {
-public:
-    MessageAnswer show(const Message& message, QWidget*) override
-    {
-        shown.push_back(message);
-        if (answers.empty()) {
-            unexpected = true;
-            return MessageAnswer::Cancel;
-        }
-        const MessageAnswer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-
-    std::deque<MessageAnswer> answers;
-    std::vector<Message> shown;
-    bool unexpected = false;
-};
 
 // Hands out a printer that writes a PDF file, in place of the system's print dialog.
 class PdfPrinterChooser : public PrinterChooser {
@@ -62,11 +44,6 @@ public:
     bool cancels = false;
     int calls = 0;
 };
-
-bool sameMessage(const Message& a, const Message& b)
-{
-    return a.text == b.text && a.buttons == b.buttons && a.icon == b.icon && a.title == b.title;
-}
 
 const Message kConfirmPrinting{"印刷しますか", MessageButtons::OkCancel, MessageIcon::Information, "メッセージ"};
 const Message kConfirmEmptyResults{
@@ -96,6 +73,8 @@ private slots:
     {
         state_ = std::make_unique<CalcState>();
         messages_ = std::make_unique<ScriptedMessages>();
+        // A box the test did not script is refused, so that nothing prints by mistake.
+        messages_->otherwise = MessageAnswer::Cancel;
         chooser_ = std::make_unique<PdfPrinterChooser>();
         mainWindow_ = std::make_unique<Form1>(*state_, *messages_);
         mainWindow_->show();
@@ -104,7 +83,7 @@ private slots:
 
     void cleanup()
     {
-        QVERIFY2(!messages_->unexpected, "a message box nobody expected");
+        QVERIFY2(messages_->unscripted == 0, "a message box nobody expected");
         QVERIFY2(messages_->answers.empty(), "an expected message box did not come");
         mainWindow_.reset();
     }
@@ -114,7 +93,7 @@ private slots:
         messages_->answers = {MessageAnswer::Cancel};
         mainWindow_->Command3_Click();
         QCOMPARE(messages_->shown.size(), 1u);
-        QVERIFY(sameMessage(messages_->shown[0], kConfirmPrinting));
+        QCOMPARE(messages_->shown[0], kConfirmPrinting);
         QVERIFY(!mainWindow_->printDialog());
     }
 
@@ -191,7 +170,7 @@ private slots:
         messages_->answers = {MessageAnswer::No};
         click(dialog, "Command1");
 
-        QVERIFY(sameMessage(messages_->shown.back(), kConfirmEmptyResults));
+        QCOMPARE(messages_->shown.back(), kConfirmEmptyResults);
         QCOMPARE(chooser_->calls, 0);
         QVERIFY(dialog->isVisible());
         // The date fields were taken before the question.
@@ -239,10 +218,10 @@ private slots:
         QVERIFY(!dialog->isVisible());
         QCOMPARE(pdfPageCount(path), 1);
         const QStringList lines = pdfTextLines(path);
-        QCOMPARE(lines.size(), 33);
-        QCOMPARE(lines[0], QStringLiteral("日の出・日の入り計算"));
-        QCOMPARE(lines[7], QStringLiteral("2024年3月21日"));
-        QCOMPARE(lines[19], QStringLiteral("5時44分38秒"));
+        QCOMPARE(lines.size(), kReportLineCount);
+        QCOMPARE(lineAt(lines, ReportLineNumber::Title), QStringLiteral("日の出・日の入り計算"));
+        QCOMPARE(lineAt(lines, ReportLineNumber::Date), QStringLiteral("2024年3月21日"));
+        QCOMPARE(lineAt(lines, ReportLineNumber::SunriseTime), QStringLiteral("5時44分38秒"));
         QCOMPARE(mainWindow_->findChild<QLineEdit*>("Text11")->text(), QStringLiteral("5時44分38秒"));
     }
 
@@ -267,7 +246,7 @@ private slots:
         messages_->answers = {MessageAnswer::Yes};
         click(dialog, "Command1");
 
-        QVERIFY(sameMessage(messages_->shown.back(), kConfirmEmptyResults));
+        QCOMPARE(messages_->shown.back(), kConfirmEmptyResults);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(chooser_->printer.pageLayout().orientation(), orientation);
         QCOMPARE(pdfPageCount(path), 1);
@@ -295,7 +274,7 @@ private slots:
         chooser_->printTo(dir_.filePath("no-such-folder/report.pdf"));
         messages_->answers = {MessageAnswer::Ok};
         click(dialog, "Command1");
-        QVERIFY(sameMessage(messages_->shown.back(), kPrintingFailed));
+        QCOMPARE(messages_->shown.back(), kPrintingFailed);
         QVERIFY(dialog->isVisible());
     }
 

@@ -98,14 +98,14 @@ private slots:
         struct Expected {
             const char* word;
             double column;
-            int lineNumber;
+            ReportLineNumber line;
         };
         const Expected expected[] = {
-            {"日の出・日の入り計算", 35, 1},
-            {"東経(°)=139.74", 12, 4},
-            {"出没時角(°)=90.972663", 13, 21},
-            {"日の入時刻", 12, 26},
-            {"太陽高度最小値(°)=-54.4401", 12, 33},
+            {"日の出・日の入り計算", 35, ReportLineNumber::Title},
+            {"東経(°)=139.74", 12, ReportLineNumber::Longitude},
+            {"出没時角(°)=90.972663", 13, ReportLineNumber::SunriseHourAngle},
+            {"日の入時刻", 12, ReportLineNumber::SunsetHeading},
+            {"太陽高度最小値(°)=-54.4401", 12, ReportLineNumber::LowestAltitude},
         };
         const PdfWord* title = findWord(words, "日の出・日の入り計算");
         QVERIFY(title);
@@ -116,7 +116,7 @@ private slots:
             QVERIFY2(word, e.word);
             QVERIFY2(qAbs(word->xMin - (area.left() + e.column * kPointsPerCellAcross)) < 0.5,
                 qPrintable(QStringLiteral("%1 starts at %2 pt").arg(e.word).arg(word->xMin)));
-            QVERIFY2(qAbs(word->yMin - (title->yMin + (e.lineNumber - 1) * lineSpacing)) < 0.5,
+            QVERIFY2(qAbs(word->yMin - (title->yMin + (static_cast<int>(e.line) - 1) * lineSpacing)) < 0.5,
                 qPrintable(QStringLiteral("%1 top at %2 pt").arg(e.word).arg(word->yMin)));
         }
         // The whole report fits on the one page.

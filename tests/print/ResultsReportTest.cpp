@@ -12,8 +12,10 @@ namespace {
 
 using fixtures::kTokyoInputs;
 using fixtures::kTokyoReport;
+using fixtures::lineAt;
 using fixtures::ReportLine;
 using fixtures::runCalculation;
+using enum ReportLineNumber;
 
 // Records what the report asks of the printer: the set-up calls before the first line, and
 // every line with the horizontal position it was printed at.
@@ -70,12 +72,12 @@ std::vector<ReportLine> reportOf(const CalcState& s)
     return printer.lines;
 }
 
-// The Tokyo report with some lines (numbered from 1) replaced.
-std::vector<ReportLine> tokyoReportWith(const std::map<int, ReportLine>& changes)
+// The Tokyo report with some lines replaced.
+std::vector<ReportLine> tokyoReportWith(const std::map<ReportLineNumber, ReportLine>& changes)
 {
     std::vector<ReportLine> lines = kTokyoReport;
     for (const auto& [number, line] : changes) {
-        lines.at(static_cast<std::size_t>(number - 1)) = line;
+        lines.at(static_cast<std::size_t>(number) - 1) = line;
     }
     return lines;
 }
@@ -119,26 +121,26 @@ TEST(ResultsReport, AtStartUpPrintsLabelsWithStartValuesAndNoTimes)
     s.INMONTH = "";
     s.INDAY = "";
     expectLines(reportOf(s), tokyoReportWith({
-        {4, {12, "東経(°)="}},
-        {5, {12, "北緯(°)="}},
-        {8, {12, "年月日"}},
-        {10, {12, "ユリウス日= 0 "}},
-        {11, {12, "月齢=0.00"}},
-        {12, {12, "太陽の視黄経(°)="}},
-        {13, {12, "太陽の視赤緯(°)="}},
-        {14, {12, "均時差(分)="}},
-        {15, {12, "太陽距離(天文単位)="}},
-        {20, kEmpty},
-        {21, {13, "出没時角(°)="}},
-        {22, {13, "太陽の視赤経(°)="}},
-        {23, {13, "地方恒星時(°)="}},
-        {25, kEmpty},
-        {27, kEmpty},
-        {28, {13, "出没時角(°)="}},
-        {29, {13, "太陽の視赤経(°)="}},
-        {30, {13, "地方恒星時(°)="}},
-        {32, {12, "太陽高度最大値(°)= (  ) [1時間区分値]"}},
-        {33, {12, "太陽高度最小値(°)= (  ) [1時間区分値]"}},
+        {Longitude, {12, "東経(°)="}},
+        {Latitude, {12, "北緯(°)="}},
+        {Date, {12, "年月日"}},
+        {JulianDay, {12, "ユリウス日= 0 "}},
+        {MoonAge, {12, "月齢=0.00"}},
+        {EclipticLongitude, {12, "太陽の視黄経(°)="}},
+        {Declination, {12, "太陽の視赤緯(°)="}},
+        {EquationOfTime, {12, "均時差(分)="}},
+        {Distance, {12, "太陽距離(天文単位)="}},
+        {SunriseTime, kEmpty},
+        {SunriseHourAngle, {13, "出没時角(°)="}},
+        {SunriseRightAscension, {13, "太陽の視赤経(°)="}},
+        {SunriseSiderealTime, {13, "地方恒星時(°)="}},
+        {TransitTime, kEmpty},
+        {SunsetTime, kEmpty},
+        {SunsetHourAngle, {13, "出没時角(°)="}},
+        {SunsetRightAscension, {13, "太陽の視赤経(°)="}},
+        {SunsetSiderealTime, {13, "地方恒星時(°)="}},
+        {HighestAltitude, {12, "太陽高度最大値(°)= (  ) [1時間区分値]"}},
+        {LowestAltitude, {12, "太陽高度最小値(°)= (  ) [1時間区分値]"}},
     }));
 }
 
@@ -152,15 +154,15 @@ TEST(ResultsReport, AfterAFailedSunsetSearchPrintsNoTimesOfThisOrTheEarlierRun)
     ASSERT_EQ(s.RISEFOUND, 1);
 
     const std::vector<ReportLine> lines = reportOf(s);
-    ASSERT_EQ(lines.size(), 33u);
-    EXPECT_EQ(lines[7], (ReportLine{12, "2024年5月25日"}));
-    EXPECT_EQ(lines[19], kEmpty);
-    EXPECT_EQ(lines[24], kEmpty);
-    EXPECT_EQ(lines[26], kEmpty);
+    ASSERT_EQ(lines.size(), std::size_t{kReportLineCount});
+    EXPECT_EQ(lineAt(lines, Date), (ReportLine{12, "2024年5月25日"}));
+    EXPECT_EQ(lineAt(lines, SunriseTime), kEmpty);
+    EXPECT_EQ(lineAt(lines, TransitTime), kEmpty);
+    EXPECT_EQ(lineAt(lines, SunsetTime), kEmpty);
     // The sunrise group was found and shown; the sunset group was emptied at the start.
-    EXPECT_NE(lines[20].text, "出没時角(°)=");
-    EXPECT_EQ(lines[27], (ReportLine{13, "出没時角(°)="}));
-    EXPECT_EQ(lines[29], (ReportLine{13, "地方恒星時(°)="}));
+    EXPECT_NE(lineAt(lines, SunriseHourAngle).text, "出没時角(°)=");
+    EXPECT_EQ(lineAt(lines, SunsetHourAngle), (ReportLine{13, "出没時角(°)="}));
+    EXPECT_EQ(lineAt(lines, SunsetSiderealTime), (ReportLine{13, "地方恒星時(°)="}));
 }
 
 TEST(ResultsReport, AfterAFailedSunriseSearchPrintsOnlyTheSunset)
@@ -172,11 +174,11 @@ TEST(ResultsReport, AfterAFailedSunriseSearchPrintsOnlyTheSunset)
     ASSERT_EQ(s.CALCDONE, 1);
 
     const std::vector<ReportLine> lines = reportOf(s);
-    ASSERT_EQ(lines.size(), 33u);
-    EXPECT_EQ(lines[19], kEmpty);
-    EXPECT_EQ(lines[20], (ReportLine{13, "出没時角(°)="}));
-    EXPECT_EQ(lines[24], kEmpty);
-    EXPECT_EQ(lines[26], (ReportLine{14, reportSunsetText(s.TSET)}));
+    ASSERT_EQ(lines.size(), std::size_t{kReportLineCount});
+    EXPECT_EQ(lineAt(lines, SunriseTime), kEmpty);
+    EXPECT_EQ(lineAt(lines, SunriseHourAngle), (ReportLine{13, "出没時角(°)="}));
+    EXPECT_EQ(lineAt(lines, TransitTime), kEmpty);
+    EXPECT_EQ(lineAt(lines, SunsetTime), (ReportLine{14, reportSunsetText(s.TSET)}));
 }
 
 TEST(ResultsReport, TimeLinesFollowWhatTheWindowShows)
@@ -207,9 +209,11 @@ TEST(ResultsReport, TimeLinesFollowWhatTheWindowShows)
         s.TSET = c.set;
         const std::vector<ReportLine> lines = reportOf(s);
         SCOPED_TRACE(::testing::Message() << "CALCDONE " << c.calcDone << " RISEFOUND " << c.riseFound << " rise " << c.rise);
-        EXPECT_EQ(lines.at(19), (c.riseAndTransitShown ? ReportLine{14, reportSunriseText(c.rise)} : kEmpty));
-        EXPECT_EQ(lines.at(24), (c.riseAndTransitShown ? ReportLine{12, reportTransitText(c.transit)} : kEmpty));
-        EXPECT_EQ(lines.at(26), (c.setShown ? ReportLine{14, reportSunsetText(c.set)} : kEmpty));
+        EXPECT_EQ(lineAt(lines, SunriseTime),
+            (c.riseAndTransitShown ? ReportLine{14, reportSunriseText(c.rise)} : kEmpty));
+        EXPECT_EQ(lineAt(lines, TransitTime),
+            (c.riseAndTransitShown ? ReportLine{12, reportTransitText(c.transit)} : kEmpty));
+        EXPECT_EQ(lineAt(lines, SunsetTime), (c.setShown ? ReportLine{14, reportSunsetText(c.set)} : kEmpty));
     }
 }
 
@@ -219,7 +223,7 @@ TEST(ResultsReport, DateLineShowsTheDateFieldsAsCopiedAtPrinting)
     s.INYEAR = "2025";
     s.INMONTH = "12";
     s.INDAY = " 31";
-    expectLines(reportOf(s), tokyoReportWith({{8, {12, "2025年12月 31日"}}}));
+    expectLines(reportOf(s), tokyoReportWith({{Date, {12, "2025年12月 31日"}}}));
 }
 
 TEST(ResultsReport, TimeTexts)

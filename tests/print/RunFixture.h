@@ -1,50 +1,25 @@
 #pragma once
 
 #include "calc/CalculationRun.h"
-#include "calc/ResultView.h"
 #include "core/CalcState.h"
+#include "print/ResultsReport.h"
+
+#include "RecordingView.h"
 
 #include <array>
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace horizontab::fixtures {
 
-// A window stand-in for running calculations: it holds the five inputs, forgets the results
-// and answers every message box with OK.
-class InputOnlyView : public ResultView {
-public:
-    explicit InputOnlyView(const std::array<std::string, 5>& inputs)
-    {
-        for (std::size_t i = 0; i < inputs.size(); ++i) {
-            inputs_["Text" + std::to_string(i + 1)] = inputs[i];
-        }
-    }
-    std::string inputText(const std::string& field) const override { return inputs_.at(field); }
-    void setText(const std::string&, const std::string&) override {}
-    void clearList() override {}
-    void addListLine(const std::string&) override {}
-    MessageAnswer showMessage(const Message& message) override
-    {
-        messages.push_back(message.text);
-        return MessageAnswer::Ok;
-    }
-
-    std::vector<std::string> messages;
-
-private:
-    std::map<std::string, std::string> inputs_;
-};
-
 // Runs one calculation on the state with the inputs as typed: east longitude, north
 // latitude, year, month, day. Returns the texts of the message boxes it showed.
 inline std::vector<std::string> runCalculation(CalcState& state, const std::array<std::string, 5>& inputs)
 {
-    InputOnlyView view(inputs);
+    testing::RecordingView view(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4]);
     Command1_Click(state, view);
-    return view.messages;
+    return view.messageTexts();
 }
 
 inline const std::array<std::string, 5> kTokyoInputs{"139.74", "35.66", "2024", "3", "20"};
@@ -61,6 +36,14 @@ struct ReportLine {
 inline void PrintTo(const ReportLine& line, std::ostream* out)
 {
     *out << line.x << " |" << line.text << "|";
+}
+
+// Line `number` of a report's lines (recorded, or read back from paper), counted from 1 as
+// the report numbers them.
+template <typename Lines>
+decltype(auto) lineAt(const Lines& lines, ReportLineNumber number)
+{
+    return lines.at(static_cast<int>(number) - 1);
 }
 
 // The report right after the Tokyo 2024-03-20 run, line by line.

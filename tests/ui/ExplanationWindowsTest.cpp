@@ -2,9 +2,10 @@
 #include "ui/ExplanationWindows.h"
 #include "ui/Fonts.h"
 #include "ui/MainWindow.h"
-#include "ui/MessageService.h"
 #include "ui/explain/Diagrams.h"
 #include "ui/explain/ExplanationWindow.h"
+
+#include "ScriptedMessages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,13 +19,9 @@
 #include <memory>
 
 using namespace horizontab;
+using horizontab::testing::ScriptedMessages;
 
 namespace {
-
-class FakeMessages : public MessageService {
-public:
-    MessageAnswer show(const Message&, QWidget*) override { return MessageAnswer::Ok; }
-};
 
 QString formName(int form)
 {
@@ -79,7 +76,7 @@ class ExplanationWindowsTest : public QObject {
 
 private:
     CalcState state_;
-    FakeMessages messages_;
+    ScriptedMessages messages_;
     std::unique_ptr<Form1> main_;
 
     template <typename T = QWidget>

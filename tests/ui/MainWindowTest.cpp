@@ -1,8 +1,10 @@
+#include "calc/ResultControls.h"
 #include "core/CalcState.h"
 #include "ui/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowControls.h"
-#include "ui/MessageService.h"
+
+#include "ScriptedMessages.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,26 +15,21 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
 #include <vector>
 
 using namespace horizontab;
+using horizontab::testing::ScriptedMessages;
 
 namespace {
-
-class RecordingMessages : public MessageService {
-public:
-    MessageAnswer show(const Message& message, QWidget*) override
-    {
-        shown.push_back(message);
-        return MessageAnswer::Ok;
-    }
-    std::vector<Message> shown;
-};
 
 // A fresh main window with its own state, answering every message box itself.
 struct MainWindowFixture {
     CalcState state;
-    RecordingMessages messages;
+    ScriptedMessages messages;
     Form1 window{state, messages};
 };
 
@@ -163,6 +160,26 @@ private slots:
         QCOMPARE(control(window, "Text11")->accessibleName(), QStringLiteral("日の出時刻"));
         QCOMPARE(control(window, "Text20")->accessibleName(), QStringLiteral("太陽距離(天文単位)"));
         QCOMPARE(control(window, "Text1")->accessibleName(), QStringLiteral("東経(°)"));
+    }
+
+    // The names a run reads and writes are the window's: each is a control of the table, of
+    // the kind the run takes it for, and no two name the same control.
+    void everyControlARunUsesIsInTheTable()
+    {
+        std::set<std::string> names;
+        const auto expectInTable = [&names](const auto& group, ControlKind kind) {
+            for (const char* name : group) {
+                const bool found = std::any_of(std::begin(kMainWindowControls), std::end(kMainWindowControls),
+                    [&](const ControlLayout& layout) { return std::strcmp(layout.name, name) == 0 && layout.kind == kind; });
+                QVERIFY2(found, name);
+                names.insert(name);
+            }
+        };
+        expectInTable(controls::kInputFields, ControlKind::TextField);
+        expectInTable(controls::kResultFields, ControlKind::TextField);
+        expectInTable(controls::kResultLabels, ControlKind::Label);
+        QCOMPARE(names.size(),
+            std::size(controls::kInputFields) + std::size(controls::kResultFields) + std::size(controls::kResultLabels));
     }
 
     void calculateFillsTheWindowAndClearEmptiesIt()

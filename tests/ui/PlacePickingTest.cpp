@@ -1,10 +1,12 @@
 #include "core/CalcState.h"
 #include "places/PlaceIndex.h"
+#include "ui/AboutBox.h"
 #include "ui/Fonts.h"
 #include "ui/MainWindow.h"
-#include "ui/MessageService.h"
 #include "ui/places/PlaceSearchDialog.h"
 #include "ui/places/RecentPlaces.h"
+
+#include "ScriptedMessages.h"
 
 #include <QFile>
 #include <QLabel>
@@ -20,14 +22,9 @@ using namespace horizontab;
 
 namespace {
 
-class AnsweringMessages : public MessageService {
-public:
-    MessageAnswer show(const Message&, QWidget*) override { return MessageAnswer::Ok; }
-};
-
 struct MainWindowFixture {
     CalcState state;
-    AnsweringMessages messages;
+    testing::ScriptedMessages messages;
     Form1 window{state, messages};
 };
 
@@ -96,6 +93,15 @@ private slots:
         QCOMPARE(shortcuts.value("印刷(&P)..."), QKeySequence(QKeySequence::Print));
         QCOMPARE(shortcuts.value("終了(&X)"), QKeySequence("Ctrl+Q"));
         QCOMPARE(shortcuts.value("地点を検索(&S)..."), QKeySequence("Ctrl+L"));
+    }
+
+    void aboutBoxNamesVersionPlaceDataAndQt()
+    {
+        const QString text = aboutText();
+        for (const QString& part : {QStringLiteral(HORIZONTAB_VERSION), QStringLiteral("localgovjp"),
+                 QStringLiteral("CC0 1.0"), QStringLiteral("Qt ") + qVersion()}) {
+            QVERIFY2(text.contains(part), qPrintable(part));
+        }
     }
 
     void pickingAPlaceFillsThePositionNamesItAndCalculates()

@@ -1,8 +1,8 @@
 #include "ui/period/PeriodComputation.h"
 
-#include "core/RuntimeFailure.h"
-
 #include <QThread>
+
+#include <exception>
 
 namespace horizontab::period {
 
@@ -59,7 +59,7 @@ void PeriodComputation::start(const almanac::Observer& observer, const almanac::
             *result = std::move(table);
         } catch (const almanac::AlmanacInputError& e) {
             *error = QString::fromStdString(e.message);
-        } catch (const RuntimeFailure&) {
+        } catch (const std::exception&) {
             *error = QStringLiteral("この場所と年では計算できません");
         }
     });

@@ -1,0 +1,58 @@
+#include "places/SpellingText.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace horizontab::places {
+
+namespace {
+// normaliseForSearch turns every control character into a blank, and the spellings have none:
+// no term and no spelling contains it.
+constexpr char lineEnd = '\n';
+}  // namespace
+
+void SpellingText::addRow(const std::vector<std::string>& spellings) {
+    if (rowStart_.empty())
+        rowStart_.push_back(static_cast<std::uint32_t>(text_.size()));
+    for (const auto& s : spellings) {
+        text_ += s;
+        text_.push_back(lineEnd);
+    }
+    rowStart_.push_back(static_cast<std::uint32_t>(text_.size()));
+}
+
+void SpellingText::lookUp(std::string_view term, std::size_t first, std::size_t end,
+                          std::vector<std::uint8_t>& best) const {
+    if (term.empty() || first >= end)
+        return;
+    const char* const base = text_.data();
+    const char* at = base + rowStart_[first];
+    const char* const stop = base + rowStart_[end];
+    while (at < stop) {
+        const void* hit = memmem(at, static_cast<std::size_t>(stop - at), term.data(), term.size());
+        if (!hit)
+            return;
+        const auto offset = static_cast<std::uint32_t>(static_cast<const char*>(hit) - base);
+        const auto row = static_cast<std::size_t>(
+            std::upper_bound(rowStart_.begin(), rowStart_.end(), offset) - rowStart_.begin() - 1);
+        best[row] = std::min(best[row], static_cast<std::uint8_t>(qualityIn(row, term)));
+        at = base + rowStart_[row + 1];  // one look at a row gives its best match
+    }
+}
+
+MatchQuality SpellingText::qualityIn(std::size_t row, std::string_view term) const {
+    auto quality = MatchQuality::Substring;
+    std::string_view lines(text_.data() + rowStart_[row], rowStart_[row + 1] - rowStart_[row]);
+    while (!lines.empty()) {
+        const auto end = lines.find(lineEnd);
+        const std::string_view spelling = lines.substr(0, end);
+        if (spelling == term)
+            return MatchQuality::Exact;
+        if (spelling.starts_with(term))
+            quality = MatchQuality::Prefix;
+        lines.remove_prefix(end + 1);
+    }
+    return quality;
+}
+
+}  // namespace horizontab::places
