@@ -36,7 +36,7 @@ inline constexpr Phrase kAlmanacMessages[] = {
     {"緯度は-90〜90°の範囲で入力してください", "the latitude must be from -90 to 90 degrees"},
     {"標高は0〜9000 mの範囲で入力してください", "the elevation must be from 0 to 9000 m"},
     {"月は1〜12で入力してください", "the month must be from 1 to 12"},
-    {"この日付と場所では太陽の位置を計算できません", "the sun's position cannot be computed for this date and place"},
+    {"年は1〜9999の範囲で入力してください", "the year must be from 1 to 9999"},
 };
 
 }  // namespace horizontab::cli::phrases

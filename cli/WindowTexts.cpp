@@ -1,6 +1,7 @@
 #include "cli/WindowTexts.h"
 
 #include "calc/CalculationRun.h"
+#include "calc/ResultControls.h"
 #include "calc/ResultView.h"
 #include "core/CalcState.h"
 
@@ -10,21 +11,15 @@ namespace horizontab::cli {
 
 namespace {
 
-// The controls a run fills, by their names in the window. Before the first run all of them
-// are empty, so a control the run leaves alone shows "".
-constexpr const char* kInputFields[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
-constexpr const char* kResultFields[] = {"Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12",
-    "Text13", "Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20", "Text21", "Text22"};
-constexpr const char* kResultLabels[] = {"Label32", "Label33", "Label34"};
-
 // The main window without a screen: hands out the inputs, keeps the last text of every
-// control and the list, and answers each message box with OK, as its only button.
+// control and the list, and answers each message box with OK, as its only button. Before the
+// first run every result field and label is empty, so one the run leaves alone shows "".
 class RecordingView : public ResultView {
 public:
     explicit RecordingView(const WindowInputs& inputs)
     {
         for (std::size_t i = 0; i < inputs.size(); ++i) {
-            texts_[kInputFields[i]] = inputs[i];
+            texts_[controls::kInputFields[i]] = inputs[i];
         }
     }
 
@@ -45,10 +40,10 @@ public:
     WindowTexts result() const
     {
         WindowTexts texts = result_;
-        for (const char* name : kResultFields) {
+        for (const char* name : controls::kResultFields) {
             texts.fields.emplace_back(name, inputText(name));
         }
-        for (const char* name : kResultLabels) {
+        for (const char* name : controls::kResultLabels) {
             texts.fields.emplace_back(name, inputText(name));
         }
         return texts;
