@@ -177,7 +177,8 @@ QString placeLine(const QString& placeName, const almanac::Observer& observer)
 
 QString fullSearchFootnote()
 {
-    return QStringLiteral("※ メインウィンドウと同じ探索ではなく、一日全体の探索で求めた時刻");
+    // The day window gives the same note for the same mark.
+    return QStringLiteral("※ 一日全体を探して求めた時刻です（主画面の計算では見つからない時刻、または標高が0でないとき）。");
 }
 
 QString displayText(const PeriodRow& row, const PeriodColumn& column)

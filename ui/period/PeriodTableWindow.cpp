@@ -109,7 +109,7 @@ PeriodTableWindow::PeriodTableWindow(const PeriodPlace& place, int year, Message
         yearSpin_->setValue(std::clamp(year, almanac::kFirstYear, almanac::kLastYear));
     }
     setPlace(place);
-    resize(1060, 780);
+    resize(1060, 800);
     table_->setFocus();
 }
 
@@ -206,8 +206,8 @@ void PeriodTableWindow::buildControls()
     footnote_ = new QLabel(tablePage);
     footnote_->setObjectName(QStringLiteral("footnote"));
     footnote_->setTextFormat(Qt::RichText);
-    footnote_->setText(rowMarkLegendHtml() + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;") + fullSearchFootnote().toHtmlEscaped()
-        + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;時刻は日本標準時（秒は切り捨て）"));
+    footnote_->setText(rowMarkLegendHtml() + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;時刻は日本標準時（秒は切り捨て）<br>")
+        + fullSearchFootnote().toHtmlEscaped());
     tableLayout->addWidget(footnote_);
     tabs_->addTab(tablePage, QStringLiteral("表"));
     chart_ = new YearChartWidget(tabs_);
