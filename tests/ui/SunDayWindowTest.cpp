@@ -1,0 +1,491 @@
+#include "ScriptedMessages.h"
+#include "core/CalcState.h"
+#include "print/PrinterChooser.h"
+#include "ui/Fonts.h"
+#include "ui/MainWindow.h"
+#include "ui/MessageService.h"
+#include "ui/day/ChartExport.h"
+#include "ui/day/DayAltitudeChart.h"
+#include "ui/day/DayTexts.h"
+#include "ui/day/SunDayWindow.h"
+#include "ui/day/SunPathChart.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSvgGenerator>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+using namespace horizontab;
+
+namespace {
+
+struct Inputs {
+    const char* longitude;
+    const char* latitude;
+    const char* year;
+    const char* month;
+    const char* day;
+};
+
+// The days the pictures and values are checked on: each reaches a different branch of the
+// drawing (both events, polar day and night, events on the next JST date).
+const Inputs kTokyoEquinox{"139.74", "35.66", "2024", "3", "20"};
+const Inputs kTromsoMidsummer{"18.95", "69.65", "2024", "6", "21"};
+const Inputs kSvalbardMidwinter{"15.6", "78.2", "2024", "12", "21"};
+const Inputs kFarWestEquinox{"-170", "20", "2024", "3", "20"};
+
+almanac::SunDay dayOf(const Inputs& in)
+{
+    return almanac::computeSunDay({std::stod(in.longitude), std::stod(in.latitude), 0},
+        {std::stoi(in.year), std::stoi(in.month), std::stoi(in.day)});
+}
+
+// Every text of an SVG in order, run into one: the generator writes a label as several
+// <text> elements where its glyphs come from different fonts.
+QString svgTexts(const QString& svg)
+{
+    QString texts;
+    static const QRegularExpression element(QStringLiteral(">([^<]*)</text>"));
+    for (const QRegularExpressionMatch& match : element.globalMatch(svg)) {
+        texts += match.captured(1);
+    }
+    return texts;
+}
+
+// The texts a painting writes, read back from its SVG.
+QString svgOf(const std::function<void(QPainter&)>& paint, const QSize& size)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    QPainter painter(&svg);
+    paint(painter);
+    painter.end();
+    return svgTexts(QString::fromUtf8(buffer.data()));
+}
+
+class FilePrinterChooser : public PrinterChooser {
+public:
+    explicit FilePrinterChooser(const QString& path)
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+    }
+    QPrinter* choosePrinter(QWidget*) override { return &printer; }
+    QPrinter printer{QPrinter::HighResolution};
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Inputs)
+
+class SunDayWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    CalcState state_;
+    testing::ScriptedMessages messages_;
+    std::unique_ptr<Form1> main_;
+
+    SunDayWindow* open(const Inputs& in)
+    {
+        return SunDayWindow::openFor(main_.get(), QString::fromUtf8(in.longitude), QString::fromUtf8(in.latitude),
+            QString::fromUtf8(in.year), QString::fromUtf8(in.month), QString::fromUtf8(in.day), messages_);
+    }
+
+    template <typename T = QLabel>
+    T* control(QWidget* window, const char* name)
+    {
+        auto* widget = window->findChild<T*>(QString::fromUtf8(name));
+        if (!widget) {
+            qFatal("no control %s", name);
+        }
+        return widget;
+    }
+
+    QString value(QWidget* window, const char* name) { return control(window, name)->text(); }
+
+    QString mainText(const char* name) { return control<QLineEdit>(main_.get(), name)->text(); }
+
+    // The main window's own run for the same inputs.
+    void calculateOnMain(const Inputs& in)
+    {
+        const std::pair<const char*, const char*> fields[] = {
+            {"Text1", in.longitude}, {"Text2", in.latitude}, {"Text3", in.year}, {"Text4", in.month}, {"Text5", in.day}};
+        for (const auto& [name, text] : fields) {
+            control<QLineEdit>(main_.get(), name)->setText(QString::fromUtf8(text));
+        }
+        QTest::mouseClick(control<QPushButton>(main_.get(), "Command1"), Qt::LeftButton);
+    }
+
+    void setElevation(SunDayWindow* window, const char* text)
+    {
+        auto* field = control<QLineEdit>(window, "elevation");
+        field->setFocus();
+        field->setText(QString::fromUtf8(text));
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+private slots:
+    void initTestCase() { registerJapaneseFontSubstitutes(); }
+
+    void init()
+    {
+        messages_.shown.clear();
+        main_ = std::make_unique<Form1>(state_, messages_);
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    }
+
+    void cleanup() { main_.reset(); }
+
+    void inputsThatAreNoDayGetAMessageAndNoWindow_data()
+    {
+        QTest::addColumn<Inputs>("inputs");
+        QTest::addColumn<QString>("message");
+        // The first two in the words 計算 uses for the same texts.
+        QTest::newRow("longitude") << Inputs{"東京", "35.66", "2024", "3", "20"} << QStringLiteral("数値を入力してください（東経）");
+        QTest::newRow("longitude and year") << Inputs{"x", "35.66", "", "3", "20"}
+                                            << QStringLiteral("数値を入力してください（東経、年）");
+        QTest::newRow("latitude") << Inputs{"139.74", "北", "2024", "3", "20"} << QStringLiteral("数値を入力してください（緯度）");
+        QTest::newRow("fraction of a day") << Inputs{"139.74", "35.66", "2024", "3", "20.5"}
+                                           << QStringLiteral("年・月・日は整数で入力してください");
+        QTest::newRow("29 February 2023") << Inputs{"139.74", "35.66", "2023", "2", "29"}
+                                          << QStringLiteral("その日付はありません（2023年2月29日）");
+        QTest::newRow("month 13") << Inputs{"139.74", "35.66", "2024", "13", "1"}
+                                  << QStringLiteral("その日付はありません（2024年13月1日）");
+        QTest::newRow("year 10000") << Inputs{"139.74", "35.66", "10000", "1", "1"}
+                                    << QStringLiteral("年は1〜9999の範囲で入力してください");
+        // Numbers out of range: the almanac's own words.
+        QTest::newRow("longitude 200") << Inputs{"200", "35.66", "2024", "3", "20"}
+                                       << QStringLiteral("経度は-180〜180°の範囲で入力してください");
+        QTest::newRow("latitude -91") << Inputs{"139.74", "-91", "2024", "3", "20"}
+                                      << QStringLiteral("緯度は-90〜90°の範囲で入力してください");
+        QTest::newRow("longitude beyond a double") << Inputs{"1e999", "35.66", "2024", "3", "20"}
+                                                   << QStringLiteral("数値を入力してください（東経）");
+    }
+
+    void inputsThatAreNoDayGetAMessageAndNoWindow()
+    {
+        QFETCH(Inputs, inputs);
+        QFETCH(QString, message);
+        QCOMPARE(open(inputs), nullptr);
+        QCOMPARE(messages_.shown.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(messages_.shown.front().text), message);
+        QVERIFY(!main_->findChild<SunDayWindow*>());
+    }
+
+    void ordinaryDayAgreesWithTheMainWindow()
+    {
+        SunDayWindow* window = open(kTokyoEquinox);
+        QVERIFY(window);
+        QCOMPARE(window->objectName(), QStringLiteral("SunDayWindow"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("太陽の一日"));
+        QCOMPARE(value(window, "place"), QStringLiteral("東経 139.74°　北緯 35.66°"));
+        QCOMPARE(value(window, "date"), QStringLiteral("2024年3月20日（水）"));
+
+        calculateOnMain(kTokyoEquinox);
+        // At elevation 0 the same sunrise and sunset, cut to the second, and the main window's
+        // transit by its own rule.
+        QCOMPARE(value(window, "sunrise"), mainText("Text11"));
+        QCOMPARE(value(window, "sunset"), mainText("Text16"));
+        QCOMPARE(value(window, "meanTransit"), mainText("Text15"));
+        QCOMPARE(value(window, "transitCaption"), QStringLiteral("南中"));
+        QVERIFY(!value(window, "whyTransitsDiffer").isEmpty());
+
+        const QRegularExpression azimuth(QStringLiteral("^\\d+\\.\\d°$"));
+        QVERIFY(azimuth.match(value(window, "sunriseAzimuth")).hasMatch());
+        QVERIFY(azimuth.match(value(window, "sunsetAzimuth")).hasMatch());
+        QVERIFY(azimuth.match(value(window, "transitAltitude")).hasMatch());
+        const double rise = value(window, "sunriseAzimuth").chopped(1).toDouble();
+        const double set = value(window, "sunsetAzimuth").chopped(1).toDouble();
+        QVERIFY(rise > 88 && rise < 91);
+        QVERIFY(set > 269 && set < 272);
+        QVERIFY(QRegularExpression(QStringLiteral("^12時間\\d\\d分\\d\\d秒$")).match(value(window, "dayLength")).hasMatch());
+        QVERIFY(control(window, "polar")->isHidden());
+
+        auto* table = control<QTableView>(window, "crossings");
+        QCOMPARE(table->model()->rowCount(), 6);
+        QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("天文薄明"));
+        QCOMPARE(table->model()->index(2, 1).data().toString(), QStringLiteral("-7.4°"));
+        for (int row = 0; row < 6; ++row) {
+            for (int column : {2, 3}) {
+                QVERIFY2(table->model()->index(row, column).data().toString().endsWith(QStringLiteral("秒")),
+                    qPrintable(table->model()->index(row, column).data().toString()));
+            }
+        }
+        QVERIFY(messages_.shown.empty());
+    }
+
+    void polarDaysSayWhenTheSunNextSetsOrRises_data()
+    {
+        QTest::addColumn<Inputs>("inputs");
+        QTest::addColumn<QString>("dayLength");
+        QTest::addColumn<QString>("polarStart");
+        QTest::addColumn<QString>("crossingNote");
+        QTest::newRow("白夜") << kTromsoMidsummer << QStringLiteral("24時間（白夜）")
+                            << QStringLiteral("白夜：一日中、日が沈みません。次に日が沈むのは 2024年7月")
+                            << QStringLiteral("終日これより上");
+        QTest::newRow("極夜") << kSvalbardMidwinter << QStringLiteral("0時間（極夜）")
+                            << QStringLiteral("極夜：一日中、日が昇りません。次に日が昇るのは 2025年")
+                            << QStringLiteral("終日これより下");
+    }
+
+    void polarDaysSayWhenTheSunNextSetsOrRises()
+    {
+        QFETCH(Inputs, inputs);
+        QFETCH(QString, dayLength);
+        QFETCH(QString, polarStart);
+        QFETCH(QString, crossingNote);
+        SunDayWindow* window = open(inputs);
+        QVERIFY(window);
+        QCOMPARE(value(window, "sunrise"), QStringLiteral("なし"));
+        QCOMPARE(value(window, "sunset"), QStringLiteral("なし"));
+        QCOMPARE(value(window, "sunriseAzimuth"), QStringLiteral("―"));
+        QCOMPARE(value(window, "meanTransit"), QStringLiteral("―"));
+        QCOMPARE(value(window, "dayLength"), dayLength);
+        QVERIFY(!control(window, "polar")->isHidden());
+        QVERIFY2(value(window, "polar").startsWith(polarStart), qPrintable(value(window, "polar")));
+        // The crossing of -4° (blue hour) does not happen on either day.
+        auto* table = control<QTableView>(window, "crossings");
+        QCOMPARE(table->model()->index(4, 2).data().toString(), crossingNote);
+    }
+
+    void transitNorthOfTheZenithIsCalledNorthTransit()
+    {
+        SunDayWindow* window = open({"151.21", "-33.87", "2024", "12", "21"});
+        QVERIFY(window);
+        QCOMPARE(value(window, "transitCaption"), QStringLiteral("北中"));
+        QVERIFY(window->sunDay().transit.northOfZenith);
+    }
+
+    void momentsOnTheNextJstDateCarryTheirDate()
+    {
+        SunDayWindow* window = open(kFarWestEquinox);
+        QVERIFY(window);
+        for (const char* name : {"sunrise", "transit", "sunset"}) {
+            QVERIFY2(value(window, name).contains(QStringLiteral("秒（3月21日）")), qPrintable(value(window, name)));
+        }
+        QVERIFY(value(window, "meanTransit").endsWith(QStringLiteral("分（3月21日）")));
+        const almanac::SunDay& day = window->sunDay();
+        const bool marked = (day.sunrise && day.sunrise->foundByFullSearch) || (day.sunset && day.sunset->foundByFullSearch);
+        QCOMPARE(!control(window, "fullSearchNote")->isHidden(), marked);
+        QCOMPARE(value(window, "sunset").contains(QStringLiteral("※")), day.sunset && day.sunset->foundByFullSearch);
+    }
+
+    void elevationOutOfRangeIsRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("above 9000") << QStringLiteral("9000.5");
+        QTest::newRow("below 0") << QStringLiteral("-1");
+        QTest::newRow("not a number") << QStringLiteral("富士山");
+        QTest::newRow("empty") << QString();
+    }
+
+    void elevationOutOfRangeIsRefused()
+    {
+        QFETCH(QString, text);
+        SunDayWindow* window = open(kTokyoEquinox);
+        const QString sunrise = value(window, "sunrise");
+        setElevation(window, text.toUtf8().constData());
+        QCOMPARE(messages_.shown.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(messages_.shown.front().text), QStringLiteral("標高は0〜9000 mの範囲で入力してください"));
+        // The field goes back to the elevation the values are for.
+        QCOMPARE(control<QLineEdit>(window, "elevation")->text(), QStringLiteral("0"));
+        QCOMPARE(value(window, "sunrise"), sunrise);
+    }
+
+    void elevationAndDateStepsChangeOnlyTheDayWindow()
+    {
+        calculateOnMain(kTokyoEquinox);
+        const QStringList mainBefore = {mainText("Text3"), mainText("Text4"), mainText("Text5"), mainText("Text11")};
+        SunDayWindow* window = open(kTokyoEquinox);
+        // Shortcuts work in the active window; the offscreen platform has no window manager to
+        // activate a new one.
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
+        const double sunriseAtSea = window->sunDay().sunrise->hours;
+
+        setElevation(window, "3776");
+        QCOMPARE(window->sunDay().observer.elevationM, 3776.0);
+        // The horizon lies lower: the sun rises earlier and sets later.
+        QVERIFY(window->sunDay().sunrise->hours < sunriseAtSea - 5.0 / 60);
+        QVERIFY(window->sunDay().riseSetAltitude < -1.5);
+
+        // Ctrl+→ steps even from the elevation field, which would otherwise move by words.
+        QTest::keyClick(control<QLineEdit>(window, "elevation"), Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(value(window, "date"), QStringLiteral("2024年3月21日（木）"));
+        QTest::mouseClick(control<QPushButton>(window, "previousDay"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(window, "previousDay"), Qt::LeftButton);
+        QCOMPARE(value(window, "date"), QStringLiteral("2024年3月19日（火）"));
+        QTest::keyClick(window, Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(window->sunDay().date, (almanac::CivilDate{2024, 3, 18}));
+        QCOMPARE(window->sunDay().observer.elevationM, 3776.0);
+
+        QCOMPARE((QStringList{mainText("Text3"), mainText("Text4"), mainText("Text5"), mainText("Text11")}), mainBefore);
+        QVERIFY(messages_.shown.empty());
+    }
+
+    void oneDayWindowPerMainWindow()
+    {
+        SunDayWindow* first = open(kTokyoEquinox);
+        SunDayWindow* second = open(kTromsoMidsummer);
+        QCOMPARE(second, first);
+        QCOMPARE(main_->findChildren<SunDayWindow*>().size(), 1);
+        QCOMPARE(value(second, "date"), QStringLiteral("2024年6月21日（金）"));
+        QTest::mouseClick(control<QPushButton>(second, "close"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(main_->findChildren<SunDayWindow*>().isEmpty());
+    }
+
+    void picturesStayInsideTheirRectangle_data()
+    {
+        QTest::addColumn<Inputs>("inputs");
+        QTest::addColumn<QSize>("size");
+        for (const auto& [name, inputs] : {std::pair{"Tokyo", kTokyoEquinox}, std::pair{"白夜", kTromsoMidsummer},
+                 std::pair{"極夜", kSvalbardMidwinter}, std::pair{"far west", kFarWestEquinox}}) {
+            for (const QSize& size : {QSize(440, 250), QSize(1000, 520), QSize(320, 320)}) {
+                QTest::addRow("%s %dx%d", name, size.width(), size.height()) << inputs << size;
+            }
+        }
+    }
+
+    void picturesStayInsideTheirRectangle()
+    {
+        QFETCH(Inputs, inputs);
+        QFETCH(QSize, size);
+        const almanac::SunDay day = dayOf(inputs);
+        const day::DaySamples samples = day::sampleDay(day);
+        const QRectF rect(QPointF(30, 20), QSizeF(size));
+        day::DayChartMarks marks;
+        marks.nowHours = (day.dayStart + day.dayEnd) / 2 + 3;
+        marks.hover = almanac::SunTrack(day.observer, day.date).at(day.dayEnd - 0.1);
+        const std::vector<std::pair<const char*, std::function<void(QPainter&)>>> pictures = {
+            {"altitude", [&](QPainter& p) { day::paintDayAltitudeChart(p, rect, day, samples, marks); }},
+            {"path", [&](QPainter& p) { day::paintSunPathChart(p, rect, day, samples); }},
+        };
+        for (const auto& [name, paint] : pictures) {
+            QPicture picture;
+            QPainter painter(&picture);
+            paint(painter);
+            painter.end();
+            const QRect drawn = picture.boundingRect();
+            QVERIFY2(rect.toAlignedRect().contains(drawn),
+                qPrintable(QStringLiteral("%1 drew %2,%3 %4x%5").arg(QString::fromUtf8(name)).arg(drawn.x()).arg(drawn.y())
+                               .arg(drawn.width()).arg(drawn.height())));
+        }
+    }
+
+    void picturesCarryTheirLabels()
+    {
+        const almanac::SunDay day = dayOf(kTokyoEquinox);
+        const day::DaySamples samples = day::sampleDay(day);
+        const QSize size(700, 360);
+        day::DayChartMarks marks;
+        marks.nowHours = 15.5;
+        marks.hover = almanac::SunTrack(day.observer, day.date).at(9.25);
+        const QString altitude = svgOf([&](QPainter& p) { day::paintDayAltitudeChart(p, QRectF(QPoint(), size), day, samples, marks); }, size);
+        const QString sunrise = day::shortClockText(day.date, day.sunrise->hours);
+        for (const QString& label : {QStringLiteral("太陽の高度"), QStringLiteral("地平線"), QStringLiteral("日の出 ") + sunrise,
+                 QStringLiteral("日の入り "), QStringLiteral("南中 "), QStringLiteral("現在 15:30"), QStringLiteral("9時15分00秒"),
+                 QStringLiteral("12時"), QStringLiteral("60°"), QStringLiteral("常用薄明"), QStringLiteral("ゴールデンアワー")}) {
+            QVERIFY2(altitude.contains(label), qPrintable(label));
+        }
+
+        const QString path = svgOf([&](QPainter& p) { day::paintSunPathChart(p, QRectF(QPoint(), QSize(400, 400)), day, samples); },
+            QSize(400, 400));
+        for (const QString& label : {QStringLiteral("太陽の通り道"), QStringLiteral("北"), QStringLiteral("東"), QStringLiteral("南"),
+                 QStringLiteral("西"), QStringLiteral("30°"), QStringLiteral("60°"),
+                 QStringLiteral("日の出") + day::azimuthText(day.sunrise->azimuth),
+                 QStringLiteral("日の入り") + day::azimuthText(day.sunset->azimuth),
+                 // Every whole hour with the sun up, in order.
+                 QStringLiteral("67891011121314151617")}) {
+            QVERIFY2(path.contains(label), qPrintable(label));
+        }
+    }
+
+    void hoverReadsOutTheSunUnderThePointer()
+    {
+        SunDayWindow* window = open(kTokyoEquinox);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* chart = control<day::DayAltitudeChart>(window, "altitudeChart");
+        const day::DayAltitudeGeometry g(QRectF(chart->rect()), window->sunDay(), window->samples());
+        const auto moveTo = [&](const QPointF& at) {
+            QMouseEvent move(QEvent::MouseMove, at, chart->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(chart, &move);
+        };
+        moveTo(QPointF(g.x(12.0), g.plot().center().y()));
+        QVERIFY2(chart->hoverText().startsWith(QStringLiteral("11時5")) || chart->hoverText().startsWith(QStringLiteral("12時0")),
+            qPrintable(chart->hoverText()));
+        QVERIFY(chart->hoverText().contains(QStringLiteral("高度 5")));
+        QVERIFY(chart->hoverText().contains(QStringLiteral("方位 1")));
+        moveTo(QPointF(2, 2));
+        QVERIFY(chart->hoverText().isEmpty());
+        moveTo(QPointF(g.x(12.0), g.plot().center().y()));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(chart, &leave);
+        QVERIFY(chart->hoverText().isEmpty());
+    }
+
+    void nowLineOnlyOnTheDayThatIsToday()
+    {
+        const almanac::SunDay day = dayOf(kTokyoEquinox);
+        const QDateTime noonJst(QDate(2024, 3, 20), QTime(12, 0), QTimeZone(9 * 3600));
+        QCOMPARE(SunDayWindow::nowInDay(day, noonJst), std::optional<double>(12.0));
+        QCOMPARE(SunDayWindow::nowInDay(day, noonJst.toUTC()), std::optional<double>(12.0));
+        QCOMPARE(SunDayWindow::nowInDay(day, noonJst.addDays(1)), std::nullopt);
+        QCOMPARE(SunDayWindow::nowInDay(day, noonJst.addDays(-1)), std::nullopt);
+    }
+
+    void savesAndPrintsBothPictures()
+    {
+        SunDayWindow* window = open(kTokyoEquinox);
+        QTemporaryDir dir;
+        QVERIFY(window->saveTo(dir.filePath(QStringLiteral("day.png"))));
+        QImageReader png(dir.filePath(QStringLiteral("day.png")));
+        QCOMPARE(png.size(), (day::kSheetSize * 2).toSize());
+
+        QVERIFY(window->saveTo(dir.filePath(QStringLiteral("day.SVG"))));
+        QFile svg(dir.filePath(QStringLiteral("day.SVG")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString svgText = svgTexts(QString::fromUtf8(svg.readAll()));
+        QVERIFY(svgText.contains(day::sheetHeading(window->sunDay())));
+        QVERIFY(svgText.contains(QStringLiteral("太陽の通り道")));
+
+        QVERIFY(window->saveTo(dir.filePath(QStringLiteral("day.pdf"))));
+        QFile pdf(dir.filePath(QStringLiteral("day.pdf")));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+
+        FilePrinterChooser chooser(dir.filePath(QStringLiteral("printed.pdf")));
+        window->setPrinterChooser(chooser);
+        QTest::mouseClick(control<QPushButton>(window, "print"), Qt::LeftButton);
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("printed.pdf"))).size() > 1000);
+        QVERIFY(messages_.shown.empty());
+
+        QVERIFY(!window->saveTo(dir.filePath(QStringLiteral("day.jpg"))));
+        QVERIFY(!window->saveTo(dir.filePath(QStringLiteral("no-such-folder/day.png"))));
+        QVERIFY(!window->saveTo(dir.filePath(QStringLiteral("no-such-folder/day.svg"))));
+        QCOMPARE(messages_.shown.size(), std::size_t{3});
+        QCOMPARE(QString::fromStdString(messages_.shown[0].text), QStringLiteral("保存の形式はファイル名の拡張子で選びます（.png、.svg、.pdf）"));
+        QVERIFY(QString::fromStdString(messages_.shown[1].text).startsWith(QStringLiteral("保存できませんでした：")));
+    }
+};
+
+QTEST_MAIN(SunDayWindowTest)
+#include "SunDayWindowTest.moc"

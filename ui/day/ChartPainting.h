@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ui/day/DaySamples.h"
+#include "ui/explain/DiagramPainting.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+namespace horizontab::day {
+
+// Colours of both pictures. Paper, ink and guides are the explanation diagrams' own.
+inline const QColor kPaper = explain::kBackground;
+inline const QColor kChartInk = explain::kInk;
+inline const QColor kChartGuide = explain::kGuide;
+inline const QColor kSunPathColour{214, 78, 18};
+inline const QColor kSunriseColour{224, 120, 0};
+inline const QColor kSunsetColour{150, 40, 140};
+inline const QColor kTransitColour{190, 30, 30};
+inline const QColor kNowColour{220, 0, 60};
+
+// The sky behind the altitude curve, and the tints laid over it.
+QColor lightColour(Light light);
+QColor tintColour(Tint tint);
+// The colour a span shows: its light with its tint over it.
+QColor spanColour(Light light, Tint tint);
+
+// Chart lettering in pixels of the picture, whatever device it is drawn on.
+QFont chartFont(double pixelSize, bool bold = false);
+
+// A box of `size` whose corner, edge midpoint or centre named by `align` lies at `at`
+// (AlignLeft | AlignTop: its top left corner; no flag of a direction centres in it).
+QRectF alignedBox(const QPointF& at, const QSizeF& size, Qt::Alignment align);
+
+// A short label in a white box, so that it reads on night and day alike; "\n" breaks lines.
+QSizeF tagSize(const QString& lines, const QFont& font);
+void drawTag(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& ink);
+
+// Finds a place for each label where it covers neither an earlier label nor the lines given.
+class LabelPlacer {
+public:
+    explicit LabelPlacer(const QRectF& bounds) : bounds_(bounds) {}
+    void occupy(const QRectF& box) { boxes_.push_back(box); }
+    void occupy(const QPolygonF& line) { lines_.push_back(line); }
+    // The first candidate that is free and inside the bounds, else the first one moved
+    // inside the bounds; either way it becomes occupied.
+    QRectF place(const std::vector<QRectF>& candidates);
+    bool isFree(const QRectF& box) const;
+
+private:
+    QRectF bounds_;
+    std::vector<QRectF> boxes_;
+    std::vector<QPolygonF> lines_;
+};
+
+// Boxes of `size` around `point`, `gap` away, in the order of the alignments given: each
+// names the box's corner or edge that faces the point, as alignedBox does.
+std::vector<QRectF> boxesAround(const QPointF& point, const QSizeF& size, double gap,
+    const std::vector<Qt::Alignment>& sides);
+
+// `box` moved by the least amount that brings it inside `bounds` (if it fits).
+QRectF movedInside(const QRectF& box, const QRectF& bounds);
+
+}  // namespace horizontab::day

@@ -1,0 +1,78 @@
+#include "ui/day/CrossingTableModel.h"
+
+#include "ui/day/DayTexts.h"
+
+namespace horizontab::day {
+
+namespace {
+
+// Names of the rows, in the order of almanac::kCrossingAltitudes.
+constexpr const char* kRowNames[] = {"天文薄明", "航海薄明", "明六ツ・暮六ツ", "常用薄明", "ブルーアワー", "ゴールデンアワー"};
+static_assert(std::size(kRowNames) == almanac::kCrossingAltitudes.size());
+
+}  // namespace
+
+QString noCrossingText(almanac::NoCrossing reason)
+{
+    switch (reason) {
+    case almanac::NoCrossing::AlwaysAbove: return QStringLiteral("終日これより上");
+    case almanac::NoCrossing::AlwaysBelow: return QStringLiteral("終日これより下");
+    case almanac::NoCrossing::NotWithinThisDay: return QStringLiteral("この日はなし");
+    case almanac::NoCrossing::None: break;
+    }
+    return QStringLiteral("―");
+}
+
+void CrossingTableModel::setDay(const almanac::SunDay& day)
+{
+    beginResetModel();
+    day_ = day;
+    endResetModel();
+}
+
+int CrossingTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !day_ ? 0 : static_cast<int>(day_->crossings.size());
+}
+
+int CrossingTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString CrossingTableModel::timeText(const std::optional<double>& hours, almanac::NoCrossing reason) const
+{
+    return hours ? clockTimeText(day_->date, *hours) : noCrossingText(reason);
+}
+
+QVariant CrossingTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!day_ || !index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const almanac::Crossing& crossing = day_->crossings[static_cast<std::size_t>(index.row())];
+    if (role == Qt::TextAlignmentRole) {
+        return index.column() == Name ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (index.column()) {
+    case Name: return QString::fromUtf8(kRowNames[index.row()]);
+    case Altitude: return angleText(crossing.altitude);
+    case Morning: return timeText(crossing.rising, crossing.risingReason);
+    case Evening: return timeText(crossing.setting, crossing.settingReason);
+    default: return {};
+    }
+}
+
+QVariant CrossingTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    static const char* const headers[] = {"", "太陽の高度", "朝", "夕"};
+    return section >= 0 && section < ColumnCount ? QVariant(QString::fromUtf8(headers[section])) : QVariant();
+}
+
+}  // namespace horizontab::day

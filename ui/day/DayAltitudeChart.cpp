@@ -1,0 +1,469 @@
+#include "ui/day/DayAltitudeChart.h"
+
+#include "ui/day/ChartPainting.h"
+#include "ui/day/DayTexts.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace horizontab::day {
+
+namespace {
+
+constexpr double kTitlePixels = 14;
+constexpr double kTickPixels = 11;
+constexpr double kTagPixels = 12;
+constexpr double kLegendPixels = 11;
+
+constexpr double kTitleHeight = 24;
+constexpr double kLeftMargin = 40;
+constexpr double kRightMargin = 12;
+constexpr double kHourLabelHeight = 18;
+constexpr double kLegendRowHeight = 17;
+constexpr double kSwatchWidth = 16;
+constexpr double kLegendGap = 14;
+// Room above the highest point for the transit's label, in pixels.
+constexpr double kHeadroom = 28;
+
+const QString kTitle = QStringLiteral("太陽の高度（日本時間）");
+
+struct LegendItem {
+    const char* text;
+    Light light;
+    Tint tint;
+};
+constexpr LegendItem kLegend[] = {
+    {"夜", Light::Night, Tint::None},
+    {"天文薄明", Light::Astronomical, Tint::None},
+    {"航海薄明", Light::Nautical, Tint::None},
+    {"常用薄明", Light::Civil, Tint::None},
+    {"昼", Light::Day, Tint::None},
+    {"ブルーアワー", Light::Civil, Tint::Blue},
+    {"ゴールデンアワー", Light::Day, Tint::Golden},
+};
+
+// Boxes of the legend's entries (swatch and text) from `left`, `top`, wrapped at `width`.
+std::vector<QRectF> legendBoxes(double left, double top, double width)
+{
+    const QFontMetricsF metrics(chartFont(kLegendPixels));
+    std::vector<QRectF> boxes;
+    double x = left;
+    double y = top;
+    for (const LegendItem& item : kLegend) {
+        const double w = kSwatchWidth + 4 + metrics.horizontalAdvance(QString::fromUtf8(item.text));
+        if (x > left && x + w > left + width) {
+            x = left;
+            y += kLegendRowHeight;
+        }
+        boxes.emplace_back(x, y, w, kLegendRowHeight);
+        x += w + kLegendGap;
+    }
+    return boxes;
+}
+
+double legendHeight(double width)
+{
+    const std::vector<QRectF> boxes = legendBoxes(0, 0, width);
+    return boxes.back().bottom();
+}
+
+// Hours between two labelled clock hours: every 3 h where there is room, else every 6 h.
+int hourLabelStep(double pixelsPerHour)
+{
+    return pixelsPerHour >= 14 ? 3 : 6;
+}
+
+void paintBands(QPainter& painter, const DayAltitudeGeometry& g, const almanac::SunDay& day, const DaySamples& samples)
+{
+    painter.save();
+    // Neighbouring bands meet without a seam only when their edges are not blended.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    const QRectF plot = g.plot();
+    for (const LightSpan& span : lightSpans(day, samples)) {
+        const double left = std::clamp(g.x(span.from), plot.left(), plot.right());
+        const double right = std::clamp(g.x(span.to), plot.left(), plot.right());
+        painter.setBrush(spanColour(span.light, span.tint));
+        painter.drawRect(QRectF(left, plot.top(), right - left, plot.height()));
+    }
+    painter.restore();
+}
+
+void paintGrid(QPainter& painter, const DayAltitudeGeometry& g, const almanac::SunDay& day)
+{
+    const QRectF plot = g.plot();
+    const QPen grid(QColor(110, 120, 145, 95), 0.8);
+    painter.setPen(grid);
+    for (double a = std::ceil(g.lowAltitude() / g.altitudeStep()) * g.altitudeStep(); a <= g.highAltitude(); a += g.altitudeStep()) {
+        if (a != 0) {
+            painter.drawLine(QPointF(plot.left(), g.y(a)), QPointF(plot.right(), g.y(a)));
+        }
+    }
+    const int step = hourLabelStep(plot.width() / (day.dayEnd - day.dayStart));
+    for (double h = std::ceil(day.dayStart); h <= day.dayEnd; h += 1) {
+        if (clockHour(h) % step == 0) {
+            painter.drawLine(QPointF(g.x(h), plot.top()), QPointF(g.x(h), plot.bottom()));
+        }
+    }
+}
+
+void paintAxes(QPainter& painter, const DayAltitudeGeometry& g, const almanac::SunDay& day)
+{
+    const QRectF plot = g.plot();
+    const QFont font = chartFont(kTickPixels);
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    painter.setPen(QPen(kChartInk, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(plot);
+    for (double a = std::ceil(g.lowAltitude() / g.altitudeStep()) * g.altitudeStep(); a <= g.highAltitude(); a += g.altitudeStep()) {
+        const QString text = QStringLiteral("%1°").arg(a, 0, 'f', 0);
+        painter.drawLine(QPointF(plot.left() - 3, g.y(a)), QPointF(plot.left(), g.y(a)));
+        const QRectF box = alignedBox(QPointF(plot.left() - 5, g.y(a)),
+            QSizeF(metrics.horizontalAdvance(text), metrics.height()), Qt::AlignRight | Qt::AlignVCenter);
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
+    }
+    const int step = hourLabelStep(plot.width() / (day.dayEnd - day.dayStart));
+    for (double h = std::ceil(day.dayStart); h <= day.dayEnd; h += 1) {
+        const double x = g.x(h);
+        const bool labelled = clockHour(h) % step == 0;
+        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + (labelled ? 5 : 3)));
+        if (!labelled) {
+            continue;
+        }
+        const QString text = QStringLiteral("%1時").arg(clockHour(h));
+        const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
+        const QRectF box = movedInside(alignedBox(QPointF(x, plot.bottom() + 5), size, Qt::AlignHCenter | Qt::AlignTop),
+            QRectF(plot.left() - kLeftMargin, plot.top(), plot.width() + kLeftMargin + kRightMargin, plot.height() + kHourLabelHeight + 6));
+        painter.drawText(box, Qt::AlignCenter, text);
+    }
+}
+
+void paintLegend(QPainter& painter, const DayAltitudeGeometry& g)
+{
+    const QFont font = chartFont(kLegendPixels);
+    painter.setFont(font);
+    const std::vector<QRectF> boxes = legendBoxes(g.plot().left(), g.legendTop(), g.plot().width());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const LegendItem& item = kLegend[i];
+        const QRectF swatch(boxes[i].left(), boxes[i].center().y() - 5, kSwatchWidth, 10);
+        painter.setPen(QPen(kChartGuide, 0.8));
+        painter.setBrush(spanColour(item.light, item.tint));
+        painter.drawRect(swatch);
+        painter.setPen(kChartInk);
+        painter.drawText(QRectF(swatch.right() + 4, boxes[i].top(), boxes[i].width() - kSwatchWidth - 4, boxes[i].height()),
+            Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(item.text));
+    }
+}
+
+void paintTitle(QPainter& painter, const QRectF& rect, const DayAltitudeGeometry& g, const almanac::SunDay& day)
+{
+    const QRectF row(g.plot().left(), rect.top(), g.plot().width(), kTitleHeight);
+    painter.setPen(kChartInk);
+    painter.setFont(chartFont(kTitlePixels, true));
+    painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, kTitle);
+    // The date too, where it fits beside the title.
+    const QFont small = chartFont(kTickPixels);
+    const double titleWidth = QFontMetricsF(chartFont(kTitlePixels, true)).horizontalAdvance(kTitle);
+    if (titleWidth + 16 + QFontMetricsF(small).horizontalAdvance(dateText(day.date)) <= row.width()) {
+        painter.setFont(small);
+        painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, dateText(day.date));
+    }
+}
+
+// Dashed lines where the JST date changes inside the place's day, each with the date it begins.
+void paintMidnights(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometry& g, const almanac::SunDay& day)
+{
+    const QRectF plot = g.plot();
+    const QFont font = chartFont(kTickPixels);
+    for (double h = std::ceil(day.dayStart / 24) * 24; h < day.dayEnd; h += 24) {
+        const double x = g.x(h);
+        painter.setPen(QPen(QColor(kChartInk.red(), kChartInk.green(), kChartInk.blue(), 150), 1, Qt::DashLine));
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        const almanac::CivilDate begins = almanac::addDays(day.date, static_cast<int>(h / 24));
+        const QString text = monthDayText(begins) + QStringLiteral("→");
+        const QSizeF size = tagSize(text, font);
+        const QRectF box = labels.place(boxesAround(QPointF(x, plot.top() + 3), size, 3,
+            {Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight | Qt::AlignTop}));
+        drawTag(painter, box, text, font, kChartInk);
+    }
+}
+
+void paintCurve(QPainter& painter, const QPolygonF& curve)
+{
+    painter.setPen(QPen(kSunPathColour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(curve);
+}
+
+void paintMark(QPainter& painter, const QPointF& at, const QColor& colour)
+{
+    painter.setPen(QPen(Qt::white, 1.2));
+    painter.setBrush(colour);
+    painter.drawEllipse(at, 4.5, 4.5);
+}
+
+struct EventMark {
+    QPointF at;
+    QString text;
+    QColor colour;
+    std::vector<Qt::Alignment> sides;
+    bool dropLine;  // a dotted line down to the hour axis
+};
+
+void paintEventMarks(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometry& g, const almanac::SunDay& day)
+{
+    const QRectF plot = g.plot();
+    std::vector<EventMark> marks;
+    const auto inDay = [&](double h) { return h >= day.dayStart && h <= day.dayEnd; };
+    if (day.sunrise && inDay(day.sunrise->hours)) {
+        marks.push_back({QPointF(g.x(day.sunrise->hours), g.y(day.riseSetAltitude)),
+            QStringLiteral("日の出 ") + shortClockText(day.date, day.sunrise->hours), kSunriseColour,
+            {Qt::AlignRight | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight | Qt::AlignTop,
+                Qt::AlignLeft | Qt::AlignBottom},
+            true});
+    }
+    if (day.sunset && inDay(day.sunset->hours)) {
+        marks.push_back({QPointF(g.x(day.sunset->hours), g.y(day.riseSetAltitude)),
+            QStringLiteral("日の入り ") + shortClockText(day.date, day.sunset->hours), kSunsetColour,
+            {Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignTop, Qt::AlignLeft | Qt::AlignTop,
+                Qt::AlignRight | Qt::AlignBottom},
+            true});
+    }
+    if (inDay(day.transit.hours)) {
+        marks.push_back({QPointF(g.x(day.transit.hours), g.y(day.transit.altitude)),
+            transitName(day.transit) + QStringLiteral(" ") + shortClockText(day.date, day.transit.hours)
+                + QStringLiteral(" ") + angleText(day.transit.altitude),
+            kTransitColour,
+            {Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignBottom,
+                Qt::AlignHCenter | Qt::AlignTop},
+            false});
+    }
+    for (const EventMark& mark : marks) {
+        if (mark.dropLine) {
+            painter.setPen(QPen(mark.colour, 1, Qt::DotLine));
+            painter.drawLine(mark.at, QPointF(mark.at.x(), plot.bottom()));
+        }
+        labels.occupy(QRectF(mark.at - QPointF(5, 5), QSizeF(10, 10)));
+    }
+    const QFont font = chartFont(kTagPixels);
+    for (const EventMark& mark : marks) {
+        paintMark(painter, mark.at, mark.colour);
+        const QRectF box = labels.place(boxesAround(mark.at, tagSize(mark.text, font), 6, mark.sides));
+        drawTag(painter, box, mark.text, font, mark.colour.darker(130));
+    }
+}
+
+void paintHorizon(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometry& g)
+{
+    const QRectF plot = g.plot();
+    const double y = g.y(0);
+    painter.setPen(QPen(kChartInk, 1.3));
+    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    const QFont font = chartFont(kTickPixels);
+    const QString text = QStringLiteral("地平線");
+    const QSizeF size = tagSize(text, font);
+    const QRectF box = labels.place({alignedBox(QPointF(plot.right() - 4, y - 3), size, Qt::AlignRight | Qt::AlignBottom),
+        alignedBox(QPointF(plot.right() - 4, y + 3), size, Qt::AlignRight | Qt::AlignTop),
+        alignedBox(QPointF(plot.left() + 4, y - 3), size, Qt::AlignLeft | Qt::AlignBottom),
+        alignedBox(QPointF(plot.left() + 4, y + 3), size, Qt::AlignLeft | Qt::AlignTop)});
+    drawTag(painter, box, text, font, kChartInk);
+}
+
+void paintNow(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometry& g, const almanac::SunDay& day, double now)
+{
+    const QRectF plot = g.plot();
+    const double x = g.x(now);
+    painter.setPen(QPen(kNowColour, 1.6));
+    painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    const QFont font = chartFont(kTagPixels);
+    const QString text = QStringLiteral("現在 ") + shortClockText(day.date, now);
+    const QRectF box = labels.place(boxesAround(QPointF(x, plot.bottom() - 3), tagSize(text, font), 3,
+        {Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignVCenter,
+            Qt::AlignRight | Qt::AlignVCenter}));
+    drawTag(painter, box, text, font, kNowColour);
+}
+
+// The hover's line goes under the other labels; its point and read-out over them.
+void paintHoverLine(QPainter& painter, const DayAltitudeGeometry& g, const almanac::SunPoint& point)
+{
+    const QRectF plot = g.plot();
+    painter.setPen(QPen(kChartInk, 1, Qt::DashLine));
+    painter.drawLine(QPointF(g.x(point.hours), plot.top()), QPointF(g.x(point.hours), plot.bottom()));
+}
+
+void paintHover(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometry& g, const almanac::SunDay& day,
+    const almanac::SunPoint& point)
+{
+    const QPointF at(g.x(point.hours), g.y(point.altitude));
+    paintMark(painter, at, kChartInk);
+    const QFont font = chartFont(kTagPixels);
+    QString text = hoverReadout(day.date, point);
+    if (tagSize(text, font).width() > g.plot().width() / 2) {
+        // Time above, angles below, on a narrow picture.
+        text.replace(text.indexOf(QStringLiteral("　高度")), 1, QLatin1Char('\n'));
+    }
+    // Beside the point, clear of the curve and the labels where it can be.
+    const QRectF box = labels.place(boxesAround(at, tagSize(text, font), 8,
+        {Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignTop,
+            Qt::AlignRight | Qt::AlignTop}));
+    drawTag(painter, box, text, font, kChartInk);
+}
+
+}  // namespace
+
+DayAltitudeGeometry::DayAltitudeGeometry(const QRectF& rect, const almanac::SunDay& day, const DaySamples& samples)
+    : dayStart_(day.dayStart), dayEnd_(day.dayEnd)
+{
+    const double width = std::max(1.0, rect.width() - kLeftMargin - kRightMargin);
+    const double legend = legendHeight(width);
+    const double bottom = kHourLabelHeight + 6 + legend + 2;
+    plot_ = QRectF(rect.left() + kLeftMargin, rect.top() + kTitleHeight + 4, width,
+        std::max(1.0, rect.height() - kTitleHeight - 4 - bottom));
+    legendTop_ = plot_.bottom() + kHourLabelHeight + 6;
+
+    double lowest = day.transit.altitude;
+    double highest = day.transit.altitude;
+    for (const almanac::SunPoint& point : samples.curve) {
+        lowest = std::min(lowest, point.altitude);
+        highest = std::max(highest, point.altitude);
+    }
+    // Always the horizon and the deepest twilight, so that every day reads on the same bands.
+    low_ = std::max(-90.0, std::floor(std::min(lowest - 2, -20.0) / 10) * 10);
+    high_ = std::min(90.0, std::ceil(std::max(highest + 2, 10.0) / 10) * 10);
+    while (high_ < 90 && (high_ - highest) * plot_.height() / (high_ - low_) < kHeadroom) {
+        high_ += 10;
+    }
+    const double pixelsPerDegree = plot_.height() / (high_ - low_);
+    step_ = 30;
+    for (double step : {10.0, 20.0}) {
+        if (step * pixelsPerDegree >= 22) {
+            step_ = step;
+            break;
+        }
+    }
+}
+
+double DayAltitudeGeometry::x(double hours) const
+{
+    return plot_.left() + (hours - dayStart_) / (dayEnd_ - dayStart_) * plot_.width();
+}
+
+double DayAltitudeGeometry::y(double altitude) const
+{
+    return plot_.bottom() - (altitude - low_) / (high_ - low_) * plot_.height();
+}
+
+double DayAltitudeGeometry::hoursAt(double x) const
+{
+    return dayStart_ + (x - plot_.left()) / plot_.width() * (dayEnd_ - dayStart_);
+}
+
+void paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
+    const DaySamples& samples, const DayChartMarks& marks)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(rect, kPaper);
+    const DayAltitudeGeometry g(rect, day, samples);
+
+    QPolygonF curve;
+    for (const almanac::SunPoint& point : samples.curve) {
+        curve << QPointF(g.x(point.hours), g.y(point.altitude));
+    }
+    LabelPlacer labels(g.plot().adjusted(2, 2, -2, -2));
+    labels.occupy(curve);
+
+    paintBands(painter, g, day, samples);
+    paintGrid(painter, g, day);
+    paintMidnights(painter, labels, g, day);
+    paintCurve(painter, curve);
+    if (marks.hover) {
+        paintHoverLine(painter, g, *marks.hover);
+    }
+    paintHorizon(painter, labels, g);
+    paintEventMarks(painter, labels, g, day);
+    if (marks.nowHours && *marks.nowHours >= day.dayStart && *marks.nowHours <= day.dayEnd) {
+        paintNow(painter, labels, g, day, *marks.nowHours);
+    }
+    paintAxes(painter, g, day);
+    paintTitle(painter, rect, g, day);
+    paintLegend(painter, g);
+    if (marks.hover) {
+        paintHover(painter, labels, g, day, *marks.hover);
+    }
+    painter.restore();
+}
+
+QString hoverReadout(const almanac::CivilDate& date, const almanac::SunPoint& point)
+{
+    return clockTimeText(date, point.hours) + QStringLiteral("　高度 ") + angleText(point.altitude)
+        + QStringLiteral("　方位 ") + azimuthText(point.azimuth);
+}
+
+DayAltitudeChart::DayAltitudeChart(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DayAltitudeChart::setDay(const almanac::SunDay& day, const DaySamples& samples)
+{
+    day_ = day;
+    samples_ = samples;
+    track_.emplace(day.observer, day.date);
+    marks_.hover.reset();
+    update();
+}
+
+void DayAltitudeChart::setNow(std::optional<double> nowHours)
+{
+    if (marks_.nowHours != nowHours) {
+        marks_.nowHours = nowHours;
+        update();
+    }
+}
+
+QString DayAltitudeChart::hoverText() const
+{
+    return day_ && marks_.hover ? hoverReadout(day_->date, *marks_.hover) : QString();
+}
+
+void DayAltitudeChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!day_) {
+        painter.fillRect(rect(), kPaper);
+        return;
+    }
+    paintDayAltitudeChart(painter, QRectF(rect()), *day_, samples_, marks_);
+}
+
+void DayAltitudeChart::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!day_) {
+        return;
+    }
+    const DayAltitudeGeometry g(QRectF(rect()), *day_, samples_);
+    const QPointF at = event->position();
+    if (g.plot().contains(at)) {
+        marks_.hover = track_->at(g.hoursAt(at.x()));
+    } else {
+        marks_.hover.reset();
+    }
+    update();
+}
+
+void DayAltitudeChart::leaveEvent(QEvent*)
+{
+    marks_.hover.reset();
+    update();
+}
+
+}  // namespace horizontab::day

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "almanac/SunDay.h"
+#include "ui/day/DaySamples.h"
+
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QPainter;
+
+namespace horizontab::day {
+
+// What the altitude picture marks besides the day itself.
+struct DayChartMarks {
+    std::optional<double> nowHours;           // the current moment, when it lies in the day
+    std::optional<almanac::SunPoint> hover;   // the read-out under the pointer
+};
+
+// Where the altitude picture puts things inside its rectangle: the plot with its two scales
+// (hours JST across, altitude up), the title above and the axis labels and legend below.
+class DayAltitudeGeometry {
+public:
+    DayAltitudeGeometry(const QRectF& rect, const almanac::SunDay& day, const DaySamples& samples);
+
+    QRectF plot() const { return plot_; }
+    double x(double hours) const;
+    double y(double altitude) const;
+    double hoursAt(double x) const;
+    double lowAltitude() const { return low_; }
+    double highAltitude() const { return high_; }
+    // Degrees between two labelled altitude lines.
+    double altitudeStep() const { return step_; }
+    double legendTop() const { return legendTop_; }
+
+private:
+    QRectF plot_;
+    double dayStart_ = 0;
+    double dayEnd_ = 24;
+    double low_ = -90;
+    double high_ = 90;
+    double step_ = 30;
+    double legendTop_ = 0;
+};
+
+// The picture of the day's altitude: the place's day across in JST clock hours, the light of
+// the sky behind it as bands (night, the three twilights, day; blue and golden hour tinted),
+// the horizon, the sun's altitude, sunrise, transit and sunset marked and labelled. Draws
+// only inside `rect`.
+void paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
+    const DaySamples& samples, const DayChartMarks& marks = {});
+
+// "14時32分05秒　高度 35.2°　方位 240.1°".
+QString hoverReadout(const almanac::CivilDate& date, const almanac::SunPoint& point);
+
+// The picture on screen; the pointer over the plot reads out time, altitude and azimuth.
+class DayAltitudeChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit DayAltitudeChart(QWidget* parent = nullptr);
+
+    void setDay(const almanac::SunDay& day, const DaySamples& samples);
+    void setNow(std::optional<double> nowHours);
+    // The read-out shown now; empty while the pointer is off the plot.
+    QString hoverText() const;
+
+    QSize sizeHint() const override { return {660, 330}; }
+    QSize minimumSizeHint() const override { return {440, 250}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    std::optional<almanac::SunDay> day_;
+    DaySamples samples_;
+    std::optional<almanac::SunTrack> track_;
+    DayChartMarks marks_;
+};
+
+}  // namespace horizontab::day

@@ -1,0 +1,126 @@
+#include "ui/day/DayTexts.h"
+
+#include "calc/TimeTexts.h"
+#include "core/NumberServices.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace horizontab::day {
+
+namespace {
+
+QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+QString tenths(double value)
+{
+    QString text = QString::number(value, 'f', 1);
+    // A small negative value rounds to "-0.0"; zero has no sign.
+    return text == QStringLiteral("-0.0") ? QStringLiteral("0.0") : text;
+}
+
+// A moment's text, followed by its JST date when that is not the date shown.
+QString withOtherDate(QString text, const almanac::CivilDate& clockDate, const almanac::CivilDate& date)
+{
+    if (!(clockDate == date)) {
+        text += QStringLiteral("（%1）").arg(monthDayText(clockDate));
+    }
+    return text;
+}
+
+}  // namespace
+
+QString clockTimeText(const almanac::CivilDate& date, double hours)
+{
+    const almanac::ClockTime clock = almanac::toClockTime(date, hours);
+    return withOtherDate(
+        QStringLiteral("%1時%2分%3秒").arg(clock.hour).arg(twoDigits(clock.minute), twoDigits(clock.second)), clock.date, date);
+}
+
+QString minuteTimeText(const almanac::CivilDate& date, double hours)
+{
+    const HourAndMinute rounded = roundToMinute(hours);
+    // The whole hour alone goes through the clock, so no fraction of a minute can fall short.
+    const almanac::ClockTime clock = almanac::toClockTime(date, rounded.hour);
+    return withOtherDate(
+        QStringLiteral("%1時%2分").arg(clock.hour).arg(twoDigits(static_cast<int>(rounded.minute))), clock.date, date);
+}
+
+QString shortClockText(const almanac::CivilDate& date, double hours)
+{
+    const almanac::ClockTime clock = almanac::toClockTime(date, hours);
+    QString text = QStringLiteral("%1:%2").arg(clock.hour).arg(twoDigits(clock.minute));
+    if (!(clock.date == date)) {
+        text += QStringLiteral("（%1/%2）").arg(clock.date.month).arg(clock.date.day);
+    }
+    return text;
+}
+
+int clockHour(double wholeHours)
+{
+    const int hour = static_cast<int>(std::fmod(wholeHours, 24.0));
+    return hour < 0 ? hour + 24 : hour;
+}
+
+QString angleText(double degrees)
+{
+    return tenths(degrees) + QStringLiteral("°");
+}
+
+QString azimuthText(double degrees)
+{
+    double folded = std::fmod(degrees, 360.0);
+    if (folded < 0) {
+        folded += 360.0;
+    }
+    // Rounded to the tenth shown, 359.96 is north again.
+    if (std::round(folded * 10) >= 3600) {
+        folded = 0;
+    }
+    return angleText(folded);
+}
+
+QString durationText(double hours)
+{
+    const long seconds = static_cast<long>(std::floor(hours * 3600));
+    return QStringLiteral("%1時間%2分%3秒")
+        .arg(seconds / 3600)
+        .arg(twoDigits(static_cast<int>(seconds / 60 % 60)), twoDigits(static_cast<int>(seconds % 60)));
+}
+
+QString transitName(const almanac::Transit& transit)
+{
+    return transit.northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中");
+}
+
+QString dateText(const almanac::CivilDate& date)
+{
+    QString text = QStringLiteral("%1年%2月%3日").arg(date.year).arg(date.month).arg(date.day);
+    // QDate counts the same proleptic Gregorian calendar over the almanac's years.
+    const QDate qdate(date.year, date.month, date.day);
+    static const char16_t* const weekdays[] = {u"月", u"火", u"水", u"木", u"金", u"土", u"日"};
+    if (qdate.isValid()) {
+        text += QStringLiteral("（%1）").arg(QString::fromUtf16(weekdays[qdate.dayOfWeek() - 1]));
+    }
+    return text;
+}
+
+QString monthDayText(const almanac::CivilDate& date)
+{
+    return QStringLiteral("%1月%2日").arg(date.month).arg(date.day);
+}
+
+QString placeText(double longitude, double latitude)
+{
+    const QString lon = QString::fromStdString(numberText(std::fabs(longitude)));
+    const QString lat = QString::fromStdString(numberText(std::fabs(latitude)));
+    return QStringLiteral("%1 %2°　%3 %4°")
+        .arg(longitude < 0 ? QStringLiteral("西経") : QStringLiteral("東経"), lon,
+            latitude < 0 ? QStringLiteral("南緯") : QStringLiteral("北緯"), lat);
+}
+
+}  // namespace horizontab::day

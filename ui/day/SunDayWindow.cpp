@@ -1,0 +1,493 @@
+#include "ui/day/SunDayWindow.h"
+
+#include "core/NumberServices.h"
+#include "core/RuntimeFailure.h"
+#include "print/PrinterChooser.h"
+#include "ui/Fonts.h"
+#include "ui/MessageService.h"
+#include "ui/WindowPlacement.h"
+#include "ui/day/ChartExport.h"
+#include "ui/day/CrossingTableModel.h"
+#include "ui/day/DayAltitudeChart.h"
+#include "ui/day/DayInputs.h"
+#include "ui/day/DayTexts.h"
+#include "ui/day/SunPathChart.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTableView>
+#include <QTimeZone>
+#include <QTimer>
+
+#include <variant>
+
+namespace horizontab {
+
+namespace {
+
+constexpr int kNowRefreshMs = 20'000;
+// Room for both pictures at a size where their labels stay apart.
+constexpr QSize kFirstSize(900, 820);
+
+// The values in the grid on the left: a caption and its value, and for the three events a
+// second pair (the azimuth or the altitude).
+struct ValueRow {
+    const char* caption;
+    const char* name;
+    const char* secondCaption;
+    const char* secondName;
+};
+constexpr ValueRow kValueRows[] = {
+    {"日の出", "sunrise", "方位", "sunriseAzimuth"},
+    {"南中", "transit", "高度", "transitAltitude"},
+    {"日の入り", "sunset", "方位", "sunsetAzimuth"},
+    {"昼の長さ", "dayLength", nullptr, nullptr},
+    {"主画面の南中", "meanTransit", nullptr, nullptr},
+};
+
+const QString kFullSearchMark = QStringLiteral("※");
+
+const char* const kWhyTransitsDiffer =
+    "主画面の南中は日の出と日の入りの平均を分に丸めた値です。上の南中は太陽が子午線を通る時刻で、"
+    "一日のうちに赤緯と均時差が変わるぶん少しずれます。";
+
+const char* const kDefinitions =
+    "日の出・日の入りは太陽の上縁が見かけの地平線に接する時刻です（大気差 35′08″、標高 h m の地平線の"
+    "伏角 1.76′×√h）。薄明などの高度は太陽の中心の高度で、明六ツ・暮六ツは −7°21′40″。"
+    "方位は北から東回り。時刻は日本標準時で、秒未満を切り捨てています。";
+
+const char* const kFullSearchNote =
+    "※ 一日全体を探して求めた時刻です（主画面の計算では見つからない時刻、または標高が0でないとき）。";
+
+QString eventText(const almanac::CivilDate& date, const std::optional<almanac::RiseSet>& event)
+{
+    if (!event) {
+        return QStringLiteral("なし");
+    }
+    return day::clockTimeText(date, event->hours) + (event->foundByFullSearch ? kFullSearchMark : QString());
+}
+
+QString dayLengthText(const almanac::SunDay& day)
+{
+    if (day.dayLengthHours) {
+        return day::durationText(*day.dayLengthHours);
+    }
+    switch (day.polar) {
+    case almanac::PolarState::MidnightSun: return QStringLiteral("24時間（白夜）");
+    case almanac::PolarState::PolarNight: return QStringLiteral("0時間（極夜）");
+    case almanac::PolarState::None: break;
+    }
+    return QStringLiteral("―");
+}
+
+QString polarText(const almanac::SunDay& day)
+{
+    const bool midnightSun = day.polar == almanac::PolarState::MidnightSun;
+    const QString next = day.nextChange ? day::dateText(*day.nextChange) : QStringLiteral("―");
+    return midnightSun ? QStringLiteral("白夜：一日中、日が沈みません。次に日が沈むのは %1").arg(next)
+                       : QStringLiteral("極夜：一日中、日が昇りません。次に日が昇るのは %1").arg(next);
+}
+
+QLabel* noteLabel(const QString& text, const char* name)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 0.9);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: #555;"));
+    return label;
+}
+
+QPushButton* button(const QString& text, const char* name, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+SunDayWindow::SunDayWindow(MessageService& messages, QWidget* parent)
+    : QWidget(parent, Qt::Window), messages_(messages)
+{
+    setObjectName(QStringLiteral("SunDayWindow"));
+    setWindowTitle(QStringLiteral("太陽の一日"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(japaneseGothic(kDefaultPointSize + 1));
+
+    // The values beside the sky chart, which is about as tall as they are; the day's altitude
+    // across the whole width below, where its hours have room.
+    buildPictures();
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(buildValues(), 0, 0);
+    layout->addWidget(pathChart_, 0, 1);
+    layout->addWidget(altitudeChart_, 1, 0, 1, 2);
+    layout->addWidget(buildButtons(), 2, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(0, 5);
+    layout->setRowStretch(1, 4);
+
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left), this, this, &SunDayWindow::previousDay);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right), this, this, &SunDayWindow::nextDay);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, &SunDayWindow::refreshNow);
+    clock->start(kNowRefreshMs);
+}
+
+SunDayWindow::~SunDayWindow() = default;
+
+QLabel* SunDayWindow::addValue(const char* name)
+{
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromUtf8(name));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    values_.insert(label->objectName(), label);
+    return label;
+}
+
+void SunDayWindow::setValue(const char* name, const QString& text)
+{
+    values_.value(QString::fromUtf8(name))->setText(text);
+}
+
+QWidget* SunDayWindow::buildValues()
+{
+    auto* panel = new QWidget;
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10);
+    int row = 0;
+
+    grid->addWidget(new QLabel(QStringLiteral("場所")), row, 0);
+    grid->addWidget(addValue("place"), row++, 1, 1, 3);
+
+    grid->addWidget(new QLabel(QStringLiteral("日付")), row, 0);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(addValue("date"));
+    dateRow->addStretch(1);
+    auto* previous = button(QStringLiteral("前日"), "previousDay", panel);
+    auto* next = button(QStringLiteral("翌日"), "nextDay", panel);
+    previous->setToolTip(QStringLiteral("前の日（Ctrl+←）"));
+    next->setToolTip(QStringLiteral("次の日（Ctrl+→）"));
+    connect(previous, &QPushButton::clicked, this, &SunDayWindow::previousDay);
+    connect(next, &QPushButton::clicked, this, &SunDayWindow::nextDay);
+    dateRow->addWidget(previous);
+    dateRow->addWidget(next);
+    grid->addLayout(dateRow, row++, 1, 1, 3);
+
+    grid->addWidget(new QLabel(QStringLiteral("標高")), row, 0);
+    auto* elevationRow = new QHBoxLayout;
+    elevation_ = new QLineEdit(QStringLiteral("0"));
+    elevation_->setObjectName(QStringLiteral("elevation"));
+    elevation_->setAlignment(Qt::AlignRight);
+    elevation_->setFixedWidth(70);
+    elevation_->setToolTip(QStringLiteral("観測者の標高（0〜9000 m）。Enter で計算し直します"));
+    elevation_->installEventFilter(this);
+    connect(elevation_, &QLineEdit::editingFinished, this, &SunDayWindow::applyElevation);
+    elevationRow->addWidget(elevation_);
+    elevationRow->addWidget(new QLabel(QStringLiteral("m")));
+    elevationRow->addStretch(1);
+    grid->addLayout(elevationRow, row++, 1, 1, 3);
+
+    auto* rule = new QFrame;
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(rule, row++, 0, 1, 4);
+
+    for (const ValueRow& value : kValueRows) {
+        auto* caption = new QLabel(QString::fromUtf8(value.caption));
+        caption->setObjectName(QString::fromUtf8(value.name) + QStringLiteral("Caption"));
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(addValue(value.name), row, 1);
+        if (value.secondName) {
+            grid->addWidget(new QLabel(QString::fromUtf8(value.secondCaption)), row, 2);
+            QLabel* second = addValue(value.secondName);
+            second->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(second, row, 3);
+        }
+        ++row;
+    }
+    grid->addWidget(noteLabel(QString::fromUtf8(kWhyTransitsDiffer), "whyTransitsDiffer"), row++, 0, 1, 4);
+
+    QLabel* polar = addValue("polar");
+    polar->setWordWrap(true);
+    grid->addWidget(polar, row++, 0, 1, 4);
+
+    crossings_ = new day::CrossingTableModel(this);
+    crossingsView_ = new QTableView;
+    crossingsView_->setObjectName(QStringLiteral("crossings"));
+    crossingsView_->setModel(crossings_);
+    crossingsView_->verticalHeader()->hide();
+    crossingsView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    crossingsView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    crossingsView_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    crossingsView_->setWordWrap(false);
+    crossingsView_->verticalHeader()->setDefaultSectionSize(crossingsView_->fontMetrics().height() + 8);
+    crossingsView_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    crossingsView_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    grid->addWidget(crossingsView_, row++, 0, 1, 4);
+
+    grid->addWidget(noteLabel(QString::fromUtf8(kFullSearchNote), "fullSearchNote"), row++, 0, 1, 4);
+    grid->addWidget(noteLabel(QString::fromUtf8(kDefinitions), "definitions"), row++, 0, 1, 4);
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(1, 1);
+    return panel;
+}
+
+void SunDayWindow::buildPictures()
+{
+    altitudeChart_ = new day::DayAltitudeChart;
+    altitudeChart_->setObjectName(QStringLiteral("altitudeChart"));
+    pathChart_ = new day::SunPathChart;
+    pathChart_->setObjectName(QStringLiteral("pathChart"));
+}
+
+QWidget* SunDayWindow::buildButtons()
+{
+    auto* panel = new QWidget;
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    auto* saveButton = button(QStringLiteral("保存…"), "save", panel);
+    auto* printButton = button(QStringLiteral("印刷…"), "print", panel);
+    auto* closeButton = button(QStringLiteral("閉じる"), "close", panel);
+    saveButton->setToolTip(QStringLiteral("2つの図を PNG・SVG・PDF で保存します"));
+    connect(saveButton, &QPushButton::clicked, this, &SunDayWindow::save);
+    connect(printButton, &QPushButton::clicked, this, &SunDayWindow::print);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    row->addWidget(saveButton);
+    row->addWidget(printButton);
+    row->addWidget(closeButton);
+    return panel;
+}
+
+SunDayWindow* SunDayWindow::openFor(QWidget* mainWindow, const QString& longitude, const QString& latitude,
+    const QString& year, const QString& month, const QString& day, MessageService& messages)
+{
+    const auto inputs = day::readDayInputs(longitude.toStdString(), latitude.toStdString(), year.toStdString(),
+        month.toStdString(), day.toStdString());
+    if (const auto* problem = std::get_if<std::string>(&inputs)) {
+        messages.show({*problem, MessageButtons::Ok, MessageIcon::None, ""}, mainWindow);
+        return nullptr;
+    }
+    const day::DayInputs& read = std::get<day::DayInputs>(inputs);
+
+    SunDayWindow* window = mainWindow ? mainWindow->findChild<SunDayWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    const bool isNew = !window;
+    if (isNew) {
+        window = new SunDayWindow(messages, mainWindow);
+    }
+    if (!window->showDay(read.place, read.date)) {
+        if (isNew) {
+            delete window;
+            return nullptr;
+        }
+    }
+    if (isNew) {
+        window->resize(kFirstSize.boundedTo(window->screen()->availableGeometry().size() * 0.95));
+    }
+    window->show();
+    if (isNew) {
+        centreOnScreen(window);
+    }
+    // Opened again while behind the main window, it comes to the front.
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+bool SunDayWindow::showDay(const almanac::Observer& place, const almanac::CivilDate& date)
+{
+    almanac::Observer observer = place;
+    observer.elevationM = elevationM_;
+    // Both or neither: the window keeps showing the last day that worked.
+    try {
+        almanac::SunDay day = almanac::computeSunDay(observer, date);
+        samples_ = day::sampleDay(day);
+        day_ = day;
+    } catch (const almanac::AlmanacInputError& error) {
+        tell(error.message);
+        return false;
+    } catch (const RuntimeFailure&) {
+        tell("入力値が大きすぎて計算できません");
+        return false;
+    }
+    showValues();
+    return true;
+}
+
+void SunDayWindow::showValues()
+{
+    const almanac::CivilDate& date = day_.date;
+    setValue("place", day::placeText(day_.observer.longitude, day_.observer.latitude));
+    setValue("date", day::dateText(date));
+    setValue("sunrise", eventText(date, day_.sunrise));
+    setValue("sunriseAzimuth", day_.sunrise ? day::azimuthText(day_.sunrise->azimuth) : QStringLiteral("―"));
+    findChild<QLabel*>(QStringLiteral("transitCaption"))->setText(day::transitName(day_.transit));
+    setValue("transit", day::clockTimeText(date, day_.transit.hours));
+    setValue("transitAltitude", day::angleText(day_.transit.altitude));
+    setValue("sunset", eventText(date, day_.sunset));
+    setValue("sunsetAzimuth", day_.sunset ? day::azimuthText(day_.sunset->azimuth) : QStringLiteral("―"));
+    setValue("dayLength", dayLengthText(day_));
+    // The main window's own rule, from this window's sunrise and sunset.
+    setValue("meanTransit", day_.sunrise && day_.sunset
+            ? day::minuteTimeText(date, (day_.sunrise->hours + day_.sunset->hours) / 2)
+            : QStringLiteral("―"));
+    setValue("polar", day_.polar == almanac::PolarState::None ? QString() : polarText(day_));
+    values_.value(QStringLiteral("polar"))->setVisible(day_.polar != almanac::PolarState::None);
+    const bool marked = (day_.sunrise && day_.sunrise->foundByFullSearch) || (day_.sunset && day_.sunset->foundByFullSearch);
+    findChild<QLabel*>(QStringLiteral("fullSearchNote"))->setVisible(marked);
+
+    crossings_->setDay(day_);
+    crossingsView_->resizeColumnsToContents();
+    altitudeChart_->setDay(day_, samples_);
+    pathChart_->setDay(day_, samples_);
+    refreshNow();
+}
+
+std::optional<double> SunDayWindow::nowInDay(const almanac::SunDay& day, const QDateTime& now)
+{
+    const QDateTime midnight(QDate(day.date.year, day.date.month, day.date.day), QTime(0, 0), QTimeZone(9 * 3600));
+    if (!midnight.isValid()) {
+        return std::nullopt;
+    }
+    const double hours = static_cast<double>(midnight.msecsTo(now)) / 3'600'000.0;
+    if (hours < day.dayStart || hours > day.dayEnd) {
+        return std::nullopt;
+    }
+    return hours;
+}
+
+void SunDayWindow::refreshNow()
+{
+    altitudeChart_->setNow(nowInDay(day_, QDateTime::currentDateTimeUtc()));
+}
+
+void SunDayWindow::stepDays(int days)
+{
+    almanac::Observer place = day_.observer;
+    showDay(place, almanac::addDays(day_.date, days));
+}
+
+void SunDayWindow::previousDay()
+{
+    stepDays(-1);
+}
+
+void SunDayWindow::nextDay()
+{
+    stepDays(1);
+}
+
+void SunDayWindow::applyElevation()
+{
+    // A message box takes the focus, which ends the editing a second time.
+    if (applyingElevation_) {
+        return;
+    }
+    applyingElevation_ = true;
+    double elevation = 0;
+    const std::string problem = day::elevationProblem(elevation_->text().toStdString(), &elevation);
+    if (!problem.empty()) {
+        tell(problem);
+        elevation_->setText(QString::fromStdString(numberText(elevationM_)));
+        elevation_->selectAll();
+        elevation_->setFocus();
+    } else if (elevation != elevationM_) {
+        const double before = elevationM_;
+        elevationM_ = elevation;
+        if (!showDay(day_.observer, day_.date)) {
+            elevationM_ = before;
+        }
+    }
+    applyingElevation_ = false;
+}
+
+void SunDayWindow::tell(const std::string& text)
+{
+    messages_.show({text, MessageButtons::Ok, MessageIcon::None, ""}, this);
+}
+
+bool SunDayWindow::saveTo(const QString& path)
+{
+    switch (day::saveDaySheet(path, day_, samples_)) {
+    case day::SaveResult::Saved: return true;
+    case day::SaveResult::UnknownFormat:
+        tell("保存の形式はファイル名の拡張子で選びます（.png、.svg、.pdf）");
+        return false;
+    case day::SaveResult::Failed: break;
+    }
+    tell(("保存できませんでした：" + QDir::toNativeSeparators(path)).toStdString());
+    return false;
+}
+
+void SunDayWindow::save()
+{
+    const QString name = QStringLiteral("sun-day-%1-%2-%3.png")
+                             .arg(day_.date.year)
+                             .arg(day_.date.month, 2, 10, QLatin1Char('0'))
+                             .arg(day_.date.day, 2, 10, QLatin1Char('0'));
+    QString filter;
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("図を保存"), QDir::home().filePath(name),
+        QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg);;PDF (*.pdf)"), &filter);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        // "PNG 画像 (*.png)" -> ".png"
+        path += filter.section(QLatin1Char('*'), 1).chopped(1);
+    }
+    saveTo(path);
+}
+
+bool SunDayWindow::printOn(QPrinter& printer)
+{
+    if (!day::printDaySheet(printer, day_, samples_)) {
+        tell("印刷できませんでした");
+        return false;
+    }
+    return true;
+}
+
+void SunDayWindow::print()
+{
+    if (!chooser_) {
+        systemChooser_ = std::make_unique<SystemPrinterChooser>();
+        chooser_ = systemChooser_.get();
+    }
+    if (QPrinter* printer = chooser_->choosePrinter(this)) {
+        printOn(*printer);
+    }
+}
+
+bool SunDayWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The elevation field would take Ctrl+← and Ctrl+→ for moving by words; here they step days.
+    if (watched == elevation_ && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
+            // Not accepted: the shortcut map goes on to the window's shortcut.
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace horizontab

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "almanac/SunDay.h"
+#include "ui/day/DaySamples.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QTableView;
+
+namespace horizontab {
+
+class MessageService;
+class PrinterChooser;
+
+namespace day {
+class CrossingTableModel;
+class DayAltitudeChart;
+class SunPathChart;
+}  // namespace day
+
+// The day window 「太陽の一日」: the sun's whole day at the main window's place and date, as
+// values on the left and two pictures on the right. Its date steps and its elevation are its
+// own; the main window does not change.
+class SunDayWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit SunDayWindow(MessageService& messages, QWidget* parent = nullptr);
+    ~SunDayWindow() override;
+
+    // Opens the day window for the main window's input texts (longitude and latitude as in
+    // Text1 and Text2, then year, month and day). Texts that are no number get the messages
+    // 計算 gives for them, and no window opens. A main window has one day window: opening it
+    // again shows the new inputs in the same window. Returns the window, or null.
+    static SunDayWindow* openFor(QWidget* mainWindow, const QString& longitude, const QString& latitude,
+        const QString& year, const QString& month, const QString& day, MessageService& messages);
+
+    // Shows the day at `place` on `date` at this window's elevation (the place's own is not
+    // used). When the almanac cannot take it, says why and keeps what it showed.
+    bool showDay(const almanac::Observer& place, const almanac::CivilDate& date);
+
+    const almanac::SunDay& sunDay() const { return day_; }
+    const day::DaySamples& samples() const { return samples_; }
+
+    // Saves both pictures by the file name's suffix (.png, .svg, .pdf); tells the user when
+    // it cannot.
+    bool saveTo(const QString& path);
+    bool printOn(QPrinter& printer);
+    // Where printing gets its printer: the system's print dialog unless a test hands in its
+    // own, which must outlive the window.
+    void setPrinterChooser(PrinterChooser& chooser) { chooser_ = &chooser; }
+
+    // Hours from 0 h JST of the shown date to `now`, when `now` lies in the place's day.
+    static std::optional<double> nowInDay(const almanac::SunDay& day, const QDateTime& now);
+
+public slots:
+    void previousDay();
+    void nextDay();
+    void applyElevation();
+    void save();
+    void print();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildValues();
+    void buildPictures();
+    QWidget* buildButtons();
+    QLabel* addValue(const char* name);
+    void setValue(const char* name, const QString& text);
+    void showValues();
+    void refreshNow();
+    void stepDays(int days);
+    void tell(const std::string& text);
+
+    MessageService& messages_;
+    std::unique_ptr<PrinterChooser> systemChooser_;
+    PrinterChooser* chooser_ = nullptr;
+
+    almanac::SunDay day_;
+    day::DaySamples samples_;
+    double elevationM_ = 0;
+    bool applyingElevation_ = false;
+
+    QHash<QString, QLabel*> values_;
+    QLineEdit* elevation_ = nullptr;
+    QTableView* crossingsView_ = nullptr;
+    day::CrossingTableModel* crossings_ = nullptr;
+    day::DayAltitudeChart* altitudeChart_ = nullptr;
+    day::SunPathChart* pathChart_ = nullptr;
+};
+
+}  // namespace horizontab

@@ -1,0 +1,288 @@
+#include "ui/day/SunPathChart.h"
+
+#include "ui/day/ChartPainting.h"
+#include "ui/day/DayTexts.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace horizontab::day {
+
+namespace {
+
+constexpr double kTitlePixels = 14;
+constexpr double kCardinalPixels = 13;
+constexpr double kTagPixels = 12;
+constexpr double kSmallPixels = 11;
+
+constexpr double kTitleHeight = 24;
+constexpr double kCaptionHeight = 20;
+// Room above and below the circle for 北 and 南.
+constexpr double kEndMargin = 22;
+
+constexpr double kRingAltitudes[] = {0, 30, 60};
+
+struct Cardinal {
+    const char* name;
+    double azimuth;
+    Qt::Alignment side;  // the label's edge that faces the circle
+};
+constexpr Cardinal kCardinals[] = {
+    {"北", 0, Qt::AlignHCenter | Qt::AlignBottom},
+    {"東", 90, Qt::AlignLeft | Qt::AlignVCenter},
+    {"南", 180, Qt::AlignHCenter | Qt::AlignTop},
+    {"西", 270, Qt::AlignRight | Qt::AlignVCenter},
+};
+
+// "日の入り" over "270.7°": narrow, so the circle keeps most of the width.
+QString rayLabel(const QString& caption, double azimuth)
+{
+    return caption + QLatin1Char('\n') + azimuthText(azimuth);
+}
+
+// Room beside the circle for the widest azimuth label.
+double sideMargin()
+{
+    return tagSize(rayLabel(QStringLiteral("日の入り"), 300.0), chartFont(kTagPixels)).width() + 10;
+}
+
+QPointF unitToward(double azimuth)
+{
+    const double a = azimuth * explain::kDegree;
+    return {std::sin(a), -std::cos(a)};
+}
+
+// The parts of the path above the horizon, each ending exactly on the horizon circle.
+std::vector<QPolygonF> visibleRuns(const SkyChartGeometry& g, const DaySamples& samples)
+{
+    std::vector<QPolygonF> runs;
+    QPolygonF run;
+    const std::vector<almanac::SunPoint>& curve = samples.curve;
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        const almanac::SunPoint& p = curve[i];
+        if (i > 0 && (curve[i - 1].altitude >= 0) != (p.altitude >= 0)) {
+            const almanac::SunPoint& q = curve[i - 1];
+            const double f = q.altitude / (q.altitude - p.altitude);
+            // Azimuths interpolate the short way round, across north as well.
+            double step = p.azimuth - q.azimuth;
+            step -= 360 * std::round(step / 360);
+            run << g.at(0, q.azimuth + f * step);
+            if (p.altitude < 0) {
+                runs.push_back(run);
+                run.clear();
+            }
+        }
+        if (p.altitude >= 0) {
+            run << g.at(p.altitude, p.azimuth);
+        }
+    }
+    if (run.size() > 1) {
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+void paintSky(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels, const almanac::SunDay& day)
+{
+    const QPointF c = g.centre();
+    const double r = g.radius();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(lightColour(Light::Day));
+    painter.drawEllipse(c, r, r);
+    painter.setPen(QPen(kChartGuide, 0.8));
+    painter.drawLine(c + QPointF(0, -r), c + QPointF(0, r));
+    painter.drawLine(c + QPointF(-r, 0), c + QPointF(r, 0));
+    painter.setBrush(Qt::NoBrush);
+    for (double altitude : kRingAltitudes) {
+        const double ring = r * (90 - altitude) / 90;
+        painter.setPen(altitude == 0 ? QPen(kChartInk, 1.4) : QPen(kChartGuide, 0.9, Qt::DashLine));
+        painter.drawEllipse(c, ring, ring);
+    }
+
+    // The rings' degrees along the radius away from the transit, where the path seldom goes.
+    const double labelAzimuth = day.transit.northOfZenith ? 200 : 20;
+    const QFont small = chartFont(kSmallPixels);
+    for (double altitude : kRingAltitudes) {
+        const QPointF at = g.at(altitude, labelAzimuth);
+        const QString text = QStringLiteral("%1°").arg(altitude, 0, 'f', 0);
+        const QRectF box = alignedBox(at + QPointF(3, 0), tagSize(text, small), Qt::AlignLeft | Qt::AlignVCenter);
+        explain::drawLabel(painter, box.center(), text, {small, kChartGuide.darker(150), lightColour(Light::Day), 3},
+            Qt::AlignCenter);
+        labels.occupy(box);
+    }
+
+    const QFont bold = chartFont(kCardinalPixels, true);
+    for (const Cardinal& cardinal : kCardinals) {
+        const QString text = QString::fromUtf8(cardinal.name);
+        const QRectF box = alignedBox(c + unitToward(cardinal.azimuth) * (r + 4), tagSize(text, bold), cardinal.side);
+        painter.setPen(kChartInk);
+        painter.setFont(bold);
+        painter.drawText(box, Qt::AlignCenter, text);
+        labels.occupy(box);
+    }
+}
+
+// A ray from the zenith to the horizon at a sunrise or sunset, labelled outside the circle.
+void paintRay(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels, const QString& caption,
+    double azimuth, const QColor& colour)
+{
+    const QPointF c = g.centre();
+    const QPointF toward = unitToward(azimuth);
+    painter.setPen(QPen(colour, 1.4, Qt::DashLine));
+    painter.drawLine(c, c + toward * g.radius());
+    const QFont font = chartFont(kTagPixels);
+    const QString text = rayLabel(caption, azimuth);
+    const QSizeF size = tagSize(text, font);
+    // The box touches the circle's outside at the ray, then slides along it if 東 or 西 is in
+    // the way.
+    const Qt::Alignment horizontal = toward.x() > 0.3 ? Qt::AlignLeft : toward.x() < -0.3 ? Qt::AlignRight : Qt::AlignHCenter;
+    const Qt::Alignment vertical = toward.y() > 0 ? Qt::AlignTop : Qt::AlignBottom;
+    const QPointF end = c + toward * (g.radius() + 6);
+    std::vector<QRectF> candidates;
+    for (double slide : {0.0, 8.0, 16.0, 24.0, 32.0, 40.0, 48.0}) {
+        candidates.push_back(alignedBox(end + QPointF(0, vertical == Qt::AlignTop ? slide : -slide), size, horizontal | vertical));
+    }
+    const QRectF box = labels.place(candidates);
+    drawTag(painter, box, text, font, colour.darker(130));
+}
+
+void paintPath(QPainter& painter, const std::vector<QPolygonF>& runs)
+{
+    painter.setPen(QPen(kSunPathColour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    for (const QPolygonF& run : runs) {
+        painter.drawPolyline(run);
+    }
+}
+
+// The sun's direction of travel on the map at `hours`, from the samples around it.
+QPointF travelDirection(const SkyChartGeometry& g, const DaySamples& samples, double hours)
+{
+    const std::vector<almanac::SunPoint>& curve = samples.curve;
+    const auto after = std::lower_bound(curve.begin(), curve.end(), hours,
+        [](const almanac::SunPoint& p, double h) { return p.hours < h; });
+    const std::size_t i = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(after - curve.begin(), 1, curve.size() - 1));
+    const QPointF d = g.at(curve[i].altitude, curve[i].azimuth) - g.at(curve[i - 1].altitude, curve[i - 1].azimuth);
+    const double length = std::hypot(d.x(), d.y());
+    return length > 0 ? d / length : QPointF(1, 0);
+}
+
+void paintHours(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels, const DaySamples& samples)
+{
+    const QFont font = chartFont(kSmallPixels);
+    std::vector<std::pair<QPointF, almanac::SunPoint>> dots;
+    for (const almanac::SunPoint& point : samples.hourly) {
+        if (point.altitude >= 0) {
+            dots.emplace_back(g.at(point.altitude, point.azimuth), point);
+        }
+    }
+    for (const auto& [at, point] : dots) {
+        labels.occupy(QRectF(at - QPointF(4, 4), QSizeF(8, 8)));
+    }
+    for (const auto& [at, point] : dots) {
+        painter.setPen(QPen(Qt::white, 1));
+        painter.setBrush(kSunPathColour);
+        painter.drawEllipse(at, 3.5, 3.5);
+
+        const QString text = QString::number(clockHour(point.hours));
+        const QSizeF size = tagSize(text, font);
+        // Across the path on its outer side first, then the inner side, then the corners.
+        const QPointF along = travelDirection(g, samples, point.hours);
+        QPointF across(-along.y(), along.x());
+        if (QPointF::dotProduct(across, at - g.centre()) < 0) {
+            across = -across;
+        }
+        const double reach = 6 + std::max(size.width(), size.height()) / 2;
+        std::vector<QRectF> candidates;
+        for (const QPointF& offset : {across * reach, -across * reach, (across + along) * reach * 0.8,
+                 (across - along) * reach * 0.8, (-across + along) * reach * 0.8, (-across - along) * reach * 0.8}) {
+            candidates.push_back(alignedBox(at + offset, size, Qt::AlignCenter));
+        }
+        const QRectF box = labels.place(candidates);
+        explain::drawLabel(painter, box.center(), text, {font, kChartInk, lightColour(Light::Day), 3}, Qt::AlignCenter);
+    }
+}
+
+void paintTexts(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const SkyChartGeometry& g)
+{
+    painter.setPen(kChartInk);
+    painter.setFont(chartFont(kTitlePixels, true));
+    painter.drawText(QRectF(rect.left() + 8, rect.top(), rect.width() - 16, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        QStringLiteral("太陽の通り道"));
+    painter.setFont(chartFont(kSmallPixels));
+    painter.drawText(QRectF(rect.left() + 8, rect.bottom() - kCaptionHeight, rect.width() - 16, kCaptionHeight),
+        Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("中心が天頂、円が地平線　点は毎正時（数字は時）"));
+    if (day.polar == almanac::PolarState::PolarNight) {
+        const QFont font = chartFont(kTagPixels);
+        const QString text = QStringLiteral("一日中 地平線の下（極夜）");
+        drawTag(painter, alignedBox(g.centre() + QPointF(0, g.radius() / 2), tagSize(text, font), Qt::AlignCenter), text,
+            font, kChartInk);
+    }
+}
+
+}  // namespace
+
+SkyChartGeometry::SkyChartGeometry(const QRectF& rect)
+{
+    const double across = rect.width() - 2 * sideMargin();
+    const double down = rect.height() - kTitleHeight - kCaptionHeight - 2 * kEndMargin;
+    radius_ = std::max(10.0, std::min(across, down) / 2);
+    centre_ = QPointF(rect.center().x(), rect.top() + kTitleHeight + kEndMargin + (down / 2));
+}
+
+QPointF SkyChartGeometry::at(double altitude, double azimuth) const
+{
+    return centre_ + unitToward(azimuth) * (radius_ * (90 - altitude) / 90);
+}
+
+void paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const DaySamples& samples)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(rect, kPaper);
+    const SkyChartGeometry g(rect);
+    LabelPlacer labels(rect.adjusted(2, kTitleHeight, -2, -kCaptionHeight));
+
+    paintSky(painter, g, labels, day);
+    const std::vector<QPolygonF> runs = visibleRuns(g, samples);
+    for (const QPolygonF& run : runs) {
+        labels.occupy(run);
+    }
+    if (day.sunrise) {
+        paintRay(painter, g, labels, QStringLiteral("日の出"), day.sunrise->azimuth, kSunriseColour);
+    }
+    if (day.sunset) {
+        paintRay(painter, g, labels, QStringLiteral("日の入り"), day.sunset->azimuth, kSunsetColour);
+    }
+    paintPath(painter, runs);
+    paintHours(painter, g, labels, samples);
+    paintTexts(painter, rect, day, g);
+    painter.restore();
+}
+
+SunPathChart::SunPathChart(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SunPathChart::setDay(const almanac::SunDay& day, const DaySamples& samples)
+{
+    day_ = day;
+    samples_ = samples;
+    update();
+}
+
+void SunPathChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!day_) {
+        painter.fillRect(rect(), kPaper);
+        return;
+    }
+    paintSunPathChart(painter, QRectF(rect()), *day_, samples_);
+}
+
+}  // namespace horizontab::day

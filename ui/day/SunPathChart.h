@@ -1,0 +1,51 @@
+#pragma once
+
+#include "almanac/SunDay.h"
+#include "ui/day/DaySamples.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QWidget>
+
+class QPainter;
+
+namespace horizontab::day {
+
+// The sky seen from above, as a map: the zenith in the middle, the horizon the circle, north
+// up and east to the right; the distance from the middle grows evenly as the altitude falls.
+class SkyChartGeometry {
+public:
+    explicit SkyChartGeometry(const QRectF& rect);
+    QPointF centre() const { return centre_; }
+    double radius() const { return radius_; }
+    QPointF at(double altitude, double azimuth) const;
+
+private:
+    QPointF centre_;
+    double radius_ = 1;
+};
+
+// The picture of the sun's path: horizon circle with N E S W, altitude rings at 0°, 30° and
+// 60°, the day's path above the horizon with a dot at every whole hour labelled with its
+// clock hour, and rays to the sunrise and sunset azimuths with their degrees. Draws only
+// inside `rect`.
+void paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const DaySamples& samples);
+
+class SunPathChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit SunPathChart(QWidget* parent = nullptr);
+    void setDay(const almanac::SunDay& day, const DaySamples& samples);
+
+    QSize sizeHint() const override { return {400, 400}; }
+    QSize minimumSizeHint() const override { return {320, 320}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<almanac::SunDay> day_;
+    DaySamples samples_;
+};
+
+}  // namespace horizontab::day
