@@ -13,10 +13,6 @@ namespace {
 
 using almanac::CivilDate;
 
-// The names of the six crossings of almanac::kCrossingAltitudes, as the day window's rows.
-constexpr const char* kCrossingNames[] = {"天文薄明", "航海薄明", "明六ツ・暮六ツ", "常用薄明", "ブルーアワー", "ゴールデンアワー"};
-static_assert(std::size(kCrossingNames) == almanac::kCrossingAltitudes.size());
-
 // Angles: two decimals, rounded half away from zero (formatNumber never writes "-0.00").
 Json angle(double degrees)
 {
@@ -139,7 +135,7 @@ Json eventsJson(const almanac::SunDay& day)
         const almanac::Crossing& c = day.crossings[i];
         Json event = Json::object();
         event.add("altitude", crossingAltitude(c.altitude))
-            .add("name", Json::string(kCrossingNames[i]))
+            .add("name", Json::string(almanac::kCrossingNames[i]))
             .add("rising", moment(day.date, c.rising))
             .add("setting", moment(day.date, c.setting));
         events.push(std::move(event));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <utility>
 
 namespace {
@@ -65,6 +66,12 @@ struct BadInput {
     const char* message;  // a part of stderr
     const char* lang = kEnglish;
 };
+
+// Names the case in test reports by its command line.
+void PrintTo(const BadInput& c, std::ostream* out)
+{
+    *out << "horizontab " << c.arguments.join(' ').toStdString() << " [" << c.lang << "]";
+}
 
 class BadInputTest : public ::testing::TestWithParam<BadInput> {};
 
