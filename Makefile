@@ -1,7 +1,8 @@
 # make run     - install what is missing, build (Release) and start the program
 # make test    - the same set-up, then the whole suite headless through ctest, and the Qt-free
 #                suites and the fuzz corpus once more under AddressSanitizer and UBSan
-# make bench   - build and run the benchmarks, start-up and memory under Xvfb included
+# make bench   - build and run the benchmarks, start-up and memory under Xvfb included, and
+#                the command line's wall time with hyperfine
 # make fuzz    - fuzz the calculation run under the sanitizers for FUZZ_SECONDS (default 600)
 # make install - install the program and its menu entry, icon and metainfo under PREFIX
 
@@ -62,6 +63,7 @@ test: test-build sanitizer-build
 bench: test-build
 	$(BUILD_DIR)/bench/horizontab_bench
 	$(XVFB_RUN) $(BUILD_DIR)/bench/horizontab_startup_bench
+	bench/cli-speed.sh $(BUILD_DIR)/horizontab
 
 # New inputs the fuzzer finds go to $(FUZZ_DIR)/corpus, failing ones to $(FUZZ_DIR)/findings;
 # the repository's fuzz/corpus is only read. Replay one with

@@ -67,6 +67,9 @@ struct Crossing {
 // -6 常用薄明, -4 (blue hour -6 to -4), +6 (golden hour -4 to +6).
 inline constexpr std::array<double, 6> kCrossingAltitudes = {
     -18.0, -12.0, -(7.0 + 21.0 / 60 + 40.0 / 3600), -6.0, -4.0, 6.0};
+// Their names, as the day window's rows and the command line's events give them.
+inline constexpr std::array<const char*, 6> kCrossingNames = {
+    "天文薄明", "航海薄明", "明六ツ・暮六ツ", "常用薄明", "ブルーアワー", "ゴールデンアワー"};
 
 struct SunDay {
     CivilDate date;

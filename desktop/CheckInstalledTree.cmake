@@ -12,7 +12,8 @@ set(entry ${prefix}/share/applications/${APP_ID}.desktop)
 foreach(path
     ${prefix}/bin/horizontab
     ${entry}
-    ${prefix}/share/metainfo/${APP_ID}.metainfo.xml)
+    ${prefix}/share/metainfo/${APP_ID}.metainfo.xml
+    ${prefix}/share/man/man1/horizontab.1)
   if(NOT EXISTS ${path})
     message(FATAL_ERROR "not installed: ${path}")
   endif()

@@ -13,11 +13,11 @@ program_packages=(
   fonts-ipafont-gothic fonts-ipaexfont-gothic
 )
 test_packages=(
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev hyperfine
   xvfb xauth poppler-utils
   cups printer-driver-cups-pdf
   "clang-$llvm" "libclang-rt-$llvm-dev" "llvm-$llvm"
-  desktop-file-utils appstream
+  desktop-file-utils appstream groff-base
 )
 
 packages=()

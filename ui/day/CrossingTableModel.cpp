@@ -4,14 +4,6 @@
 
 namespace horizontab::day {
 
-namespace {
-
-// Names of the rows, in the order of almanac::kCrossingAltitudes.
-constexpr const char* kRowNames[] = {"天文薄明", "航海薄明", "明六ツ・暮六ツ", "常用薄明", "ブルーアワー", "ゴールデンアワー"};
-static_assert(std::size(kRowNames) == almanac::kCrossingAltitudes.size());
-
-}  // namespace
-
 QString noCrossingText(almanac::NoCrossing reason)
 {
     switch (reason) {
@@ -58,7 +50,7 @@ QVariant CrossingTableModel::data(const QModelIndex& index, int role) const
         return {};
     }
     switch (index.column()) {
-    case Name: return QString::fromUtf8(kRowNames[index.row()]);
+    case Name: return QString::fromUtf8(almanac::kCrossingNames.at(static_cast<std::size_t>(index.row())));
     case Altitude: return angleText(crossing.altitude);
     case Morning: return timeText(crossing.rising, crossing.risingReason);
     case Evening: return timeText(crossing.setting, crossing.settingReason);

@@ -1,0 +1,135 @@
+// `horizontab table` and `horizontab places`: JSON, CSV and text.
+
+#include "HorizontabProcess.h"
+
+#include "cli/TextColumns.h"
+#include "period/PeriodTableModel.h"
+#include "places/PlaceIndex.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace horizontab;
+using clitest::parsedJson;
+using clitest::runHorizontab;
+
+const QStringList kTokyo = {"--lon", "139.74", "--lat", "35.66"};
+
+TEST(TableJson, EachRowIsThatDaysObjectWithoutTheWindow)
+{
+    const clitest::ProcessResult run =
+        runHorizontab(QStringList{"table", "--year", "2024", "--month", "2", "--format", "json"} + kTokyo);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonArray rows = parsedJson(run).array();
+    ASSERT_EQ(rows.size(), 29);  // a leap year
+    for (int i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].toObject()["date"].toString(), QString::asprintf("2024-02-%02d", i + 1));
+        EXPECT_FALSE(rows[i].toObject().contains("window"));
+    }
+
+    const clitest::ProcessResult day =
+        runHorizontab(QStringList{"day", "--date", "2024-02-10", "--format", "json"} + kTokyo);
+    QJsonObject expected = parsedJson(day).object();
+    expected.remove("window");
+    EXPECT_EQ(rows[9].toObject(), expected);
+}
+
+TEST(TableCsv, EveryOptionalColumnOneRecordPerDay)
+{
+    const clitest::ProcessResult run =
+        runHorizontab({"table", "--place", "札幌", "--year", "2025", "--format", "csv"}, "ja_JP.UTF-8");
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    ASSERT_TRUE(run.out.startsWith("\xEF\xBB\xBF"));
+    QList<QByteArray> records = run.out.mid(3).split('\n');
+    ASSERT_EQ(records.takeLast(), QByteArray());
+    ASSERT_EQ(records.size(), 1 + 365);
+    for (const QByteArray& record : records) {
+        ASSERT_TRUE(record.endsWith('\r'));
+    }
+    period::PeriodTableModel model;
+    model.setOptionalColumns(period::kAllOptionalColumns);
+    EXPECT_EQ(QString::fromUtf8(records[0].chopped(1)), model.csvHeader().join(QLatin1Char(',')));
+    EXPECT_TRUE(records[1].startsWith("2025-01-01,")) << records[1].toStdString();
+    EXPECT_TRUE(records[365].startsWith("2025-12-31,"));
+}
+
+// The terminal columns at which the clock times of a line start.
+QList<int> timeColumns(const QString& line)
+{
+    static const QRegularExpression time(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"));
+    QList<int> columns;
+    for (const QRegularExpressionMatch& m : time.globalMatch(line)) {
+        columns << cli::terminalWidth(line.left(m.capturedStart()));
+    }
+    return columns;
+}
+
+TEST(TableText, TimesStandInAlignedColumnsUnderTheirHeaders)
+{
+    const clitest::ProcessResult run = runHorizontab(QStringList{"table", "--year", "2024", "--month", "3"} + kTokyo);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+    EXPECT_EQ(lines[0], "東経 139.74°　北緯 35.66°　標高 0 m");
+    EXPECT_EQ(lines[1], "2024年3月");
+    const qsizetype header = lines.indexOf(QRegularExpression(QStringLiteral("日付 .*")));
+    ASSERT_GE(header, 0);
+    EXPECT_TRUE(lines[header + 1].startsWith("3/1 (金)"));
+    EXPECT_TRUE(lines[header + 31].startsWith("3/31 (日)"));
+    EXPECT_TRUE(lines[header + 20].contains("春分")) << lines[header + 20].toStdString();
+    const QList<int> first = timeColumns(lines[header + 1]);
+    EXPECT_EQ(first.size(), 4);  // sunrise, transit, sunset, day length
+    for (int day = 2; day <= 31; ++day) {
+        EXPECT_EQ(timeColumns(lines[header + day]), first) << lines[header + day].toStdString();
+    }
+    // Right-aligned under a header: the header ends where the times end.
+    const int sunriseEnd = first[0] + 8;
+    EXPECT_EQ(cli::terminalWidth(lines[header].left(lines[header].indexOf("日の出") + 3)), sunriseEnd);
+}
+
+TEST(PlacesJson, BestMatchFirstWithTheIndexsValues)
+{
+    const clitest::ProcessResult run = runHorizontab({"places", "府中", "--format", "json"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonArray found = parsedJson(run).array();
+    const std::vector<places::Match> expected = places::searchPlaces("府中");
+    ASSERT_EQ(found.size(), static_cast<qsizetype>(expected.size()));
+    ASSERT_GE(found.size(), 3);
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const places::Place& p = *expected[static_cast<std::size_t>(i)].place;
+        EXPECT_EQ(found[i].toObject(), (QJsonObject{{"name", QString::fromStdString(p.name)},
+                                           {"pref", QString::fromStdString(p.pref)},
+                                           {"kana", QString::fromStdString(p.kana)},
+                                           {"lgcode", QString::fromStdString(p.lgcode)}, {"lon", p.lon}, {"lat", p.lat}}));
+    }
+    EXPECT_EQ(found[0].toObject()["name"].toString(), "府中市");
+    EXPECT_EQ(found[0].toObject()["pref"].toString(), "東京都");
+    EXPECT_TRUE(run.out.contains("\"name\": \"府中市\",\n    \"pref\": \"東京都\",\n    \"kana\": \"ふちゅうし\",\n"
+                                 "    \"lgcode\": \"132063\",\n    \"lon\": "));
+}
+
+TEST(PlacesText, OneLineEachWithTheNameThatPlaceTakes)
+{
+    const clitest::ProcessResult run = runHorizontab({"places", "hokkaido", "chuo"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.out), "北海道 札幌市 中央区  さっぽろし ちゅうおうく  011011  141.3410  43.0554\n");
+}
+
+TEST(Places, NothingFoundIsAnEmptyAnswer)
+{
+    const clitest::ProcessResult json = runHorizontab({"places", "zzzzqq", "--format", "json"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.out, "[]\n");
+    EXPECT_EQ(json.err, "");
+
+    const clitest::ProcessResult text = runHorizontab({"places", "zzzzqq"}, "ja_JP.UTF-8");
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, "");
+    EXPECT_EQ(text.err, "horizontab: 該当する地点がありません: zzzzqq\n");
+}
+
+}  // namespace

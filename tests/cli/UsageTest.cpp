@@ -1,0 +1,141 @@
+// Help, version and every kind of bad input: exit status, stderr and an empty stdout.
+
+#include "HorizontabProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <utility>
+
+namespace {
+
+using horizontab::clitest::runHorizontab;
+using horizontab::clitest::runHorizontabWithLocale;
+
+const char* const kJapanese = "ja_JP.UTF-8";
+const char* const kEnglish = "en_US.UTF-8";
+
+struct HelpCase {
+    QStringList arguments;
+    const char* lang;
+    const char* start;  // how stdout starts
+};
+
+TEST(Help, InTheLocalesLanguageOnStdout)
+{
+    const HelpCase cases[] = {
+        {{"--help"}, kEnglish, "Usage: horizontab [SUBCOMMAND"},
+        {{"-h"}, "C", "Usage: horizontab [SUBCOMMAND"},
+        {{"--help"}, kJapanese, "使い方: horizontab [サブコマンド"},
+        {{"day", "--help"}, kEnglish, "Usage: horizontab day (--place NAME | --lon X --lat Y) --date YYYY-MM-DD"},
+        {{"day", "-h", "--lon", "1"}, kJapanese, "使い方: horizontab day"},
+        {{"table", "--help"}, kEnglish, "Usage: horizontab table"},
+        {{"table", "--help"}, kJapanese, "使い方: horizontab table"},
+        {{"places", "--help"}, kEnglish, "Usage: horizontab places QUERY"},
+        {{"places", "--help"}, "ja_JP", "使い方: horizontab places"},
+        {{"--version"}, kJapanese, "horizontab " HORIZONTAB_VERSION "\n"},
+    };
+    for (const HelpCase& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString() + " " + c.lang);
+        const auto run = runHorizontab(c.arguments, QString::fromLatin1(c.lang));
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.out.startsWith(c.start)) << run.out.left(200).toStdString();
+        EXPECT_EQ(run.err, "");
+    }
+    EXPECT_EQ(runHorizontab({"--version"}).out, "horizontab " HORIZONTAB_VERSION "\n");
+}
+
+TEST(Help, TheFirstSetOfLcAllLcMessagesAndLangChoosesTheLanguage)
+{
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"LC_ALL=ja_JP.UTF-8", "LANG=C"}, "使い方"},
+        {{"LC_ALL=C.UTF-8", "LC_MESSAGES=ja_JP.UTF-8", "LANG=ja_JP.UTF-8"}, "Usage"},
+        {{"LC_ALL=", "LC_MESSAGES=ja_JP.UTF-8", "LANG=en_GB.UTF-8"}, "使い方"},
+        {{"LC_MESSAGES=en_US.UTF-8", "LANG=ja_JP.UTF-8"}, "Usage"},
+        {{}, "Usage"},
+    };
+    for (const auto& [locale, start] : cases) {
+        const auto run = runHorizontabWithLocale({"--help"}, locale);
+        EXPECT_TRUE(run.out.startsWith(start)) << locale.join(' ').toStdString();
+    }
+}
+
+struct BadInput {
+    QStringList arguments;
+    int status;
+    const char* message;  // a part of stderr
+    const char* lang = kEnglish;
+};
+
+// Names the case in test reports by its command line.
+void PrintTo(const BadInput& c, std::ostream* out)
+{
+    *out << "horizontab " << c.arguments.join(' ').toStdString() << " [" << c.lang << "]";
+}
+
+class BadInputTest : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(BadInputTest, ExitsWithItsStatusAndAMessageAndNothingOnStdout)
+{
+    const BadInput& c = GetParam();
+    const auto run = runHorizontab(c.arguments, QString::fromLatin1(c.lang));
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_TRUE(run.err.startsWith("horizontab: ")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(run.err.contains("terminate") || run.err.contains("Aborted") || run.err.contains(" at 0x"));
+}
+
+const QStringList kTokyo = {"--lon", "139.74", "--lat", "35.66"};
+const QStringList kDay = QStringList{"day", "--date", "2024-03-20"} + kTokyo;
+const QStringList kTable = QStringList{"table", "--year", "2024"} + kTokyo;
+
+INSTANTIATE_TEST_SUITE_P(Usage, BadInputTest, ::testing::Values(
+    BadInput{{"dya"}, 2, "unknown subcommand: dya\nTry 'horizontab --help' for more information."},
+    BadInput{{"dya"}, 2, "不明なサブコマンドです: dya", kJapanese},
+    BadInput{kDay + QStringList{"--bogus"}, 2, "unknown option: --bogus\nTry 'horizontab day --help'"},
+    BadInput{kTable + QStringList{"-x"}, 2, "unknown option: -x\nTry 'horizontab table --help'"},
+    BadInput{{"--version", "--bogus"}, 2, "unknown option: --bogus"},
+    BadInput{{"--help=yes"}, 2, "option --help takes no value"},
+    BadInput{{"day", "--date", "2024-03-20", "--lon", "139.74", "--lat"}, 2, "option --lat needs a value"},
+    BadInput{{"day", "--date"}, 2, "オプション --date に値がありません", kJapanese},
+    BadInput{kDay + QStringList{"extra"}, 2, "unexpected argument: extra"},
+    BadInput{{"day", "--lon", "139.74", "--lat", "35.66"}, 2, "--date is required"},
+    BadInput{{"table", "--lon", "139.74", "--lat", "35.66"}, 2, "--year is required"},
+    BadInput{{"day", "--date", "2024-03-20", "--lon", "139.74"}, 2, "--lat is required"},
+    BadInput{{"day", "--date", "2024-03-20"}, 2, "give either --place or both --lon and --lat"},
+    BadInput{{"day", "--date", "2024-03-20", "--place", "札幌", "--lon", "1", "--lat", "2"}, 2, "--place か、--lon と --lat の両方", kJapanese},
+    BadInput{kDay + QStringList{"--format", "csv"}, 2, "unknown format: csv (one of text, json)"},
+    BadInput{kTable + QStringList{"--format", "xml"}, 2, "unknown format: xml (one of text, csv, json)"},
+    BadInput{{"places", "札幌", "--format", "csv"}, 2, "unknown format: csv"},
+    BadInput{{"places"}, 2, "give the name of a place to search for"},
+    BadInput{{"day", "--date", "2024-03-20", "--lon", "東経139", "--lat", "35"}, 2, "--lon is not a number: 東経139"},
+    BadInput{{"day", "--date", "2024-03-20", "--lon", "139", "--lat", ""}, 2, "--lat is not a number: "},
+    BadInput{kDay + QStringList{"--elevation", "high"}, 2, "--elevation の値が数値ではありません: high", kJapanese},
+    BadInput{kDay + QStringList{"--elevation", "9001"}, 2, "the elevation must be from 0 to 9000 m"},
+    BadInput{kDay + QStringList{"--elevation", "-1"}, 2, "標高は0〜9000 mの範囲で入力してください", kJapanese},
+    BadInput{kTable + QStringList{"--elevation", "10000"}, 2, "the elevation must be from 0 to 9000 m"},
+    BadInput{{"day", "--date", "2024-03-20", "--lon", "181", "--lat", "35"}, 2, "the longitude must be from -180 to 180"},
+    BadInput{{"day", "--date", "2024-03-20", "--lon", "139", "--lat", "-91"}, 2, "緯度は-90〜90°の範囲で", kJapanese},
+    BadInput{QStringList{"day", "--date", "2024-13-40"} + kTokyo, 2, "invalid date: 2024-13-40"},
+    BadInput{QStringList{"day", "--date", "2023-02-29"} + kTokyo, 2, "日付が正しくありません: 2023-02-29", kJapanese},
+    BadInput{QStringList{"day", "--date", "2024-3-20"} + kTokyo, 2, "invalid date: 2024-3-20"},
+    BadInput{QStringList{"day", "--date", "0000-01-01"} + kTokyo, 2, "invalid date: 0000-01-01"},
+    BadInput{QStringList{"table", "--year", "0"} + kTokyo, 2, "invalid year: 0 (1 to 9999)"},
+    BadInput{QStringList{"table", "--year", "twenty"} + kTokyo, 2, "invalid year: twenty"},
+    BadInput{kTable + QStringList{"--month", "13"}, 2, "月が正しくありません: 13（1〜12）", kJapanese},
+    BadInput{kTable + QStringList{"--month", "2.5"}, 2, "invalid month: 2.5"},
+    BadInput{{"day", "--date", "2024-03-20", "--place", "存在しない町"}, 2, "該当する地点がありません: 存在しない町", kJapanese},
+    BadInput{{"table", "--year", "2024", "--place", "zzzzqq"}, 2, "no place matches: zzzzqq"},
+    BadInput{{"day", "--date", "2024-03-20", "--place", "府中"}, 2, "地点が1つに決まりません: 府中\n次のどれかを --place に指定してください:\n  東京都 府中市\n  広島県 府中市", kJapanese},
+    BadInput{{"table", "--year", "2024", "--place", "fuchu"}, 2, "several places match fuchu\nname one of these with --place:\n  東京都 府中市\n"}));
+
+TEST(Output, AResultThatCannotBeWrittenIsExitStatus1)
+{
+    const auto run = runHorizontab(QStringList{"table", "--year", "2024", "--format", "csv"} + kTokyo, kEnglish,
+        QStringLiteral("/dev/full"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "horizontab: cannot write the result\n");
+}
+
+}  // namespace
