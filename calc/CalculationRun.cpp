@@ -1,14 +1,13 @@
 #include "calc/CalculationRun.h"
 
 #include "calc/FailureTrap.h"
+#include "calc/FirstEstimates.h"
 #include "calc/HourlyTable.h"
 #include "calc/ResultDisplay.h"
 #include "calc/RiseSetSearch.h"
 #include "calc/RunSetup.h"
 #include "calc/SunEvaluation.h"
 #include "calc/TimeTexts.h"
-#include "core/Astronomy.h"
-#include "core/NumberServices.h"
 
 #include <array>
 
@@ -26,15 +25,12 @@ void computeRun(CalcState& s, ResultView& view)
 {
     prepareRun(s);
     EVALSUN(s, 12);
-    // The transit estimate 21 h - EQTIME/60 - LON/15, less or plus the hour angle in hours.
-    const double lon = s.LON.toNumber();
-    const double t0rise = finite((-s.H0 + 15 * ((9 - s.EQTIME / 60) + 12) - lon) / 15);
-    const double t0set = finite((s.H0 + 15 * ((9 - s.EQTIME / 60) + 12) - lon) / 15);
+    const RiseSetEstimates estimates = firstEstimates(s);
     showNoonGroup(s, view);
 
     s.RISEWIDE = 0;
     s.SETWIDE = 0;
-    if (searchRiseOrSet(s, t0rise, s.RISESEL, s.RISEWIDE)) {
+    if (searchRiseOrSet(s, estimates.rise, s.RISESEL, s.RISEWIDE)) {
         s.TRISE = s.JSTHOUR;
         s.RISEFOUND = 1;
         showSunriseGroup(s, view);
@@ -42,7 +38,7 @@ void computeRun(CalcState& s, ResultView& view)
         showNoRoot(view, "解がありません(日の出計算)");
     }
 
-    if (!searchRiseOrSet(s, t0set, s.SETSEL, s.SETWIDE)) {
+    if (!searchRiseOrSet(s, estimates.set, s.SETSEL, s.SETWIDE)) {
         showNoRoot(view, "解がありません(日の入り計算)");
         return;
     }

@@ -17,13 +17,19 @@ std::string twoDigitMinutes(double wholeNumber)
     return numberText(wholeNumber);
 }
 
-std::string hoursToTimeText(double hours)
+HoursMinutesSeconds cutToSeconds(double hours)
 {
     const double whole = intFloor(hours);
     const double minutes = intFloor((hours - whole) * 60);
     const double f = (hours - whole) * 60;
     const double seconds = intFloor((f - intFloor(f)) * 60);
-    return numberText(whole) + "時" + twoDigitMinutes(minutes) + "分" + twoDigitMinutes(seconds) + "秒";
+    return {whole, minutes, seconds};
+}
+
+std::string hoursToTimeText(double hours)
+{
+    const HoursMinutesSeconds t = cutToSeconds(hours);
+    return numberText(t.hour) + "時" + twoDigitMinutes(t.minute) + "分" + twoDigitMinutes(t.second) + "秒";
 }
 
 HourAndMinute roundToMinute(double hours)

@@ -4,8 +4,16 @@
 
 namespace horizontab {
 
-// "6時09分00秒": hours JST with minutes and seconds cut, never rounded, so a moment a few
-// seconds before 6 h reads 5時59分.
+// Whole hours (any number of them), minutes and seconds of a time in hours, each cut, never
+// rounded: a moment a few seconds before 6 h is 5 h 59 min.
+struct HoursMinutesSeconds {
+    double hour;
+    double minute;
+    double second;
+};
+HoursMinutesSeconds cutToSeconds(double hours);
+
+// "6時09分00秒": cutToSeconds written out, so a moment a few seconds before 6 h reads 5時59分.
 std::string hoursToTimeText(double hours);
 
 // A time of day taken to the nearest whole minute; minutes that round to 60 carry.

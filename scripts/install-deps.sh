@@ -9,12 +9,12 @@ set -euo pipefail
 llvm=${LLVM_VERSION:-14}
 program_packages=(
   cmake make g++ pkg-config python3
-  qt6-base-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n
   fonts-ipafont-gothic fonts-ipaexfont-gothic
 )
 test_packages=(
   libgtest-dev libbenchmark-dev
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils python3
   cups printer-driver-cups-pdf
   "clang-$llvm" "libclang-rt-$llvm-dev" "llvm-$llvm"
   desktop-file-utils appstream

@@ -1,0 +1,65 @@
+#include "almanac/PeriodTable.h"
+
+#include <algorithm>
+
+namespace horizontab::almanac {
+
+namespace {
+
+void checkMonth(int month)
+{
+    if (month < 1 || month > 12) {
+        throw AlmanacInputError{"月は1〜12で入力してください"};
+    }
+}
+
+}  // namespace
+
+std::vector<CivilDate> datesOf(const Period& period)
+{
+    if (period.month) {
+        checkMonth(*period.month);
+    }
+    const CivilDate first{period.year, period.month.value_or(1), 1};
+    std::vector<CivilDate> dates;
+    for (CivilDate d = first; d.year == first.year && (!period.month || d.month == first.month);
+         d = addDays(d, 1)) {
+        dates.push_back(d);
+    }
+    return dates;
+}
+
+PeriodTable computePeriodTable(const Observer& observer, const Period& period, const PeriodProgress& progress)
+{
+    const std::vector<CivilDate> dates = datesOf(period);
+    PeriodTable table{observer, period, {}};
+    table.rows.reserve(dates.size());
+    const int total = static_cast<int>(dates.size());
+    for (const CivilDate& date : dates) {
+        table.rows.push_back(PeriodRow{computeSunDay(observer, date), std::nullopt});
+        if (progress && !progress(static_cast<int>(table.rows.size()), total)) {
+            return table;
+        }
+    }
+
+    // A month's table holds only that month's terms; the others find no row.
+    for (const SolarTerm& term : solarTermsOfYear(period.year)) {
+        const auto row = std::find_if(table.rows.begin(), table.rows.end(),
+            [&](const PeriodRow& r) { return r.day.date == term.date; });
+        if (row != table.rows.end()) {
+            row->term = term;
+        }
+    }
+    return table;
+}
+
+PeriodTable monthOf(const PeriodTable& table, int month)
+{
+    checkMonth(month);
+    PeriodTable result{table.observer, Period{table.period.year, month}, {}};
+    std::copy_if(table.rows.begin(), table.rows.end(), std::back_inserter(result.rows),
+        [&](const PeriodRow& r) { return r.day.date.month == month; });
+    return result;
+}
+
+}  // namespace horizontab::almanac

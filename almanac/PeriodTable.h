@@ -1,0 +1,47 @@
+#pragma once
+
+// A month or a whole year of days at one place: one row per date with exactly the values
+// the day window shows for that date, and the solar term that falls on it.
+
+#include "almanac/SolarTerms.h"
+#include "almanac/SunDay.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace horizontab::almanac {
+
+struct Period {
+    int year = 2000;
+    std::optional<int> month;  // 1 to 12; none for the whole year
+    friend bool operator==(const Period&, const Period&) = default;
+};
+
+struct PeriodRow {
+    SunDay day;                      // computeSunDay(observer, date), nothing changed
+    std::optional<SolarTerm> term;   // the term whose moment falls on this date
+};
+
+struct PeriodTable {
+    Observer observer;
+    Period period;
+    std::vector<PeriodRow> rows;  // one per date, in order
+};
+
+// Told after each computed day how many of how many are done; answering false stops the
+// computation, which then returns the rows computed so far.
+using PeriodProgress = std::function<bool(int done, int total)>;
+
+// The dates of the period, in order.
+std::vector<CivilDate> datesOf(const Period& period);
+
+// Every row of the period. Throws AlmanacInputError for a month outside 1 to 12 and for what
+// computeSunDay refuses.
+PeriodTable computePeriodTable(const Observer& observer, const Period& period,
+    const PeriodProgress& progress = {});
+
+// The rows of one month taken from a table that holds them, as a table of that month.
+PeriodTable monthOf(const PeriodTable& table, int month);
+
+}  // namespace horizontab::almanac

@@ -1,0 +1,232 @@
+#include "cli/DayReport.h"
+
+#include "cli/TextColumns.h"
+#include "core/NumberServices.h"
+#include "period/PeriodCells.h"
+#include "period/PeriodColumns.h"
+
+#include <cmath>
+
+namespace horizontab::cli {
+
+namespace {
+
+using almanac::CivilDate;
+
+// The names of the six crossings of almanac::kCrossingAltitudes, as the day window's rows.
+constexpr const char* kCrossingNames[] = {"天文薄明", "航海薄明", "明六ツ・暮六ツ", "常用薄明", "ブルーアワー", "ゴールデンアワー"};
+static_assert(std::size(kCrossingNames) == almanac::kCrossingAltitudes.size());
+
+// Angles: two decimals, rounded half away from zero (formatNumber never writes "-0.00").
+Json angle(double degrees)
+{
+    return Json::number(formatNumber(degrees, "0.00"));
+}
+
+Json azimuth(double degrees)
+{
+    double folded = std::fmod(degrees, 360.0);
+    if (folded < 0) {
+        folded += 360;
+    }
+    const std::string text = formatNumber(folded, "0.00");
+    return Json::number(text == "360.00" ? "0.00" : text);
+}
+
+// The crossings' altitudes as the almanac defines them, to four decimals: -18.0, -7.3611.
+Json crossingAltitude(double degrees)
+{
+    std::string text = formatNumber(degrees, "0.0000");
+    while (text.back() == '0' && text[text.size() - 2] != '.') {
+        text.pop_back();
+    }
+    return Json::number(text);
+}
+
+// A moment as an ISO 8601 date-time in JST, on the JST date it falls on, seconds cut as the
+// main window cuts them.
+std::string isoDateTime(const CivilDate& date, double hours)
+{
+    const almanac::ClockTime t = almanac::toClockTime(date, hours);
+    return (period::isoDate(t.date) + QStringLiteral("T%1:%2:%3+09:00")
+                                          .arg(t.hour, 2, 10, QLatin1Char('0'))
+                                          .arg(t.minute, 2, 10, QLatin1Char('0'))
+                                          .arg(t.second, 2, 10, QLatin1Char('0')))
+        .toStdString();
+}
+
+Json moment(const CivilDate& date, const std::optional<double>& hours)
+{
+    return hours ? Json::string(isoDateTime(date, *hours)) : Json::null();
+}
+
+Json riseSetJson(const CivilDate& date, const std::optional<almanac::RiseSet>& event)
+{
+    if (!event) {
+        return Json::null();
+    }
+    Json json = Json::object();
+    json.add("time", Json::string(isoDateTime(date, event->hours)))
+        .add("azimuth", azimuth(event->azimuth))
+        .add("full_search", Json::boolean(event->foundByFullSearch));
+    return json;
+}
+
+Json inputJson(const Location& location, const almanac::SunDay& day)
+{
+    const WindowInputs texts = windowInputs(location, day.date);
+    Json json = Json::object();
+    json.add("lon", Json::string(texts[0]))
+        .add("lat", Json::string(texts[1]))
+        .add("year", Json::string(texts[2]))
+        .add("month", Json::string(texts[3]))
+        .add("day", Json::string(texts[4]))
+        .add("elevation_m", Json::number(numberText(day.observer.elevationM)));
+    return json;
+}
+
+Json placeJson(const Location& location)
+{
+    Json json = Json::object();
+    json.add("name", location.placeName ? Json::string(*location.placeName) : Json::null())
+        .add("lon", Json::number(numberText(location.longitude)))
+        .add("lat", Json::number(numberText(location.latitude)));
+    return json;
+}
+
+Json windowJson(const WindowTexts& window)
+{
+    Json json = Json::object();
+    for (const auto& [control, text] : window.fields) {
+        json.add(control, Json::string(text));
+    }
+    Json list = Json::array();
+    for (const std::string& line : window.list) {
+        list.push(Json::string(line));
+    }
+    Json messages = Json::array();
+    for (const std::string& text : window.messages) {
+        messages.push(Json::string(text));
+    }
+    json.add("list", std::move(list)).add("messages", std::move(messages));
+    return json;
+}
+
+Json transitJson(const almanac::SunDay& day)
+{
+    Json json = Json::object();
+    json.add("time", Json::string(isoDateTime(day.date, day.transit.hours)))
+        .add("altitude", angle(day.transit.altitude))
+        .add("direction", Json::string(day.transit.northOfZenith ? "north" : "south"));
+    return json;
+}
+
+Json polarJson(const almanac::SunDay& day)
+{
+    if (day.polar == almanac::PolarState::None) {
+        return Json::null();
+    }
+    Json json = Json::object();
+    json.add("state", Json::string(day.polar == almanac::PolarState::MidnightSun ? "midnight_sun" : "polar_night"))
+        .add("next_change", day.nextChange ? Json::string(period::isoDate(*day.nextChange).toStdString()) : Json::null());
+    return json;
+}
+
+Json eventsJson(const almanac::SunDay& day)
+{
+    Json events = Json::array();
+    for (std::size_t i = 0; i < day.crossings.size(); ++i) {
+        const almanac::Crossing& c = day.crossings[i];
+        Json event = Json::object();
+        event.add("altitude", crossingAltitude(c.altitude))
+            .add("name", Json::string(kCrossingNames[i]))
+            .add("rising", moment(day.date, c.rising))
+            .add("setting", moment(day.date, c.setting));
+        events.push(std::move(event));
+    }
+    return events;
+}
+
+const QString kNone = QStringLiteral("―");
+
+QString timeText(const CivilDate& date, const std::optional<double>& hours)
+{
+    return hours ? period::clockText(date, *hours) : kNone;
+}
+
+QStringList riseSetRow(const char* name, const CivilDate& date, const std::optional<almanac::RiseSet>& event)
+{
+    if (!event) {
+        return {QString::fromUtf8(name), kNone};
+    }
+    const QString mark = event->foundByFullSearch ? QStringLiteral(" ※") : QString();
+    return {QString::fromUtf8(name), period::clockText(date, event->hours) + mark,
+        QStringLiteral("方位 %1°").arg(period::azimuthText(event->azimuth))};
+}
+
+QString polarText(const almanac::SunDay& day)
+{
+    const QString next = day.nextChange ? period::isoDate(*day.nextChange) : kNone;
+    return day.polar == almanac::PolarState::MidnightSun
+        ? QStringLiteral("白夜：一日中、日が沈みません（次に日が沈む日 %1）\n").arg(next)
+        : QStringLiteral("極夜：一日中、日が昇りません（次に日が昇る日 %1）\n").arg(next);
+}
+
+}  // namespace
+
+WindowInputs windowInputs(const Location& location, const CivilDate& date)
+{
+    return {location.longitudeText, location.latitudeText, std::to_string(date.year), std::to_string(date.month),
+        std::to_string(date.day)};
+}
+
+Json dayJson(const Location& location, const almanac::SunDay& day, const WindowTexts* window)
+{
+    Json json = Json::object();
+    json.add("input", inputJson(location, day))
+        .add("place", placeJson(location))
+        .add("date", Json::string(period::isoDate(day.date).toStdString()));
+    if (window) {
+        json.add("window", windowJson(*window));
+    }
+    json.add("sunrise", riseSetJson(day.date, day.sunrise))
+        .add("sunset", riseSetJson(day.date, day.sunset))
+        .add("transit", transitJson(day))
+        .add("day_length", day.dayLengthHours ? Json::string(period::durationText(*day.dayLengthHours).toStdString())
+                                              : Json::null())
+        .add("polar", polarJson(day))
+        .add("events", eventsJson(day));
+    return json;
+}
+
+QString dayText(const Location& location, const almanac::SunDay& day)
+{
+    QString text = period::placeLine(QString::fromStdString(location.placeName.value_or("")), day.observer) + '\n';
+    text += QStringLiteral("%1（%2）\n").arg(period::isoDate(day.date), period::weekdayName(day.date));
+    if (day.polar != almanac::PolarState::None) {
+        text += polarText(day);
+    }
+
+    QList<QStringList> rows;
+    rows << riseSetRow("日の出", day.date, day.sunrise);
+    rows << QStringList{day.transit.northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中"),
+        period::clockText(day.date, day.transit.hours), QStringLiteral("高度 %1°").arg(period::angleText(day.transit.altitude))};
+    rows << riseSetRow("日の入り", day.date, day.sunset);
+    rows << QStringList{QStringLiteral("昼の長さ"), day.dayLengthHours ? period::durationText(*day.dayLengthHours) : kNone};
+    text += alignedColumns(rows, {Align::Left, Align::Right, Align::Left});
+
+    QList<QStringList> crossings{{QString(), QStringLiteral("朝"), QStringLiteral("夕")}};
+    for (std::size_t i = 0; i < day.crossings.size(); ++i) {
+        crossings << QStringList{QString::fromUtf8(period::kCrossingColumnNames[i].choice),
+            timeText(day.date, day.crossings[i].rising), timeText(day.date, day.crossings[i].setting)};
+    }
+    text += '\n' + alignedColumns(crossings, {Align::Left, Align::Right, Align::Right});
+
+    const bool fullSearch = (day.sunrise && day.sunrise->foundByFullSearch) || (day.sunset && day.sunset->foundByFullSearch);
+    if (fullSearch) {
+        text += '\n' + period::fullSearchFootnote() + '\n';
+    }
+    return text;
+}
+
+}  // namespace horizontab::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+// One day at one place as the command line writes it: the JSON object of `day` (and of each
+// row of `table --format json`) and the short text of `day --format text`.
+
+#include "almanac/SunDay.h"
+#include "cli/Inputs.h"
+#include "cli/Json.h"
+#include "cli/WindowTexts.h"
+
+#include <QString>
+
+namespace horizontab::cli {
+
+// The five texts the main window would be given for this location and date.
+WindowInputs windowInputs(const Location& location, const almanac::CivilDate& date);
+
+// The day's object; "window" only when `window` is given.
+Json dayJson(const Location& location, const almanac::SunDay& day, const WindowTexts* window);
+
+// A few lines in Japanese: the place, the date, sunrise, transit, sunset, the day's length
+// and the six altitude crossings, like the day window.
+QString dayText(const Location& location, const almanac::SunDay& day);
+
+}  // namespace horizontab::cli

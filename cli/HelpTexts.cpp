@@ -1,0 +1,179 @@
+#include "cli/HelpTexts.h"
+
+namespace horizontab::cli {
+
+namespace {
+
+struct Help {
+    const char* command;
+    Phrase text;
+};
+
+const Help kHelp[] = {
+    {"",
+        {R"(使い方: horizontab [サブコマンド [オプション…]]
+
+引数なしで起動すると、ウィンドウを開きます。
+サブコマンドを付けると、結果を標準出力に書いて終了します（画面は使いません）。
+
+サブコマンド:
+  day     ある日の日の出・南中・日の入り、薄明の時刻
+  table   1か月または1年の日ごとの表（二十四節気つき）
+  places  地点の検索
+
+オプション:
+  -h, --help  このヘルプを表示して終了します
+  --version   バージョンを表示して終了します
+
+各サブコマンドの使い方は horizontab day --help のように表示できます。
+時刻はすべて日本標準時です。終了ステータス: 0 成功、2 使い方か入力の誤り、1 その他のエラー。
+)",
+            R"(Usage: horizontab [SUBCOMMAND [OPTION...]]
+
+Without arguments, horizontab opens its window.
+With a subcommand it writes the result to standard output and exits, without a display.
+
+Subcommands:
+  day     sunrise, transit, sunset and twilight of one day
+  table   one row per day for a month or a year, with the 24 solar terms
+  places  search the places of Japan by name
+
+Options:
+  -h, --help  show this help and exit
+  --version   show the version and exit
+
+Each subcommand has its own help: horizontab day --help, and so on.
+All times are Japan Standard Time. Exit status: 0 done, 2 bad usage or input, 1 any other error.
+)"}},
+    {"day",
+        {R"(使い方: horizontab day (--place 地点 | --lon 経度 --lat 緯度) --date YYYY-MM-DD
+                      [--elevation M] [--format text|json]
+
+ある場所のある日の太陽: 日の出・南中・日の入りの時刻（日本標準時）と方位・高度、
+昼の長さ、白夜・極夜、薄明などの6つの高度を太陽が通る時刻。
+
+オプション:
+  --place 地点         地点の名前（漢字・かな・ローマ字）。horizontab places で探せます
+  --lon 経度           経度（度、東経が正）。メインウィンドウの欄と同じ書き方（全角数字も可）
+  --lat 緯度           緯度（度、北緯が正）
+  --date YYYY-MM-DD    日付
+  --elevation M        観測者の標高 0〜9000 m（省略時 0）
+  --format text|json   出力形式（省略時 text）。json にはメインウィンドウの表示内容も入ります
+  -h, --help           このヘルプを表示して終了します
+
+例:
+  horizontab day --place 札幌 --date 2025-06-21
+  horizontab day --lon 139.74 --lat 35.66 --date 2024-03-20 --format json
+)",
+            R"(Usage: horizontab day (--place NAME | --lon X --lat Y) --date YYYY-MM-DD
+                      [--elevation M] [--format text|json]
+
+The sun's day at one place: sunrise, transit and sunset in Japan Standard Time with
+their azimuth and altitude, the length of the day, midnight sun and polar night, and
+the moments the sun passes six altitudes of twilight.
+
+Options:
+  --place NAME         a place in Japan by kanji, kana or romaji; see horizontab places
+  --lon X              longitude in degrees, east positive, written as in the main
+                       window's field (full-width digits too)
+  --lat Y              latitude in degrees, north positive
+  --date YYYY-MM-DD    the date
+  --elevation M        the observer's elevation, 0 to 9000 m (default 0)
+  --format text|json   output format (default text); json also holds what the main
+                       window shows for the same inputs
+  -h, --help           show this help and exit
+
+Examples:
+  horizontab day --place sapporo --date 2025-06-21
+  horizontab day --lon 139.74 --lat 35.66 --date 2024-03-20 --format json
+)"}},
+    {"table",
+        {R"(使い方: horizontab table (--place 地点 | --lon 経度 --lat 緯度) --year YYYY [--month M]
+                        [--elevation M] [--format text|csv|json]
+
+1年（または1か月）の日ごとの日の出・南中・日の入り、方位・高度、昼の長さ、二十四節気。
+
+オプション:
+  --place 地点              地点の名前（漢字・かな・ローマ字）
+  --lon 経度                経度（度、東経が正）
+  --lat 緯度                緯度（度、北緯が正）
+  --year YYYY               年（1〜9999）
+  --month M                 月（1〜12）。省略すると1年分
+  --elevation M             観測者の標高 0〜9000 m（省略時 0）
+  --format text|csv|json    出力形式（省略時 text）。csv は年間表ウィンドウの
+                            「CSVで保存…」と同じ内容で、薄明などの列をすべて含みます
+  -h, --help                このヘルプを表示して終了します
+
+例:
+  horizontab table --place 札幌 --year 2025 --format csv > sapporo-2025.csv
+  horizontab table --lon 139.74 --lat 35.66 --year 2024 --month 3
+)",
+            R"(Usage: horizontab table (--place NAME | --lon X --lat Y) --year YYYY [--month M]
+                        [--elevation M] [--format text|csv|json]
+
+One row per day of a year (or a month): sunrise, transit and sunset with their azimuth
+and altitude, the length of the day and the 24 solar terms.
+
+Options:
+  --place NAME              a place in Japan by kanji, kana or romaji
+  --lon X                   longitude in degrees, east positive
+  --lat Y                   latitude in degrees, north positive
+  --year YYYY               the year (1 to 9999)
+  --month M                 the month (1 to 12); the whole year without it
+  --elevation M             the observer's elevation, 0 to 9000 m (default 0)
+  --format text|csv|json    output format (default text); csv is the file the period
+                            table window saves with "CSVで保存…", with every optional
+                            column of twilight
+  -h, --help                show this help and exit
+
+Examples:
+  horizontab table --place sapporo --year 2025 --format csv > sapporo-2025.csv
+  horizontab table --lon 139.74 --lat 35.66 --year 2024 --month 3
+)"}},
+    {"places",
+        {R"(使い方: horizontab places 検索語 [--format text|json]
+
+日本の都道府県庁と市区町村役場の位置を、漢字・かな・ローマ字の名前で探します。
+よく合うものから順に並べます。空白で区切った語はすべてに合うものを探します（例: 北海道 中央区）。
+
+オプション:
+  --format text|json   出力形式（省略時 text）
+  -h, --help           このヘルプを表示して終了します
+
+例:
+  horizontab places 府中
+  horizontab places sapporo --format json
+)",
+            R"(Usage: horizontab places QUERY [--format text|json]
+
+Searches the prefectural and municipal offices of Japan by kanji, kana or romaji,
+best match first. Terms separated by blanks must all match (e.g. "北海道 中央区").
+
+Options:
+  --format text|json   output format (default text)
+  -h, --help           show this help and exit
+
+Examples:
+  horizontab places 府中
+  horizontab places sapporo --format json
+)"}},
+};
+
+}  // namespace
+
+QString helpText(const QString& command, Language language)
+{
+    for (const Help& help : kHelp) {
+        if (command == QLatin1String(help.command)) {
+            return say(language, help.text);
+        }
+    }
+    return {};
+}
+
+QString versionText()
+{
+    return QStringLiteral("horizontab " HORIZONTAB_VERSION "\n");
+}
+
+}  // namespace horizontab::cli

@@ -1,0 +1,137 @@
+#include "cli/Inputs.h"
+
+#include "cli/Phrases.h"
+#include "cli/UsageError.h"
+#include "core/NumberServices.h"
+#include "places/PlaceIndex.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace horizontab::cli {
+
+namespace {
+
+QString optionName(const char* name)
+{
+    return QStringLiteral("--") + QString::fromLatin1(name);
+}
+
+double numberOption(const Options& options, const char* name, Language language)
+{
+    const QString text = options.required(name);
+    const std::optional<double> number = parseNumber(text.toStdString());
+    if (!number || !std::isfinite(*number)) {
+        throw UsageError{say(language, phrases::kNotANumber).arg(optionName(name), text), false};
+    }
+    return *number;
+}
+
+// A whole number from `first` to `last`, or none.
+std::optional<int> wholeNumber(const QString& text, int first, int last)
+{
+    const std::optional<double> number = parseNumber(text.toStdString());
+    if (!number || *number != std::floor(*number) || *number < first || *number > last) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*number);
+}
+
+Location placeLocation(const QString& name, Language language)
+{
+    const std::vector<const places::Place*> best = places::bestMatches(name.toStdString());
+    if (best.empty()) {
+        throw UsageError{say(language, phrases::kNoPlace).arg(name), false};
+    }
+    if (best.size() > 1) {
+        QString message = say(language, phrases::kAmbiguousPlace).arg(name);
+        for (const places::Place* place : best) {
+            message += QStringLiteral("\n  ") + QString::fromStdString(places::qualifiedName(*place));
+        }
+        throw UsageError{message, false};
+    }
+    const places::Place& place = *best.front();
+    Location location;
+    // What the main window writes into its fields when this place is picked from its menu.
+    location.longitudeText = formatNumber(place.lon, "0.0000");
+    location.latitudeText = formatNumber(place.lat, "0.0000");
+    location.placeName = places::qualifiedName(place);
+    location.longitude = textToNumber(location.longitudeText);
+    location.latitude = textToNumber(location.latitudeText);
+    return location;
+}
+
+}  // namespace
+
+Location locationFrom(const Options& options, Language language)
+{
+    const bool byName = options.isSet("place");
+    const bool byCoordinates = options.isSet("lon") || options.isSet("lat");
+    if (byName == byCoordinates) {
+        throw UsageError{say(language, phrases::kPlaceOrCoordinates)};
+    }
+    if (byName) {
+        return placeLocation(options.value("place"), language);
+    }
+    Location location;
+    location.longitude = numberOption(options, "lon", language);
+    location.latitude = numberOption(options, "lat", language);
+    location.longitudeText = options.value("lon").toStdString();
+    location.latitudeText = options.value("lat").toStdString();
+    return location;
+}
+
+double elevationFrom(const Options& options, Language language)
+{
+    return options.isSet("elevation") ? numberOption(options, "elevation", language) : 0.0;
+}
+
+almanac::CivilDate dateFrom(const Options& options, Language language)
+{
+    static const QRegularExpression kIsoDate(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+    const QString text = options.required("date");
+    const QRegularExpressionMatch match = kIsoDate.match(text);
+    const almanac::CivilDate date = match.hasMatch()
+        ? almanac::CivilDate{match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()}
+        : almanac::CivilDate{0, 0, 0};
+    if (!almanac::isValidDate(date)) {
+        throw UsageError{say(language, phrases::kBadDate).arg(text), false};
+    }
+    return date;
+}
+
+int yearFrom(const Options& options, Language language)
+{
+    const QString text = options.required("year");
+    const std::optional<int> year = wholeNumber(text, almanac::kFirstYear, almanac::kLastYear);
+    if (!year) {
+        throw UsageError{say(language, phrases::kBadYear).arg(text), false};
+    }
+    return *year;
+}
+
+std::optional<int> monthFrom(const Options& options, Language language)
+{
+    if (!options.isSet("month")) {
+        return std::nullopt;
+    }
+    const QString text = options.value("month");
+    const std::optional<int> month = wholeNumber(text, 1, 12);
+    if (!month) {
+        throw UsageError{say(language, phrases::kBadMonth).arg(text), false};
+    }
+    return month;
+}
+
+QString almanacMessage(const almanac::AlmanacInputError& error, Language language)
+{
+    for (const Phrase& phrase : phrases::kAlmanacMessages) {
+        if (error.message == phrase.japanese) {
+            return say(language, phrase);
+        }
+    }
+    return QString::fromStdString(error.message);
+}
+
+}  // namespace horizontab::cli

@@ -1,0 +1,41 @@
+#pragma once
+
+// The subcommands' inputs read from their options. Each throws UsageError, in the user's
+// language, for what it cannot take.
+
+#include "almanac/SunDay.h"
+#include "cli/Language.h"
+#include "cli/Options.h"
+
+#include <optional>
+#include <string>
+
+namespace horizontab::cli {
+
+struct Location {
+    // The texts the main window's 経度 and 緯度 fields would hold: as given to --lon and --lat,
+    // or as the window writes a place it picks.
+    std::string longitudeText;
+    std::string latitudeText;
+    std::optional<std::string> placeName;  // "東京都 新宿区" for --place
+    double longitude = 0;  // the texts as numbers, as the calculation reads them
+    double latitude = 0;
+};
+
+// --place NAME, or --lon X and --lat Y. A name must match one best place: several equally
+// good ones are named in the error, so the user can pick one.
+Location locationFrom(const Options& options, Language language);
+
+// --elevation M as a number; 0 when absent. Its range is the almanac's to check.
+double elevationFrom(const Options& options, Language language);
+
+// --date YYYY-MM-DD, a real date of the almanac's years.
+almanac::CivilDate dateFrom(const Options& options, Language language);
+// --year YYYY and the optional --month M.
+int yearFrom(const Options& options, Language language);
+std::optional<int> monthFrom(const Options& options, Language language);
+
+// The almanac's own message for an input it refuses, in the user's language.
+QString almanacMessage(const almanac::AlmanacInputError& error, Language language);
+
+}  // namespace horizontab::cli

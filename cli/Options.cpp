@@ -1,0 +1,77 @@
+#include "cli/Options.h"
+
+#include "cli/Phrases.h"
+#include "cli/UsageError.h"
+
+#include <QRegularExpression>
+
+namespace horizontab::cli {
+
+namespace {
+
+// QCommandLineParser names the option of a parse error in quotes: "Missing value after '--lon'."
+QString quotedName(const QString& errorText)
+{
+    static const QRegularExpression kQuoted(QStringLiteral("'([^']*)'"));
+    return kQuoted.match(errorText).captured(1);
+}
+
+}  // namespace
+
+Options::Options(const QStringList& arguments, std::initializer_list<OptionSpec> specs, Language language)
+    : language_(language)
+{
+    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser_.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    for (const OptionSpec& spec : specs) {
+        parser_.addOption(spec.valueName
+                ? QCommandLineOption(QString::fromLatin1(spec.name), QString(), QString::fromLatin1(spec.valueName))
+                : QCommandLineOption(QString::fromLatin1(spec.name)));
+    }
+    if (parser_.parse(QStringList{QStringLiteral("horizontab")} + arguments)) {
+        return;
+    }
+    const QStringList unknown = parser_.unknownOptionNames();
+    const QString error = parser_.errorText();
+    if (!unknown.isEmpty()) {
+        const QString& name = unknown.first();
+        throw UsageError{say(language_, phrases::kUnknownOption).arg((name.size() == 1 ? "-" : "--") + name)};
+    }
+    if (error.startsWith(QStringLiteral("Missing value"))) {
+        throw UsageError{say(language_, phrases::kMissingValue).arg(quotedName(error))};
+    }
+    if (error.startsWith(QStringLiteral("Unexpected value"))) {
+        throw UsageError{say(language_, phrases::kUnexpectedValue).arg(quotedName(error))};
+    }
+    throw UsageError{error};
+}
+
+QString Options::required(const char* name) const
+{
+    if (!isSet(name)) {
+        throw UsageError{say(language_, phrases::kMissingOption).arg(QStringLiteral("--") + QString::fromLatin1(name))};
+    }
+    return value(name);
+}
+
+QString Options::format(const QStringList& formats) const
+{
+    if (!isSet("format")) {
+        return formats.first();
+    }
+    const QString format = value("format");
+    if (!formats.contains(format)) {
+        throw UsageError{say(language_, phrases::kBadFormat).arg(format, formats.join(QStringLiteral(", ")))};
+    }
+    return format;
+}
+
+void Options::expectNoPositionalArguments() const
+{
+    const QStringList extra = parser_.positionalArguments();
+    if (!extra.isEmpty()) {
+        throw UsageError{say(language_, phrases::kUnexpectedArgument).arg(extra.first())};
+    }
+}
+
+}  // namespace horizontab::cli

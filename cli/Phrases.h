@@ -1,0 +1,42 @@
+#pragma once
+
+// Every message of the command line, in Japanese and English.
+
+#include "cli/Language.h"
+
+namespace horizontab::cli::phrases {
+
+inline constexpr Phrase kUnknownSubcommand{"不明なサブコマンドです: %1", "unknown subcommand: %1"};
+inline constexpr Phrase kUnknownOption{"不明なオプションです: %1", "unknown option: %1"};
+inline constexpr Phrase kMissingValue{"オプション %1 に値がありません", "option %1 needs a value"};
+inline constexpr Phrase kUnexpectedValue{"オプション %1 は値をとりません", "option %1 takes no value"};
+inline constexpr Phrase kUnexpectedArgument{"余分な引数があります: %1", "unexpected argument: %1"};
+inline constexpr Phrase kMissingOption{"%1 を指定してください", "%1 is required"};
+inline constexpr Phrase kPlaceOrCoordinates{
+    "--place か、--lon と --lat の両方を指定してください", "give either --place or both --lon and --lat"};
+inline constexpr Phrase kNotANumber{"%1 の値が数値ではありません: %2", "%1 is not a number: %2"};
+inline constexpr Phrase kBadDate{"日付が正しくありません: %1（YYYY-MM-DD の形で、1年〜9999年の実在する日付を指定してください）",
+    "invalid date: %1 (give a real date of the years 1 to 9999 as YYYY-MM-DD)"};
+inline constexpr Phrase kBadYear{"年が正しくありません: %1（1〜9999）", "invalid year: %1 (1 to 9999)"};
+inline constexpr Phrase kBadMonth{"月が正しくありません: %1（1〜12）", "invalid month: %1 (1 to 12)"};
+inline constexpr Phrase kBadFormat{"出力形式が正しくありません: %1（%2 のどれか）", "unknown format: %1 (one of %2)"};
+inline constexpr Phrase kNoPlace{"該当する地点がありません: %1", "no place matches: %1"};
+inline constexpr Phrase kAmbiguousPlace{"地点が1つに決まりません: %1\n次のどれかを --place に指定してください:",
+    "several places match %1\nname one of these with --place:"};
+inline constexpr Phrase kMissingQuery{"検索する地点の名前を指定してください", "give the name of a place to search for"};
+inline constexpr Phrase kHelpHint{"使い方は horizontab %1--help で表示できます", "Try 'horizontab %1--help' for more information."};
+inline constexpr Phrase kCannotWrite{"結果を書き出せませんでした", "cannot write the result"};
+inline constexpr Phrase kFailed{"計算できませんでした: %1", "the calculation failed: %1"};
+
+// The almanac's messages for inputs it refuses, which it gives in Japanese.
+inline constexpr Phrase kAlmanacMessages[] = {
+    {"日付が正しくありません（1年〜9999年の実在する日付を入力してください）",
+        "invalid date (give a real date of the years 1 to 9999)"},
+    {"経度は-180〜180°の範囲で入力してください", "the longitude must be from -180 to 180 degrees"},
+    {"緯度は-90〜90°の範囲で入力してください", "the latitude must be from -90 to 90 degrees"},
+    {"標高は0〜9000 mの範囲で入力してください", "the elevation must be from 0 to 9000 m"},
+    {"月は1〜12で入力してください", "the month must be from 1 to 12"},
+    {"この日付と場所では太陽の位置を計算できません", "the sun's position cannot be computed for this date and place"},
+};
+
+}  // namespace horizontab::cli::phrases

@@ -1,0 +1,100 @@
+#include "cli/Subcommands.h"
+
+#include "almanac/PeriodTable.h"
+#include "cli/DayReport.h"
+#include "cli/HelpTexts.h"
+#include "cli/Inputs.h"
+#include "cli/Options.h"
+#include "cli/Phrases.h"
+#include "cli/PlacesReport.h"
+#include "cli/TableReport.h"
+#include "cli/UsageError.h"
+#include "cli/WindowTexts.h"
+
+namespace horizontab::cli {
+
+namespace {
+
+const OptionSpec kPlace{"place", "NAME"};
+const OptionSpec kLongitude{"lon", "X"};
+const OptionSpec kLatitude{"lat", "Y"};
+const OptionSpec kElevation{"elevation", "M"};
+const OptionSpec kFormat{"format", "FORMAT"};
+
+CommandOutput help(const char* command, Language language)
+{
+    return {helpText(QString::fromLatin1(command), language).toUtf8(), {}};
+}
+
+QByteArray bytes(const Json& json)
+{
+    return QByteArray::fromStdString(json.text());
+}
+
+}  // namespace
+
+CommandOutput runDay(const QStringList& arguments, Language language)
+{
+    const Options options(arguments, {kPlace, kLongitude, kLatitude, {"date", "YYYY-MM-DD"}, kElevation, kFormat}, language);
+    if (options.helpWanted()) {
+        return help("day", language);
+    }
+    options.expectNoPositionalArguments();
+    const QString format = options.format({QStringLiteral("text"), QStringLiteral("json")});
+    const Location location = locationFrom(options, language);
+    const almanac::CivilDate date = dateFrom(options, language);
+    const double elevation = elevationFrom(options, language);
+
+    const almanac::SunDay day = almanac::computeSunDay({location.longitude, location.latitude, elevation}, date);
+    if (format == QLatin1String("json")) {
+        const WindowTexts window = mainWindowTexts(windowInputs(location, date));
+        return {bytes(dayJson(location, day, &window)), {}};
+    }
+    return {dayText(location, day).toUtf8(), {}};
+}
+
+CommandOutput runTable(const QStringList& arguments, Language language)
+{
+    const Options options(
+        arguments, {kPlace, kLongitude, kLatitude, {"year", "YYYY"}, {"month", "M"}, kElevation, kFormat}, language);
+    if (options.helpWanted()) {
+        return help("table", language);
+    }
+    options.expectNoPositionalArguments();
+    const QString format = options.format({QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")});
+    const Location location = locationFrom(options, language);
+    const almanac::Period period{yearFrom(options, language), monthFrom(options, language)};
+    const double elevation = elevationFrom(options, language);
+
+    almanac::PeriodTable table = almanac::computePeriodTable({location.longitude, location.latitude, elevation}, period);
+    if (format == QLatin1String("csv")) {
+        return {tableCsv(std::move(table)), {}};
+    }
+    if (format == QLatin1String("json")) {
+        return {bytes(tableJson(location, table)), {}};
+    }
+    return {tableText(location, std::move(table)).toUtf8(), {}};
+}
+
+CommandOutput runPlaces(const QStringList& arguments, Language language)
+{
+    const Options options(arguments, {kFormat}, language);
+    if (options.helpWanted()) {
+        return help("places", language);
+    }
+    const QString format = options.format({QStringLiteral("text"), QStringLiteral("json")});
+    // Unquoted words are the blank-separated terms of one query: places 北海道 中央区.
+    const QString query = options.positionalArguments().join(QLatin1Char(' ')).trimmed();
+    if (query.isEmpty()) {
+        throw UsageError{say(language, phrases::kMissingQuery)};
+    }
+
+    const std::vector<places::Match> matches = places::searchPlaces(query.toStdString());
+    if (format == QLatin1String("json")) {
+        return {bytes(placesJson(matches)), {}};
+    }
+    // Nothing found is an answer, not an error; only a person reading the text needs telling.
+    return {placesText(matches).toUtf8(), matches.empty() ? say(language, phrases::kNoPlace).arg(query) : QString()};
+}
+
+}  // namespace horizontab::cli

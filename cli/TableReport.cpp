@@ -1,0 +1,64 @@
+#include "cli/TableReport.h"
+
+#include "cli/DayReport.h"
+#include "cli/TextColumns.h"
+#include "period/PeriodCells.h"
+#include "period/PeriodCsv.h"
+#include "period/PeriodTableModel.h"
+
+namespace horizontab::cli {
+
+QByteArray tableCsv(almanac::PeriodTable table)
+{
+    period::PeriodTableModel model;
+    model.setOptionalColumns(period::kAllOptionalColumns);
+    model.setTable(std::move(table));
+    return period::periodCsv(model);
+}
+
+QString tableText(const Location& location, almanac::PeriodTable table)
+{
+    const almanac::Observer observer = table.observer;
+    const almanac::Period shown = table.period;
+    period::PeriodTableModel model;
+    model.setTable(std::move(table));
+
+    QList<QStringList> rows;
+    QList<Align> align;
+    QStringList header;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        header << model.headerData(column, Qt::Horizontal).toString();
+        const auto alignment = model.data(model.index(0, column), Qt::TextAlignmentRole).value<Qt::Alignment>();
+        align << (alignment & Qt::AlignRight ? Align::Right : Align::Left);
+    }
+    rows << header;
+    bool fullSearch = false;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column) {
+            cells << model.data(model.index(row, column)).toString();
+        }
+        rows << cells;
+        fullSearch = fullSearch || (model.marksOf(row) & period::PeriodTableModel::FullSearchMark);
+    }
+
+    QString text = period::placeLine(QString::fromStdString(location.placeName.value_or("")), observer) + '\n';
+    text += shown.month ? QStringLiteral("%1年%2月\n").arg(shown.year).arg(*shown.month)
+                         : QStringLiteral("%1年\n").arg(shown.year);
+    text += '\n' + alignedColumns(rows, align);
+    if (fullSearch) {
+        text += '\n' + period::fullSearchFootnote() + '\n';
+    }
+    return text;
+}
+
+Json tableJson(const Location& location, const almanac::PeriodTable& table)
+{
+    Json days = Json::array();
+    for (const almanac::PeriodRow& row : table.rows) {
+        days.push(dayJson(location, row.day, nullptr));
+    }
+    return days;
+}
+
+}  // namespace horizontab::cli

@@ -1,0 +1,114 @@
+#include "period/PeriodColumns.h"
+
+namespace horizontab::period {
+
+namespace {
+
+struct FixedColumn {
+    ColumnKind kind;
+    const char* header;
+    const char* definition;
+    std::array<const char*, 2> csv;  // the second may be null
+};
+
+constexpr FixedColumn kFixedColumns[] = {
+    {ColumnKind::Date, "日付", "月/日と曜日", {"日付", "曜日"}},
+    {ColumnKind::Sunrise, "日の出", "太陽の上縁が見かけの地平線に接する時刻（日本標準時、大気差と標高による地平線の伏角を含む）", {"日の出", nullptr}},
+    {ColumnKind::SunriseAzimuth, "方位", "日の出の方位（北から東回り、度）", {"日の出方位", nullptr}},
+    {ColumnKind::Transit, "南中", "太陽の時角が0になる時刻（真の南中、日本標準時）", {"南中", nullptr}},
+    {ColumnKind::TransitAltitude, "高度", "南中時の太陽中心の高度（度、大気差なし）", {"南中高度", nullptr}},
+    {ColumnKind::Sunset, "日の入り", "太陽の上縁が見かけの地平線に接する時刻（日本標準時、大気差と標高による地平線の伏角を含む）", {"日の入り", nullptr}},
+    {ColumnKind::SunsetAzimuth, "方位", "日の入りの方位（北から東回り、度）", {"日の入り方位", nullptr}},
+    {ColumnKind::DayLength, "昼の長さ", "日の出から日の入りまでの時間", {"昼の長さ", nullptr}},
+};
+
+constexpr FixedColumn kTrailingColumns[] = {
+    {ColumnKind::SolarTerm, "節気", "この日に太陽の視黄経が15°の倍数に達する二十四節気と、その時刻（日本標準時）", {"節気", "節気時刻"}},
+    {ColumnKind::Notes, "備考", "白夜・極夜、天頂の北を通る南中（北中）", {"備考", nullptr}},
+};
+
+const FixedColumn& fixedColumn(ColumnKind kind)
+{
+    for (const FixedColumn& c : kFixedColumns) {
+        if (c.kind == kind) {
+            return c;
+        }
+    }
+    for (const FixedColumn& c : kTrailingColumns) {
+        if (c.kind == kind) {
+            return c;
+        }
+    }
+    return kFixedColumns[0];
+}
+
+bool isCrossing(const PeriodColumn& column)
+{
+    return column.kind == ColumnKind::CrossingRising || column.kind == ColumnKind::CrossingSetting;
+}
+
+}  // namespace
+
+const std::array<CrossingColumnNames, 6> kCrossingColumnNames = {{
+    {"astronomical", "天文薄明 (−18°)", "−18°", "天文薄明始め", "天文薄明終わり", "天文薄明始め", "天文薄明終わり"},
+    {"nautical", "航海薄明 (−12°)", "−12°", "航海薄明始め", "航海薄明終わり", "航海薄明始め", "航海薄明終わり"},
+    {"mutsu", "明六ツ・暮六ツ (−7°21′40″)", "−7°21′40″", "明六ツ", "暮六ツ", "明六ツ", "暮六ツ"},
+    {"civil", "常用薄明 (−6°)", "−6°", "常用薄明始め", "常用薄明終わり", "常用薄明始め", "常用薄明終わり"},
+    {"minus4", "高度 −4°", "−4°", "−4°(朝)", "−4°(夕)", "高度-4度(朝)", "高度-4度(夕)"},
+    {"plus6", "高度 +6°", "+6°", "+6°(朝)", "+6°(夕)", "高度+6度(朝)", "高度+6度(夕)"},
+}};
+
+std::vector<PeriodColumn> periodColumns(OptionalColumns optional)
+{
+    std::vector<PeriodColumn> columns;
+    for (const FixedColumn& c : kFixedColumns) {
+        columns.push_back({c.kind});
+    }
+    for (int i = 0; i < static_cast<int>(kCrossingColumnNames.size()); ++i) {
+        if (optional.test(static_cast<std::size_t>(i))) {
+            columns.push_back({ColumnKind::CrossingRising, i});
+            columns.push_back({ColumnKind::CrossingSetting, i});
+        }
+    }
+    for (const FixedColumn& c : kTrailingColumns) {
+        columns.push_back({c.kind});
+    }
+    return columns;
+}
+
+QString columnHeader(const PeriodColumn& column)
+{
+    if (isCrossing(column)) {
+        const CrossingColumnNames& names = kCrossingColumnNames.at(static_cast<std::size_t>(column.crossing));
+        return QString::fromUtf8(column.kind == ColumnKind::CrossingRising ? names.morning : names.evening);
+    }
+    return QString::fromUtf8(fixedColumn(column.kind).header);
+}
+
+QString columnDefinition(const PeriodColumn& column)
+{
+    if (isCrossing(column)) {
+        const CrossingColumnNames& names = kCrossingColumnNames.at(static_cast<std::size_t>(column.crossing));
+        return QStringLiteral("太陽中心の高度が%1を%2時刻（日本標準時、大気差なし）")
+            .arg(QString::fromUtf8(names.altitude),
+                column.kind == ColumnKind::CrossingRising ? QStringLiteral("上に越える") : QStringLiteral("下に越える"));
+    }
+    return QString::fromUtf8(fixedColumn(column.kind).definition);
+}
+
+QStringList csvHeaders(const PeriodColumn& column)
+{
+    if (isCrossing(column)) {
+        const CrossingColumnNames& names = kCrossingColumnNames.at(static_cast<std::size_t>(column.crossing));
+        return {QString::fromUtf8(column.kind == ColumnKind::CrossingRising ? names.morningCsv : names.eveningCsv)};
+    }
+    QStringList headers;
+    for (const char* h : fixedColumn(column.kind).csv) {
+        if (h) {
+            headers << QString::fromUtf8(h);
+        }
+    }
+    return headers;
+}
+
+}  // namespace horizontab::period

@@ -1,0 +1,260 @@
+#include "almanac/DayScan.h"
+#include "almanac/SunDay.h"
+#include "almanac/SunModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace horizontab::almanac {
+namespace {
+
+const Observer kTokyo{139.74, 35.66, 0};
+const Observer kFar72North{139.74, 72, 0};
+
+struct DayCase {
+    const char* name;
+    Observer observer;
+    CivilDate date;
+    PolarState polar;
+    bool sunrise;  // expected to exist
+    bool sunset;
+    bool sunsetByFullSearch;
+    bool northOfZenith;
+    double sunriseAzimuthNear;  // degrees, within 1; 0 when there is no sunrise
+};
+
+// An ordinary day, the equinox, both solstices, the day the main window finds no sunset at
+// 72 N, polar day and night, the southern hemisphere and a culmination north of the zenith.
+const DayCase kDays[] = {
+    {"ordinary_tokyo", kTokyo, {2024, 5, 15}, PolarState::None, true, true, false, false, 65.9},
+    {"equinox_tokyo", kTokyo, {2024, 3, 20}, PolarState::None, true, true, false, false, 89.5},
+    {"june_solstice_tokyo", kTokyo, {2024, 6, 21}, PolarState::None, true, true, false, false, 60.0},
+    {"december_solstice_tokyo", kTokyo, {2024, 12, 21}, PolarState::None, true, true, false, false, 118.2},
+    {"main_window_finds_no_sunset", kFar72North, {2024, 5, 7}, PolarState::None, true, true, true, false, 11.3},
+    {"midnight_sun", kFar72North, {2024, 6, 21}, PolarState::MidnightSun, false, false, false, false, 0},
+    {"polar_night", kFar72North, {2024, 12, 21}, PolarState::PolarNight, false, false, false, false, 0},
+    {"sydney_winter", {151.2093, -33.8688, 0}, {2024, 6, 21}, PolarState::None, true, true, false, true, 62.0},
+    {"singapore_north_of_zenith", {103.8198, 1.3521, 0}, {2024, 6, 21}, PolarState::None, true, true, false, true, 66.5},
+    {"south_pole_midwinter", {0, -90, 0}, {2024, 6, 21}, PolarState::PolarNight, false, false, false, true, 0},
+};
+
+class SunDayTable : public ::testing::TestWithParam<DayCase> {};
+
+TEST_P(SunDayTable, EventsAndPolarStateOfTheDay)
+{
+    const DayCase& c = GetParam();
+    const SunDay day = computeSunDay(c.observer, c.date);
+
+    EXPECT_EQ(day.polar, c.polar);
+    ASSERT_EQ(day.sunrise.has_value(), c.sunrise);
+    ASSERT_EQ(day.sunset.has_value(), c.sunset);
+    EXPECT_EQ(day.transit.northOfZenith, c.northOfZenith);
+    EXPECT_NEAR(day.dayEnd - day.dayStart, 24, 1e-9);
+    EXPECT_GT(day.transit.hours, day.dayStart + 11.5);
+    EXPECT_LT(day.transit.hours, day.dayEnd - 11.5);
+    if (c.sunrise) {
+        EXPECT_NEAR(day.sunrise->azimuth, c.sunriseAzimuthNear, 1);
+        EXPECT_FALSE(day.sunrise->foundByFullSearch);
+    }
+    if (c.sunset) {
+        EXPECT_EQ(day.sunset->foundByFullSearch, c.sunsetByFullSearch);
+    }
+    if (c.sunrise && c.sunset) {
+        ASSERT_TRUE(day.dayLengthHours.has_value());
+        EXPECT_DOUBLE_EQ(*day.dayLengthHours, day.sunset->hours - day.sunrise->hours);
+        // Away from the polar circles the day's change of declination hardly breaks the
+        // symmetry about the meridian (near them the sun grazes the horizon, and it does).
+        if (std::fabs(c.observer.latitude) < 60) {
+            EXPECT_NEAR((day.sunrise->hours + day.sunset->hours) / 2, day.transit.hours, 0.05);
+            EXPECT_NEAR(day.sunset->azimuth, 360 - day.sunrise->azimuth, 0.5);
+        }
+    } else {
+        EXPECT_FALSE(day.dayLengthHours.has_value());
+    }
+    EXPECT_EQ(day.nextChange.has_value(), c.polar != PolarState::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, SunDayTable, ::testing::ValuesIn(kDays),
+    [](const ::testing::TestParamInfo<DayCase>& info) { return std::string(info.param.name); });
+
+TEST(SunDay, TransitAltitudeIsNinetyLessTheZenithDistanceOfTheDeclination)
+{
+    for (const Observer& o : {kTokyo, Observer{151.2093, -33.8688, 0}, Observer{103.8198, 1.3521, 0}}) {
+        const SunDay day = computeSunDay(o, {2024, 6, 21});
+        SunModel model(o, {2024, 6, 21});
+        const SunSample s = model.at(day.transit.hours);
+        EXPECT_NEAR(wrapTo180(s.hourAngle), 0, 1e-6);
+        EXPECT_NEAR(day.transit.altitude, 90 - std::fabs(o.latitude - s.declination), 1e-6);
+    }
+}
+
+// The next change of a polar day is the first later day whose own computation has the
+// event, and the day before it has none.
+TEST(SunDay, NextChangeIsTheFirstDayWithASunsetOrSunriseAgain)
+{
+    const struct {
+        Observer observer;
+        CivilDate date;
+        bool wantsSunset;
+    } cases[] = {
+        {kFar72North, {2024, 6, 21}, true},
+        {kFar72North, {2024, 12, 21}, false},
+        {{18.9553, 69.6492, 0}, {2024, 6, 1}, true},
+        {{166.67, -77.85, 0}, {2024, 12, 1}, true},  // the Antarctic summer
+        {{0, 90, 0}, {2024, 4, 1}, true},             // the pole: one sunset a year
+    };
+    for (const auto& c : cases) {
+        const SunDay day = computeSunDay(c.observer, c.date);
+        ASSERT_TRUE(day.nextChange.has_value()) << c.observer.latitude;
+        const SunDay changed = computeSunDay(c.observer, *day.nextChange);
+        const SunDay before = computeSunDay(c.observer, addDays(*day.nextChange, -1));
+        EXPECT_TRUE(c.wantsSunset ? changed.sunset.has_value() : changed.sunrise.has_value());
+        EXPECT_FALSE(c.wantsSunset ? before.sunset.has_value() : before.sunrise.has_value());
+        EXPECT_NE(before.polar, PolarState::None);
+    }
+}
+
+TEST(SunDay, CrossingsSayWhyTheyHaveNoTime)
+{
+    const SunDay london = computeSunDay({-0.1276, 51.5072, 0}, {2024, 6, 21});
+    EXPECT_EQ(london.crossings[0].risingReason, NoCrossing::AlwaysAbove);  // no astronomical night
+    EXPECT_EQ(london.crossings[0].settingReason, NoCrossing::AlwaysAbove);
+    EXPECT_TRUE(london.crossings[1].rising.has_value());
+
+    const SunDay night = computeSunDay(kFar72North, {2024, 12, 21});
+    EXPECT_EQ(night.crossings[5].risingReason, NoCrossing::AlwaysBelow);
+    EXPECT_EQ(night.crossings[4].settingReason, NoCrossing::AlwaysBelow);
+    EXPECT_TRUE(night.crossings[0].rising.has_value());
+
+    // At 60 N in late April the sun reaches -18 degrees once, just after the day has begun,
+    // and sinks below it again only after the day's end.
+    const SunDay spring = computeSunDay({139.74, 60, 0}, {2024, 4, 21});
+    EXPECT_TRUE(spring.crossings[0].rising.has_value());
+    EXPECT_EQ(spring.crossings[0].settingReason, NoCrossing::NotWithinThisDay);
+
+    for (const Crossing& c : computeSunDay(kTokyo, {2024, 3, 20}).crossings) {
+        ASSERT_TRUE(c.rising && c.setting) << c.altitude;
+        EXPECT_EQ(c.risingReason, NoCrossing::None);
+    }
+}
+
+TEST(SunDay, ASunriseBeforeTheDateStartsIsWrittenWithItsOwnDate)
+{
+    // At 66 N on 12 June the sun rises again a few minutes before midnight JST.
+    const SunDay day = computeSunDay({139.74, 66, 0}, {2024, 6, 12});
+    ASSERT_TRUE(day.sunrise.has_value());
+    EXPECT_LT(day.sunrise->hours, 0);
+    EXPECT_GE(day.sunrise->hours, day.dayStart);
+    EXPECT_TRUE(day.sunrise->foundByFullSearch);
+    EXPECT_EQ(toClockTime(day.date, day.sunrise->hours).date, (CivilDate{2024, 6, 11}));
+    EXPECT_FALSE(day.sunset.has_value());
+    EXPECT_EQ(day.polar, PolarState::None);
+}
+
+// The full search's times lie within 0.01 s of where the core's own altitude crosses the
+// level: just before, the sun is on one side of it, just after on the other.
+TEST(SunDay, FullSearchTimesBracketTheCoresCrossingWithinAHundredthOfASecond)
+{
+    const double half = 0.005 / 3600;
+    const struct {
+        Observer observer;
+        CivilDate date;
+    } cases[] = {{{138.7274, 35.3606, 3776}, {2024, 1, 1}}, {kFar72North, {2024, 5, 7}}, {{-70.1, -54.8, 1200}, {2031, 9, 3}}};
+    for (const auto& c : cases) {
+        const SunDay day = computeSunDay(c.observer, c.date);
+        SunModel model(c.observer, c.date);
+        const double dip = 1.76 / 60 * std::sqrt(c.observer.elevationM);
+        const auto above = [&](double t, double level, bool horizon) {
+            const SunSample s = model.at(t);
+            return s.altitude - (horizon ? s.horizonAltitude - dip : level);
+        };
+        const auto expectCrossing = [&](std::optional<double> t, double level, bool horizon, bool rising) {
+            ASSERT_TRUE(t.has_value());
+            EXPECT_EQ(above(*t - half, level, horizon) < 0, rising) << level;
+            EXPECT_EQ(above(*t + half, level, horizon) > 0, rising) << level;
+        };
+        ASSERT_TRUE(day.sunset.has_value());
+        ASSERT_TRUE(day.sunset->foundByFullSearch);
+        expectCrossing(day.sunset->hours, 0, true, false);
+        if (c.observer.elevationM > 0) {
+            expectCrossing(day.sunrise->hours, 0, true, true);
+        }
+        for (const Crossing& crossing : day.crossings) {
+            if (crossing.rising) {
+                expectCrossing(crossing.rising, crossing.altitude, false, true);
+            }
+            if (crossing.setting) {
+                expectCrossing(crossing.setting, crossing.altitude, false, false);
+            }
+        }
+    }
+}
+
+TEST(SunDay, ElevationLowersTheRiseSetAltitudeByTheDipOfTheHorizon)
+{
+    const Observer sea{138.7274, 35.3606, 0};
+    const Observer summit{138.7274, 35.3606, 3776};
+    const SunDay low = computeSunDay(sea, {2024, 1, 1});
+    const SunDay high = computeSunDay(summit, {2024, 1, 1});
+    const double dip = 1.76 / 60 * std::sqrt(3776.0);  // 1.80 degrees
+    EXPECT_NEAR(low.riseSetAltitude - high.riseSetAltitude, dip, 1e-12);
+    // The sun rises about nine minutes earlier and sets as much later on the summit.
+    EXPECT_NEAR((low.sunrise->hours - high.sunrise->hours) * 60, 9, 2);
+    EXPECT_NEAR((high.sunset->hours - low.sunset->hours) * 60, 9, 2);
+    EXPECT_TRUE(high.sunrise->foundByFullSearch);
+    EXPECT_FALSE(low.sunrise->foundByFullSearch);
+    // The twilight altitudes belong to the sun, not to the horizon.
+    EXPECT_DOUBLE_EQ(*low.crossings[0].rising, *high.crossings[0].rising);
+}
+
+TEST(SunDay, InputsOutOfRangeGiveAMessageInsteadOfValues)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        Observer observer;
+        CivilDate date;
+        const char* message;
+    } cases[] = {
+        {{139.74, 35.66, 9000.5}, {2024, 1, 1}, "標高は0〜9000 mの範囲で入力してください"},
+        {{139.74, 35.66, -1}, {2024, 1, 1}, "標高は0〜9000 mの範囲で入力してください"},
+        {{139.74, 35.66, nan}, {2024, 1, 1}, "標高は0〜9000 mの範囲で入力してください"},
+        {{139.74, 90.5, 0}, {2024, 1, 1}, "緯度は-90〜90°の範囲で入力してください"},
+        {{139.74, nan, 0}, {2024, 1, 1}, "緯度は-90〜90°の範囲で入力してください"},
+        {{inf, 35.66, 0}, {2024, 1, 1}, "経度は-180〜180°の範囲で入力してください"},
+        {{139.74, 35.66, 0}, {2023, 2, 29}, "日付が正しくありません（1年〜9999年の実在する日付を入力してください）"},
+        {{139.74, 35.66, 0}, {10000, 1, 1}, "日付が正しくありません（1年〜9999年の実在する日付を入力してください）"},
+    };
+    for (const auto& c : cases) {
+        try {
+            computeSunDay(c.observer, c.date);
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const AlmanacInputError& e) {
+            EXPECT_EQ(e.message, c.message);
+        }
+        EXPECT_THROW(SunTrack(c.observer, c.date), AlmanacInputError);
+    }
+    // 9000 m itself and the poles are inside the range.
+    EXPECT_NO_THROW(computeSunDay({139.74, 35.66, 9000}, {2024, 1, 1}));
+    EXPECT_NO_THROW(computeSunDay({-180, -90, 0}, {1, 1, 1}));
+    EXPECT_NO_THROW(computeSunDay({180, 90, 0}, {9999, 12, 31}));
+}
+
+TEST(SunTrack, FollowsTheSameSunAsTheDay)
+{
+    const SunDay day = computeSunDay(kTokyo, {2024, 3, 20});
+    SunTrack track(kTokyo, {2024, 3, 20});
+    const SunPoint noon = track.at(day.transit.hours);
+    EXPECT_NEAR(noon.altitude, day.transit.altitude, 1e-6);
+    EXPECT_NEAR(noon.azimuth, 180, 1e-4);
+    const SunPoint rise = track.at(day.sunrise->hours);
+    EXPECT_NEAR(rise.azimuth, day.sunrise->azimuth, 1e-3);
+    EXPECT_NEAR(rise.altitude, day.riseSetAltitude, 0.001);
+}
+
+}  // namespace
+}  // namespace horizontab::almanac

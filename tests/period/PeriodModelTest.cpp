@@ -1,0 +1,138 @@
+#include "period/PeriodCells.h"
+#include "period/PeriodTableModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+namespace horizontab::period {
+namespace {
+
+using almanac::CivilDate;
+using almanac::Observer;
+using almanac::Period;
+
+const Observer kTokyo{139.74, 35.66, 0};
+const Observer kTromso{18.96, 69.65, 0};
+
+QStringList tableHeaders(const PeriodTableModel& model)
+{
+    QStringList headers;
+    for (int c = 0; c < model.columnCount(); ++c) {
+        headers << model.headerData(c, Qt::Horizontal).toString();
+    }
+    return headers;
+}
+
+QString cell(const PeriodTableModel& model, int row, const QString& header)
+{
+    const int column = static_cast<int>(tableHeaders(model).indexOf(header));
+    return model.data(model.index(row, column)).toString();
+}
+
+TEST(PeriodTableModel, HeadersInTheWindowAndInTheCsv)
+{
+    PeriodTableModel model;
+    model.setTable(almanac::computePeriodTable(kTokyo, Period{2024, 3}));
+    EXPECT_EQ(tableHeaders(model), QStringList({"日付", "日の出", "方位", "南中", "高度", "日の入り", "方位", "昼の長さ", "節気", "備考"}));
+    EXPECT_EQ(model.csvHeader(), QStringList({"日付", "曜日", "日の出", "日の出方位", "南中", "南中高度", "日の入り",
+                                     "日の入り方位", "昼の長さ", "節気", "節気時刻", "備考"}));
+
+    OptionalColumns twilight;
+    twilight.set(0).set(2);  // 天文薄明 and 明六ツ・暮六ツ
+    model.setOptionalColumns(twilight);
+    EXPECT_EQ(tableHeaders(model).mid(8), QStringList({"天文薄明始め", "天文薄明終わり", "明六ツ", "暮六ツ", "節気", "備考"}));
+
+    model.setOptionalColumns(kAllOptionalColumns);
+    EXPECT_EQ(model.columnCount(), 22);
+    EXPECT_EQ(model.csvHeader().mid(9, 12),
+        QStringList({"天文薄明始め", "天文薄明終わり", "航海薄明始め", "航海薄明終わり", "明六ツ", "暮六ツ", "常用薄明始め",
+            "常用薄明終わり", "高度-4度(朝)", "高度-4度(夕)", "高度+6度(朝)", "高度+6度(夕)"}));
+    EXPECT_EQ(model.csvHeader().size(), model.csvRecord(0).size());
+    EXPECT_EQ(model.csvHeader().removeDuplicates(), 0);
+    EXPECT_FALSE(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
+}
+
+TEST(PeriodTableModel, MarksTodayTheSolarTermsAndPolarDayAndNight)
+{
+    PeriodTableModel model;
+    model.setTable(almanac::computePeriodTable(kTromso, Period{2024, std::nullopt}));
+    model.setToday(CivilDate{2024, 3, 20});
+    const auto marksOn = [&](int month, int day) {
+        const int row = model.rowOf(CivilDate{2024, month, day});
+        return model.data(model.index(row, 0), PeriodTableModel::RowMarksRole).toInt();
+    };
+    EXPECT_EQ(marksOn(3, 20), PeriodTableModel::TodayMark | PeriodTableModel::SolarTermMark);  // 春分
+    EXPECT_EQ(marksOn(3, 21), 0);
+    EXPECT_EQ(marksOn(6, 22), PeriodTableModel::MidnightSunMark);
+    EXPECT_EQ(marksOn(6, 21), PeriodTableModel::MidnightSunMark | PeriodTableModel::SolarTermMark);  // 夏至
+    EXPECT_EQ(marksOn(12, 21), PeriodTableModel::PolarNightMark | PeriodTableModel::SolarTermMark);  // 冬至
+    EXPECT_EQ(cell(model, model.rowOf({2024, 6, 21}), "備考"), "白夜");
+    EXPECT_EQ(cell(model, model.rowOf({2024, 12, 21}), "備考"), "極夜");
+    EXPECT_EQ(cell(model, model.rowOf({2024, 12, 21}), "日の出"), "");
+    EXPECT_EQ(cell(model, model.rowOf({2024, 6, 21}), "節気"), "夏至 05:51");
+    EXPECT_TRUE(model.data(model.index(model.rowOf({2024, 6, 21}), 7), Qt::ToolTipRole).toString().startsWith("白夜"));
+
+    // Days the main window's search would not find carry the mark, and their times the ※.
+    int fullSearchRows = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.marksOf(row) & PeriodTableModel::FullSearchMark) {
+            ++fullSearchRows;
+            EXPECT_TRUE(cell(model, row, "日の出").endsWith("※") || cell(model, row, "日の入り").endsWith("※")) << row;
+        }
+    }
+    EXPECT_GT(fullSearchRows, 0);
+
+    model.setToday(std::nullopt);
+    EXPECT_EQ(marksOn(3, 20), PeriodTableModel::SolarTermMark);
+}
+
+TEST(PeriodTableModel, CellsOfAnOrdinaryDay)
+{
+    PeriodTableModel model;
+    model.setTable(almanac::computePeriodTable(kTokyo, Period{2024, 3}));
+    const int row = model.rowOf({2024, 3, 20});
+    EXPECT_EQ(cell(model, row, "日付"), "3/20 (水)");
+    EXPECT_EQ(cell(model, row, "節気"), "春分 12:06");
+    const QRegularExpression clock("^\\d\\d:\\d\\d:\\d\\d$");
+    for (const char* header : {"日の出", "南中", "日の入り", "昼の長さ"}) {
+        EXPECT_TRUE(clock.match(cell(model, row, header)).hasMatch()) << header;
+    }
+    const QRegularExpression angle("^-?\\d+\\.\\d$");
+    EXPECT_TRUE(angle.match(model.data(model.index(row, 2)).toString()).hasMatch());
+    EXPECT_EQ(cell(model, row, "備考"), "");
+}
+
+TEST(PeriodCells, NumbersAndTimes)
+{
+    EXPECT_EQ(angleText(-0.04), "0.0");
+    EXPECT_EQ(angleText(54.55), "54.5");  // the double just below 54.55
+    EXPECT_EQ(angleText(-3.26), "-3.3");
+    EXPECT_EQ(azimuthText(359.96), "0.0");
+    EXPECT_EQ(azimuthText(-90), "270.0");
+    EXPECT_EQ(durationText(12.5), "12:30:00");
+    EXPECT_EQ(durationText(23.99999), "23:59:59");
+    EXPECT_EQ(isoDate({5, 1, 2}), "0005-01-02");
+    EXPECT_EQ(clockText({2024, 3, 20}, 5.5), "05:30:00");
+    EXPECT_EQ(clockText({2024, 3, 20}, 24.25), "3/21 00:15:00");
+    EXPECT_EQ(clockText({2024, 3, 1}, -0.5), "2/29 23:30:00");
+    EXPECT_EQ(weekdayName({2024, 3, 20}), "水");
+    EXPECT_EQ(placeLine("東京", kTokyo), "東京　東経 139.74°　北緯 35.66°　標高 0 m");
+    EXPECT_EQ(placeLine("", Observer{-157.86, -21.5, 12}), "西経 157.86°　南緯 21.5°　標高 12 m");
+}
+
+TEST(PeriodTableModel, CopiedRowsAreTabSeparatedWithTheHeader)
+{
+    PeriodTableModel model;
+    model.setTable(almanac::computePeriodTable(kTokyo, Period{2024, 3}));
+    const QStringList lines = model.tabSeparatedText({4, 19}).split('\n');
+    ASSERT_EQ(lines.size(), 4);  // header, two rows, the empty rest after the last line feed
+    EXPECT_EQ(lines[0], tableHeaders(model).join('\t'));
+    EXPECT_TRUE(lines[1].startsWith("3/5 (火)\t"));
+    EXPECT_TRUE(lines[2].startsWith("3/20 (水)\t"));
+    EXPECT_EQ(lines[2].split('\t').size(), model.columnCount());
+    EXPECT_EQ(lines[3], "");
+}
+
+}  // namespace
+}  // namespace horizontab::period

@@ -1,0 +1,252 @@
+#include "period/PeriodCsv.h"
+#include "period/PeriodTableModel.h"
+#include "print/PrinterChooser.h"
+#include "ui/Fonts.h"
+#include "ui/MessageService.h"
+#include "ui/period/PeriodTableWindow.h"
+#include "ui/period/YearChart.h"
+
+#include "PdfTools.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+using namespace horizontab;
+using namespace horizontab::period;
+
+namespace {
+
+class RecordingMessages : public MessageService {
+public:
+    MessageAnswer show(const Message& message, QWidget*) override
+    {
+        shown.push_back(message);
+        return MessageAnswer::Ok;
+    }
+    std::vector<Message> shown;
+};
+
+class PdfPrinterChooser : public PrinterChooser {
+public:
+    explicit PdfPrinterChooser(const QString& path)
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+    }
+    QPrinter* choosePrinter(QWidget*) override { return &printer; }
+    QPrinter printer{QPrinter::HighResolution};
+};
+
+const PeriodPlace kTokyo{139.74, 35.66, QStringLiteral("東京")};
+
+}  // namespace
+
+class PeriodTableWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QWidget> owner_;
+    RecordingMessages messages_;
+    QTemporaryDir dir_;
+
+    PeriodTableWindow* open(const PeriodPlace& place = kTokyo, int year = 2024)
+    {
+        PeriodTableWindow* window = openPeriodTableWindow(*owner_, place, year, messages_);
+        if (!QTest::qWaitFor([&] { return !window->isComputing(); }, 10000)) {
+            qFatal("the computation did not end");
+        }
+        return window;
+    }
+
+    template <typename T>
+    T* control(QWidget* window, const char* name)
+    {
+        auto* widget = window->findChild<T*>(QString::fromUtf8(name));
+        if (!widget) {
+            qFatal("no control %s", name);
+        }
+        return widget;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        registerJapaneseFontSubstitutes();
+        QApplication::setFont(japaneseGothic(kDefaultPointSize));
+        QVERIFY(dir_.isValid());
+    }
+
+    void init()
+    {
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "horizontab", "horizontab").clear();
+        owner_ = std::make_unique<QWidget>();
+        messages_.shown.clear();
+    }
+
+    void cleanup() { owner_.reset(); }
+
+    void opensOnceAsItsOwnWindowForThePlace()
+    {
+        QVERIFY(!owner_->findChild<PeriodTableWindow*>());
+        PeriodTableWindow* window = open();
+        QCOMPARE(window->objectName(), QStringLiteral("PeriodTableWindow"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("年間表"));
+        QVERIFY(window->isWindow());
+        QVERIFY(window->isVisible());
+        QCOMPARE(control<QLabel>(window, "placeLabel")->text(), QStringLiteral("東京　東経 139.74°　北緯 35.66°　標高 0 m"));
+        QCOMPARE(window->model().rowCount(), 366);
+        QCOMPARE(window->yearTable()->rows.size(), 366u);
+
+        // Opening again brings the same window forward with the new place.
+        PeriodTableWindow* again = open(PeriodPlace{135.5, 34.7, QString()});
+        QCOMPARE(again, window);
+        QCOMPARE(owner_->findChildren<PeriodTableWindow*>().size(), 1);
+        QCOMPARE(window->model().table().observer.longitude, 135.5);
+        QVERIFY(control<QLabel>(window, "placeLabel")->text().startsWith(QStringLiteral("東経 135.5°")));
+    }
+
+    void aMonthIsTakenFromTheYearAndTheYearChangesWithTheSpinBox()
+    {
+        PeriodTableWindow* window = open();
+        window->setMonth(2);
+        QVERIFY(!window->isComputing());
+        QCOMPARE(window->model().rowCount(), 29);
+        QCOMPARE(window->model().table().period, (almanac::Period{2024, 2}));
+
+        window->setYear(2023);
+        QVERIFY(QTest::qWaitFor([&] { return !window->isComputing(); }, 10000));
+        QCOMPARE(window->model().rowCount(), 28);
+        window->setMonth(std::nullopt);
+        QCOMPARE(window->model().rowCount(), 365);
+
+        window->setElevation(3776);
+        QVERIFY(QTest::qWaitFor([&] { return !window->isComputing(); }, 10000));
+        QCOMPARE(window->model().table().observer.elevationM, 3776.0);
+        QVERIFY(control<QLabel>(window, "placeLabel")->text().endsWith(QStringLiteral("標高 3776 m")));
+        QVERIFY(control<QProgressBar>(window, "progressBar")->isHidden());
+    }
+
+    void ctrlCCopiesTheSelectedRowsWithTheHeader()
+    {
+        PeriodTableWindow* window = open();
+        window->setMonth(3);
+        auto* table = control<QTableView>(window, "periodTable");
+        table->selectRow(19);
+        table->selectionModel()->select(table->model()->index(4, 0),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        table->setFocus();
+        QTest::keySequence(table, QKeySequence::Copy);
+        const QString copied = QApplication::clipboard()->text();
+        QCOMPARE(copied, window->model().tabSeparatedText({4, 19}));
+        QVERIFY(copied.startsWith(QStringLiteral("日付\t日の出\t方位\t")));
+    }
+
+    void optionalColumnsAreRememberedForTheNextWindow()
+    {
+        PeriodTableWindow* window = open();
+        control<QCheckBox>(window, "optionalColumn_civil")->setChecked(true);
+        control<QCheckBox>(window, "optionalColumn_mutsu")->setChecked(true);
+        QCOMPARE(window->model().columnCount(), 14);
+        QCOMPARE(window->model().headerData(8, Qt::Horizontal).toString(), QStringLiteral("明六ツ"));
+
+        owner_ = std::make_unique<QWidget>();
+        PeriodTableWindow* next = open();
+        QVERIFY(control<QCheckBox>(next, "optionalColumn_civil")->isChecked());
+        QVERIFY(control<QCheckBox>(next, "optionalColumn_mutsu")->isChecked());
+        QVERIFY(!control<QCheckBox>(next, "optionalColumn_astronomical")->isChecked());
+        QCOMPARE(next->model().optionalColumns(), OptionalColumns().set(2).set(3));
+    }
+
+    void csvIsSavedWhereTheUserChoseAndAFailureIsToldWithoutChange()
+    {
+        PeriodTableWindow* window = open();
+        window->setMonth(3);
+        QString suggested;
+        const QString path = dir_.filePath("march.csv");
+        window->setSavePathChooser([&](const QString&, const QString& s, const QString&) {
+            suggested = s;
+            return path;
+        });
+        window->saveCsv();
+        QVERIFY(suggested.endsWith(QStringLiteral("/日の出入り_東京_2024-03.csv")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), periodCsv(window->model()));
+        QVERIFY(messages_.shown.empty());
+
+        const QString impossible = path + "/inside-a-file.csv";
+        QVERIFY(!window->saveCsvTo(impossible));
+        QCOMPARE(messages_.shown.size(), 1u);
+        QCOMPARE(messages_.shown[0].icon, MessageIcon::Warning);
+        QVERIFY(QString::fromStdString(messages_.shown[0].text).contains(impossible));
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->model().rowCount(), 31);
+    }
+
+    void theChartIsSavedAsPngSvgAndPdf()
+    {
+        PeriodTableWindow* window = open();
+        const struct {
+            const char* name;
+            QByteArray start;
+        } files[] = {{"chart.png", "\x89PNG"}, {"chart.svg", "<?xml"}, {"chart.pdf", "%PDF"}};
+        for (const auto& f : files) {
+            const QString path = dir_.filePath(f.name);
+            QVERIFY(window->saveChartTo(path));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readAll().startsWith(f.start), f.name);
+        }
+        QCOMPARE(fixtures::pdfPageSize(dir_.filePath("chart.pdf")).width() > fixtures::pdfPageSize(dir_.filePath("chart.pdf")).height(), true);
+        QVERIFY(messages_.shown.empty());
+        QVERIFY(!window->saveChartTo(dir_.filePath("chart.bmp")));
+        QCOMPARE(messages_.shown.size(), 1u);
+    }
+
+    void printsOneA4PortraitPageAMonthAndTheChartLandscape()
+    {
+        PeriodTableWindow* window = open();
+        const QString path = dir_.filePath("year.pdf");
+        PdfPrinterChooser chooser(path);
+        window->setPrinterChooser(chooser);
+        window->print();
+        QVERIFY(messages_.shown.empty());
+        QCOMPARE(fixtures::pdfPageCount(path), 13);
+        const QString info = fixtures::runTool("pdfinfo", {"-f", "1", "-l", "13", path});
+        QCOMPARE(info.count(QRegularExpression("Page +\\d+ size: +595(\\.\\d*)? x 84[12](\\.\\d*)? pts")), 12);
+        QVERIFY(info.contains(QRegularExpression("Page +13 size: +84[12](\\.\\d*)? x 595(\\.\\d*)? pts")));
+
+        const QStringList lines = fixtures::pdfTextLines(path);
+        const QString text = lines.join('\n');
+        QVERIFY(text.contains(QStringLiteral("日の出・日の入り 年間表 2024年1月")));
+        QVERIFY(text.contains(QStringLiteral("東京 東経 139.74° 北緯 35.66° 標高 0 m")));
+        QVERIFY(text.contains(QStringLiteral("1 / 13")));
+        QVERIFY(text.contains(QStringLiteral("13 / 13")));
+        QVERIFY(text.contains(QStringLiteral("3/20 (水)")));
+        QVERIFY(text.contains(QStringLiteral("春分 12:06")));
+
+        // A month prints its page and the chart.
+        window->setMonth(6);
+        const QString june = dir_.filePath("june.pdf");
+        chooser.printer.setOutputFileName(june);
+        window->print();
+        QCOMPARE(fixtures::pdfPageCount(june), 2);
+    }
+};
+
+QTEST_MAIN(PeriodTableWindowTest)
+#include "PeriodTableWindowTest.moc"

@@ -1,0 +1,135 @@
+#include "ui/Fonts.h"
+#include "ui/period/YearChart.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+using namespace horizontab;
+using namespace horizontab::period;
+
+namespace {
+
+// Pixels outside the chart's area keep this colour.
+const QRgb kUntouched = qRgba(0, 0, 0, 0);
+constexpr int kBorder = 40;
+
+struct Rendered {
+    QImage image;
+    QRect area;
+};
+
+Rendered render(const almanac::PeriodTable& year, QSize size, int highlightedRow, qreal dpr = 1)
+{
+    Rendered r;
+    r.area = QRect(QPoint(kBorder, kBorder), size);
+    r.image = QImage((size + QSize(2 * kBorder, 2 * kBorder)) * dpr, QImage::Format_ARGB32_Premultiplied);
+    r.image.setDevicePixelRatio(dpr);
+    r.image.fill(kUntouched);
+    QPainter painter(&r.image);
+    YearChartContent content;
+    content.year = &year;
+    content.heading = QStringLiteral("日の出・南中・日の入り　2024年　見出しの長さを確かめるための、とても長い場所の名前");
+    content.today = almanac::CivilDate{2024, 3, 20};
+    content.highlightedRow = highlightedRow;
+    paintYearChart(painter, QRectF(r.area), content);
+    return r;
+}
+
+// Device pixels outside the area that were painted.
+int pixelsOutside(const Rendered& r)
+{
+    const qreal dpr = r.image.devicePixelRatio();
+    const QRect inside(QPoint(qFloor(r.area.left() * dpr), qFloor(r.area.top() * dpr)),
+        QPoint(qCeil((r.area.right() + 1) * dpr) - 1, qCeil((r.area.bottom() + 1) * dpr) - 1));
+    int count = 0;
+    for (int y = 0; y < r.image.height(); ++y) {
+        for (int x = 0; x < r.image.width(); ++x) {
+            if (!inside.contains(x, y) && r.image.pixel(x, y) != kUntouched) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+class YearChartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        registerJapaneseFontSubstitutes();
+        QApplication::setFont(japaneseGothic(kDefaultPointSize));
+    }
+
+    void drawsNothingOutsideItsArea_data()
+    {
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("highlightedRow");
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("tokyo") << 139.74 << 35.66 << kYearChartSize.toSize() << -1 << 1.0;
+        QTest::newRow("tokyo_read_out_first_day") << 139.74 << 35.66 << kYearChartSize.toSize() << 0 << 1.0;
+        QTest::newRow("tokyo_read_out_last_day_smallest") << 139.74 << 35.66 << QSize(640, 420) << 365 << 1.0;
+        QTest::newRow("tokyo_hidpi") << 139.74 << 35.66 << QSize(900, 600) << 200 << 2.0;
+        QTest::newRow("tromso_polar_day_and_night") << 18.96 << 69.65 << kYearChartSize.toSize() << 172 << 1.0;
+        QTest::newRow("honolulu_across_jst_midnight") << -157.86 << 21.31 << kYearChartSize.toSize() << 100 << 1.0;
+        QTest::newRow("south_pole") << 0.0 << -90.0 << kYearChartSize.toSize() << 300 << 1.0;
+    }
+
+    void drawsNothingOutsideItsArea()
+    {
+        QFETCH(double, longitude);
+        QFETCH(double, latitude);
+        QFETCH(QSize, size);
+        QFETCH(int, highlightedRow);
+        QFETCH(qreal, dpr);
+        const almanac::PeriodTable year =
+            almanac::computePeriodTable({longitude, latitude, 0}, almanac::Period{2024, std::nullopt});
+        const Rendered r = render(year, size, highlightedRow, dpr);
+        QCOMPARE(pixelsOutside(r), 0);
+        // The area itself is painted all over, with more than paper.
+        QImage inside = r.image.copy(QRect(r.area.topLeft() * dpr, r.area.size() * dpr));
+        QSet<QRgb> colours;
+        for (int y = 0; y < inside.height(); y += 7) {
+            for (int x = 0; x < inside.width(); x += 7) {
+                QVERIFY(inside.pixel(x, y) != kUntouched);
+                colours.insert(inside.pixel(x, y));
+            }
+        }
+        QVERIFY(colours.size() > 5);
+    }
+
+    void theReadOutFollowsThePointer()
+    {
+        const almanac::PeriodTable year =
+            almanac::computePeriodTable({139.74, 35.66, 0}, almanac::Period{2024, std::nullopt});
+        YearChartWidget chart;
+        chart.resize(kYearChartSize.toSize());
+        chart.setYear(&year, QStringLiteral("東京"));
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        const YearChartLayout layout = yearChartLayout(QRectF(chart.rect()), 366);
+        const QPoint onMarch20(qRound(layout.xOfDay(79) + layout.dayWidth / 2), qRound(layout.plot.center().y()));
+        QTest::mouseMove(&chart, onMarch20);
+        QTRY_COMPARE(chart.highlightedRow(), 79);
+        QTest::mouseMove(&chart, QPoint(2, 2));  // the heading, outside the plot
+        QTRY_COMPARE(chart.highlightedRow(), -1);
+
+        const QStringList lines = yearChartReadOut(year.rows[79]);
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines[0], QStringLiteral("3月20日（水）　春分 12:06"));
+        QVERIFY(lines[1].startsWith(QStringLiteral("日の出　05:")));
+        QVERIFY(lines[2].startsWith(QStringLiteral("南中　11:")));
+        QVERIFY(lines[3].startsWith(QStringLiteral("日の入り　17:")));
+        QVERIFY(lines[4].startsWith(QStringLiteral("昼の長さ　12:")));
+    }
+};
+
+QTEST_MAIN(YearChartTest)
+#include "YearChartTest.moc"

@@ -1,0 +1,515 @@
+#include "ui/period/PeriodTableWindow.h"
+
+#include "period/PeriodCells.h"
+#include "period/PeriodCsv.h"
+#include "period/PeriodTableModel.h"
+#include "print/PrinterChooser.h"
+#include "ui/ChartExport.h"
+#include "ui/MessageService.h"
+#include "ui/period/PeriodComputation.h"
+#include "ui/period/PeriodPrint.h"
+#include "ui/period/RowMarkStyle.h"
+#include "ui/period/YearChart.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace horizontab::period {
+
+namespace {
+
+// A computation that takes longer than this shows its progress.
+constexpr int kProgressDelayMs = 100;
+constexpr int kProgressUpdateMs = 50;
+const QString kOptionalColumnsKey = QStringLiteral("periodTable/optionalColumns");
+
+QSettings settings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("horizontab"), QStringLiteral("horizontab"));
+}
+
+// The table view hands Ctrl+C to the window, which copies whole rows with the header.
+class RowCopyingTableView : public QTableView {
+public:
+    RowCopyingTableView(std::function<void()> copy, QWidget* parent) : QTableView(parent), copy_(std::move(copy)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Copy)) {
+            copy_();
+            event->accept();
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+
+private:
+    std::function<void()> copy_;
+};
+
+QString defaultPathChooser(QWidget* parent, const QString& title, const QString& suggested, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+}
+
+std::optional<almanac::CivilDate> currentDate()
+{
+    const QDate d = QDate::currentDate();
+    return almanac::CivilDate{d.year(), d.month(), d.day()};
+}
+
+}  // namespace
+
+PeriodTableWindow::PeriodTableWindow(const PeriodPlace& place, int year, MessageService& messages, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      place_(place),
+      messages_(messages),
+      systemPrinter_(std::make_unique<SystemPrinterChooser>()),
+      printer_(systemPrinter_.get()),
+      choosePath_([this](const QString& title, const QString& suggested, const QString& filter) {
+          return defaultPathChooser(this, title, suggested, filter);
+      }),
+      model_(new PeriodTableModel(this)),
+      styled_(new RowMarkStyleModel(this)),
+      computation_(new PeriodComputation(this)),
+      today_(currentDate())
+{
+    setObjectName(QStringLiteral("PeriodTableWindow"));
+    setWindowTitle(QStringLiteral("年間表"));
+    styled_->setSourceModel(model_);
+    model_->setToday(today_);
+    buildControls();
+    restoreOptionalColumns();
+    connect(computation_, &PeriodComputation::finished, this, &PeriodTableWindow::showResult);
+    connect(computation_, &PeriodComputation::failed, this, &PeriodTableWindow::showFailure);
+    {
+        const QSignalBlocker block(yearSpin_);
+        yearSpin_->setValue(std::clamp(year, almanac::kFirstYear, almanac::kLastYear));
+    }
+    setPlace(place);
+    resize(1060, 780);
+    table_->setFocus();
+}
+
+PeriodTableWindow::~PeriodTableWindow() = default;
+
+void PeriodTableWindow::buildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+
+    placeLabel_ = new QLabel(this);
+    placeLabel_->setObjectName(QStringLiteral("placeLabel"));
+    QFont placeFont = placeLabel_->font();
+    placeFont.setPointSizeF(placeFont.pointSizeF() * 1.15);
+    placeFont.setBold(true);
+    placeLabel_->setFont(placeFont);
+    layout->addWidget(placeLabel_);
+
+    auto* settingsRow = new QHBoxLayout;
+    yearSpin_ = new QSpinBox(this);
+    yearSpin_->setObjectName(QStringLiteral("yearSpin"));
+    yearSpin_->setRange(almanac::kFirstYear, almanac::kLastYear);
+    yearSpin_->setSuffix(QStringLiteral(" 年"));
+    yearSpin_->setKeyboardTracking(false);
+    periodCombo_ = new QComboBox(this);
+    periodCombo_->setObjectName(QStringLiteral("periodCombo"));
+    periodCombo_->addItem(QStringLiteral("1年間"));
+    for (int m = 1; m <= 12; ++m) {
+        periodCombo_->addItem(QStringLiteral("%1月").arg(m), m);
+    }
+    elevationSpin_ = new QDoubleSpinBox(this);
+    elevationSpin_->setObjectName(QStringLiteral("elevationSpin"));
+    elevationSpin_->setRange(0, 9000);
+    elevationSpin_->setDecimals(0);
+    elevationSpin_->setSingleStep(10);
+    elevationSpin_->setSuffix(QStringLiteral(" m"));
+    elevationSpin_->setKeyboardTracking(false);
+    auto* saveCsvButton = new QPushButton(QStringLiteral("CSVで保存…"), this);
+    saveCsvButton->setObjectName(QStringLiteral("saveCsvButton"));
+    auto* saveChartButton = new QPushButton(QStringLiteral("グラフを保存…"), this);
+    saveChartButton->setObjectName(QStringLiteral("saveChartButton"));
+    auto* printButton = new QPushButton(QStringLiteral("印刷…"), this);
+    printButton->setObjectName(QStringLiteral("printButton"));
+    settingsRow->addWidget(new QLabel(QStringLiteral("年:"), this));
+    settingsRow->addWidget(yearSpin_);
+    settingsRow->addSpacing(12);
+    settingsRow->addWidget(new QLabel(QStringLiteral("期間:"), this));
+    settingsRow->addWidget(periodCombo_);
+    settingsRow->addSpacing(12);
+    settingsRow->addWidget(new QLabel(QStringLiteral("標高:"), this));
+    settingsRow->addWidget(elevationSpin_);
+    settingsRow->addStretch(1);
+    settingsRow->addWidget(saveCsvButton);
+    settingsRow->addWidget(saveChartButton);
+    settingsRow->addWidget(printButton);
+    layout->addLayout(settingsRow);
+
+    auto* columnsRow = new QHBoxLayout;
+    columnsRow->addWidget(new QLabel(QStringLiteral("列を追加:"), this));
+    for (std::size_t i = 0; i < kCrossingColumnNames.size(); ++i) {
+        auto* choice = new QCheckBox(QString::fromUtf8(kCrossingColumnNames[i].choice), this);
+        choice->setObjectName(QStringLiteral("optionalColumn_%1").arg(QString::fromUtf8(kCrossingColumnNames[i].id)));
+        columnChoices_.push_back(choice);
+        columnsRow->addWidget(choice);
+        connect(choice, &QCheckBox::toggled, this, [this] {
+            OptionalColumns columns;
+            for (std::size_t k = 0; k < columnChoices_.size(); ++k) {
+                columns.set(k, columnChoices_[k]->isChecked());
+            }
+            model_->setOptionalColumns(columns);
+            fitColumns();
+            rememberOptionalColumns();
+        });
+    }
+    columnsRow->addStretch(1);
+    layout->addLayout(columnsRow);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("tabs"));
+    auto* tablePage = new QWidget(tabs_);
+    auto* tableLayout = new QVBoxLayout(tablePage);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    table_ = new RowCopyingTableView([this] { copySelectedRows(); }, tablePage);
+    table_->setObjectName(QStringLiteral("periodTable"));
+    table_->setModel(styled_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setAlternatingRowColors(false);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->horizontalHeader()->setHighlightSections(false);
+    tableLayout->addWidget(table_, 1);
+    footnote_ = new QLabel(tablePage);
+    footnote_->setObjectName(QStringLiteral("footnote"));
+    footnote_->setTextFormat(Qt::RichText);
+    footnote_->setText(rowMarkLegendHtml() + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;") + fullSearchFootnote().toHtmlEscaped()
+        + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;時刻は日本標準時（秒は切り捨て）"));
+    tableLayout->addWidget(footnote_);
+    tabs_->addTab(tablePage, QStringLiteral("表"));
+    chart_ = new YearChartWidget(tabs_);
+    tabs_->addTab(chart_, QStringLiteral("年間グラフ"));
+    layout->addWidget(tabs_, 1);
+
+    auto* statusRow = new QHBoxLayout;
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("statusLabel"));
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("progressBar"));
+    progress_->setMaximumWidth(260);
+    progress_->hide();
+    statusRow->addWidget(status_, 1);
+    statusRow->addWidget(progress_);
+    layout->addLayout(statusRow);
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setInterval(kProgressUpdateMs);
+    connect(progressTimer_, &QTimer::timeout, this, &PeriodTableWindow::updateProgress);
+
+    connect(yearSpin_, &QSpinBox::valueChanged, this, &PeriodTableWindow::recompute);
+    connect(elevationSpin_, &QDoubleSpinBox::valueChanged, this, &PeriodTableWindow::recompute);
+    connect(periodCombo_, &QComboBox::currentIndexChanged, this, &PeriodTableWindow::showPeriod);
+    connect(saveCsvButton, &QPushButton::clicked, this, &PeriodTableWindow::saveCsv);
+    connect(saveChartButton, &QPushButton::clicked, this, &PeriodTableWindow::saveChart);
+    connect(printButton, &QPushButton::clicked, this, &PeriodTableWindow::print);
+}
+
+void PeriodTableWindow::restoreOptionalColumns()
+{
+    const QStringList chosen = settings().value(kOptionalColumnsKey).toStringList();
+    for (std::size_t i = 0; i < columnChoices_.size(); ++i) {
+        columnChoices_[i]->setChecked(chosen.contains(QString::fromUtf8(kCrossingColumnNames[i].id)));
+    }
+}
+
+void PeriodTableWindow::rememberOptionalColumns()
+{
+    QStringList chosen;
+    for (std::size_t i = 0; i < columnChoices_.size(); ++i) {
+        if (columnChoices_[i]->isChecked()) {
+            chosen << QString::fromUtf8(kCrossingColumnNames[i].id);
+        }
+    }
+    settings().setValue(kOptionalColumnsKey, chosen);
+}
+
+void PeriodTableWindow::setPlace(const PeriodPlace& place)
+{
+    place_ = place;
+    recompute();
+}
+
+void PeriodTableWindow::setToday(std::optional<almanac::CivilDate> today)
+{
+    today_ = today;
+    model_->setToday(today);
+    chart_->setToday(today);
+}
+
+void PeriodTableWindow::setYear(int year)
+{
+    yearSpin_->setValue(year);
+}
+
+void PeriodTableWindow::setMonth(std::optional<int> month)
+{
+    periodCombo_->setCurrentIndex(month ? std::clamp(*month, 1, 12) : 0);
+}
+
+void PeriodTableWindow::setElevation(double metres)
+{
+    elevationSpin_->setValue(metres);
+}
+
+void PeriodTableWindow::setOptionalColumns(OptionalColumns columns)
+{
+    for (std::size_t i = 0; i < columnChoices_.size(); ++i) {
+        columnChoices_[i]->setChecked(columns.test(i));
+    }
+}
+
+bool PeriodTableWindow::isComputing() const
+{
+    return computation_->isRunning();
+}
+
+almanac::Observer PeriodTableWindow::observer() const
+{
+    return almanac::Observer{place_.longitude, place_.latitude, elevationSpin_->value()};
+}
+
+std::optional<int> PeriodTableWindow::month() const
+{
+    const QVariant m = periodCombo_->currentData();
+    return m.isValid() ? std::optional<int>(m.toInt()) : std::nullopt;
+}
+
+void PeriodTableWindow::recompute()
+{
+    placeLabel_->setText(placeLine(place_.name, observer()));
+    // The chart always needs the whole year; a month is taken from it.
+    computation_->start(observer(), almanac::Period{yearSpin_->value(), std::nullopt});
+    status_->setText(QStringLiteral("計算中…"));
+    progress_->hide();
+    QTimer::singleShot(kProgressDelayMs, this, [this] {
+        if (computation_->isRunning()) {
+            updateProgress();
+            progress_->show();
+            progressTimer_->start();
+        }
+    });
+}
+
+void PeriodTableWindow::updateProgress()
+{
+    progress_->setRange(0, std::max(1, computation_->total()));
+    progress_->setValue(computation_->done());
+}
+
+void PeriodTableWindow::showResult(const std::shared_ptr<const almanac::PeriodTable>& year)
+{
+    progressTimer_->stop();
+    progress_->hide();
+    status_->clear();
+    const bool firstResult = !year_;
+    year_ = year;
+    chart_->setYear(year_.get(), chartHeading());
+    chart_->setToday(today_);
+    showPeriod();
+    if (firstResult && today_) {
+        const int row = model_->rowOf(*today_);
+        if (row >= 0) {
+            table_->scrollTo(styled_->index(row, 0), QAbstractItemView::PositionAtCenter);
+        }
+    }
+}
+
+void PeriodTableWindow::showFailure(const QString& message)
+{
+    progressTimer_->stop();
+    progress_->hide();
+    year_.reset();
+    model_->setTable({});
+    chart_->setYear(nullptr, QString());
+    status_->setText(QStringLiteral("<span style=\"color:#b00020\">%1</span>").arg(message.toHtmlEscaped()));
+}
+
+void PeriodTableWindow::showPeriod()
+{
+    if (!year_) {
+        return;
+    }
+    const std::optional<int> m = month();
+    model_->setTable(m ? almanac::monthOf(*year_, *m) : *year_);
+    fitColumns();
+}
+
+void PeriodTableWindow::fitColumns()
+{
+    // Each column as wide as its texts; the notes take what is left of the window's width.
+    QHeaderView* header = table_->horizontalHeader();
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        header->setSectionResizeMode(c, QHeaderView::Interactive);
+    }
+    table_->resizeColumnsToContents();
+    if (model_->columnCount() > 0) {
+        header->setSectionResizeMode(model_->columnCount() - 1, QHeaderView::Stretch);
+    }
+}
+
+QString PeriodTableWindow::chartHeading() const
+{
+    return QStringLiteral("日の出・南中・日の入り　%1年　%2").arg(yearSpin_->value()).arg(placeLine(place_.name, observer()));
+}
+
+ChartSheet PeriodTableWindow::chartSheet() const
+{
+    YearChartContent content;
+    content.year = year_.get();
+    content.heading = chartHeading();
+    content.today = today_;
+    // The sheet holds its own share of the year, so it stays whole however long it is kept.
+    const std::shared_ptr<const almanac::PeriodTable> year = year_;
+    return ChartSheet{kYearChartSize, QStringLiteral("日の出・日の入り 年間グラフ"), content.heading,
+        [content, year](QPainter& painter, const QRectF& rect) { paintYearChart(painter, rect, content); }};
+}
+
+void PeriodTableWindow::setSavePathChooser(PathChooser chooser)
+{
+    choosePath_ = std::move(chooser);
+}
+
+void PeriodTableWindow::setPrinterChooser(PrinterChooser& chooser)
+{
+    printer_ = &chooser;
+}
+
+QString PeriodTableWindow::suggestedPath(const QString& fileName) const
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
+    return QDir(folder).filePath(fileName);
+}
+
+void PeriodTableWindow::tellFailure(const QString& text)
+{
+    messages_.show(Message{text.toStdString(), MessageButtons::Ok, MessageIcon::Warning, ""}, this);
+}
+
+void PeriodTableWindow::saveCsv()
+{
+    if (!year_) {
+        return;
+    }
+    const QString name = defaultPeriodCsvFileName(place_.name, observer(), model_->table().period);
+    const QString path = choosePath_(QStringLiteral("CSVで保存"), suggestedPath(name), QStringLiteral("CSV (*.csv)"));
+    if (!path.isEmpty()) {
+        saveCsvTo(path);
+    }
+}
+
+bool PeriodTableWindow::saveCsvTo(const QString& path)
+{
+    QString error;
+    if (!savePeriodCsv(*model_, path, &error)) {
+        tellFailure(error);
+        return false;
+    }
+    return true;
+}
+
+void PeriodTableWindow::saveChart()
+{
+    if (!year_) {
+        return;
+    }
+    QString name = defaultPeriodCsvFileName(place_.name, observer(), almanac::Period{yearSpin_->value(), std::nullopt});
+    name.replace(QStringLiteral(".csv"), QStringLiteral(".png"));
+    const QString path = choosePath_(QStringLiteral("グラフを保存"), suggestedPath(name), chartFileFilter());
+    if (!path.isEmpty()) {
+        saveChartTo(path);
+    }
+}
+
+bool PeriodTableWindow::saveChartTo(const QString& path)
+{
+    switch (saveChartSheet(path, chartSheet())) {
+    case ChartSaveResult::Saved:
+        return true;
+    case ChartSaveResult::UnknownFormat:
+        tellFailure(QStringLiteral("ファイル名の拡張子を .png、.svg、.pdf のどれかにしてください。\n%1").arg(path));
+        return false;
+    case ChartSaveResult::Failed:
+        break;
+    }
+    tellFailure(QStringLiteral("グラフを保存できませんでした。\n%1").arg(path));
+    return false;
+}
+
+void PeriodTableWindow::print()
+{
+    if (!year_) {
+        return;
+    }
+    QPrinter* printer = printer_->choosePrinter(this);
+    if (!printer) {
+        return;
+    }
+    const PeriodPrintHeading heading{QStringLiteral("日の出・日の入り 年間表"), placeLine(place_.name, observer())};
+    if (!printPeriod(*printer, *model_, heading, chartSheet())) {
+        tellFailure(QStringLiteral("印刷できませんでした"));
+    }
+}
+
+void PeriodTableWindow::copySelectedRows()
+{
+    QList<int> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) {
+        rows << index.row();
+    }
+    if (rows.isEmpty()) {
+        return;
+    }
+    std::sort(rows.begin(), rows.end());
+    QApplication::clipboard()->setText(model_->tabSeparatedText(rows));
+}
+
+PeriodTableWindow* openPeriodTableWindow(QWidget& owner, const PeriodPlace& place, int year, MessageService& messages)
+{
+    auto* window = owner.findChild<PeriodTableWindow*>(QStringLiteral("PeriodTableWindow"), Qt::FindDirectChildrenOnly);
+    if (window) {
+        window->setPlace(place);
+    } else {
+        window = new PeriodTableWindow(place, year, messages, &owner);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+}  // namespace horizontab::period

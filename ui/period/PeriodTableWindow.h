@@ -1,0 +1,133 @@
+#pragma once
+
+#include "almanac/PeriodTable.h"
+#include "period/PeriodColumns.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QProgressBar;
+class QSpinBox;
+class QTabWidget;
+class QTableView;
+class QTimer;
+
+namespace horizontab {
+class MessageService;
+class PrinterChooser;
+class SystemPrinterChooser;
+struct ChartSheet;
+}
+
+namespace horizontab::period {
+
+class PeriodComputation;
+class PeriodTableModel;
+class RowMarkStyleModel;
+class YearChartWidget;
+
+// The place the window is opened for: the main window's coordinates and, when one was
+// picked from the place list, its name.
+struct PeriodPlace {
+    double longitude = 139.74;
+    double latitude = 35.66;
+    QString name;
+};
+
+// 「年間表」: a month or a year of sunrise, transit and sunset at one place as a table and as
+// a year chart, with its own year, period and elevation; saved as CSV, the chart as PNG, SVG
+// or PDF, and both printed.
+class PeriodTableWindow : public QWidget {
+    Q_OBJECT
+public:
+    PeriodTableWindow(const PeriodPlace& place, int year, MessageService& messages, QWidget* parent = nullptr);
+    ~PeriodTableWindow() override;
+
+    // Another place keeps the year, period and elevation.
+    void setPlace(const PeriodPlace& place);
+    void setToday(std::optional<almanac::CivilDate> today);
+
+    // The controls' settings: year, period (none for the whole year) and elevation.
+    void setYear(int year);
+    void setMonth(std::optional<int> month);
+    void setElevation(double metres);
+    void setOptionalColumns(OptionalColumns columns);
+
+    PeriodTableModel& model() { return *model_; }
+    YearChartWidget& chart() { return *chart_; }
+    bool isComputing() const;
+    // The year's table behind the chart; null before the first result.
+    const almanac::PeriodTable* yearTable() const { return year_.get(); }
+    // What the chart sheet shows; also what is saved and printed.
+    ChartSheet chartSheet() const;
+
+    // Where the save dialogs come from; tests answer instead of a person. The chooser gets
+    // a title, a suggested path and a filter and returns the path, empty for cancel.
+    using PathChooser = std::function<QString(const QString& title, const QString& suggested, const QString& filter)>;
+    void setSavePathChooser(PathChooser chooser);
+    void setPrinterChooser(PrinterChooser& chooser);
+
+public slots:
+    void saveCsv();
+    // Writes the CSV to `path`; on failure says why and leaves everything as it was.
+    bool saveCsvTo(const QString& path);
+    void saveChart();
+    bool saveChartTo(const QString& path);
+    void print();
+    void copySelectedRows();
+
+private:
+    void buildControls();
+    void restoreOptionalColumns();
+    void rememberOptionalColumns();
+    void recompute();
+    void showResult(const std::shared_ptr<const almanac::PeriodTable>& year);
+    void showFailure(const QString& message);
+    void showPeriod();
+    void fitColumns();
+    void updateProgress();
+    almanac::Observer observer() const;
+    std::optional<int> month() const;
+    QString chartHeading() const;
+    QString suggestedPath(const QString& fileName) const;
+    void tellFailure(const QString& text);
+
+    PeriodPlace place_;
+    MessageService& messages_;
+    std::unique_ptr<SystemPrinterChooser> systemPrinter_;
+    PrinterChooser* printer_ = nullptr;
+    PathChooser choosePath_;
+
+    PeriodTableModel* model_ = nullptr;
+    RowMarkStyleModel* styled_ = nullptr;
+    PeriodComputation* computation_ = nullptr;
+    std::shared_ptr<const almanac::PeriodTable> year_;
+    std::optional<almanac::CivilDate> today_;
+
+    QLabel* placeLabel_ = nullptr;
+    QSpinBox* yearSpin_ = nullptr;
+    QComboBox* periodCombo_ = nullptr;
+    QDoubleSpinBox* elevationSpin_ = nullptr;
+    std::vector<QCheckBox*> columnChoices_;
+    QTabWidget* tabs_ = nullptr;
+    QTableView* table_ = nullptr;
+    QLabel* footnote_ = nullptr;
+    YearChartWidget* chart_ = nullptr;
+    QLabel* status_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QTimer* progressTimer_ = nullptr;
+};
+
+// Opens the window for the place, or brings it forward with the place if it is open. It
+// is made only at the first opening, as a window of its own owned by `owner`.
+PeriodTableWindow* openPeriodTableWindow(QWidget& owner, const PeriodPlace& place, int year, MessageService& messages);
+
+}  // namespace horizontab::period

@@ -1,0 +1,523 @@
+#include "ui/period/YearChart.h"
+
+#include "period/PeriodCells.h"
+#include "ui/explain/DiagramPainting.h"
+#include "ui/period/SkySpans.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace horizontab::period {
+
+namespace {
+
+using almanac::PeriodRow;
+using almanac::SunDay;
+
+// Lettering and margins in pixels of the chart.
+constexpr double kMargin = 10;
+constexpr double kHeadingPx = 15;
+constexpr double kLabelPx = 11.5;
+constexpr double kTermPx = 11;
+constexpr double kReadOutPx = 12;
+constexpr double kHeadingHeight = 24;
+constexpr double kTermRowHeight = 13;
+constexpr double kTickLength = 4;
+constexpr double kHourLabelWidth = 32;
+constexpr double kMonthLabelHeight = 18;
+constexpr double kLegendHeight = 22;
+
+const QColor kPaper = explain::kBackground;
+const QColor kInk = explain::kInk;
+const QColor kNight{28, 35, 64};
+const std::array<QColor, 4> kSkyColours = {
+    QColor(52, 66, 112),    // astronomical twilight
+    QColor(84, 112, 164),   // nautical twilight
+    QColor(150, 184, 220),  // civil twilight
+    QColor(255, 246, 212),  // day
+};
+const QColor kGrid{128, 128, 150, 80};
+const QColor kMonthLine{96, 96, 120, 150};
+const QColor kSunriseColour{224, 120, 0};
+const QColor kTransitColour{190, 30, 30};
+const QColor kSunsetColour{150, 40, 140};
+const QColor kTodayColour{220, 0, 60};
+const QColor kTermTick{60, 110, 60};
+
+const char* const kMonthNames[] = {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"};
+
+QFont font(double px, bool bold = false)
+{
+    return explain::diagramFont(px, bold);
+}
+
+int rowCount(const YearChartContent& content)
+{
+    return content.year ? static_cast<int>(content.year->rows.size()) : 0;
+}
+
+const SunDay& dayOf(const YearChartContent& content, int row)
+{
+    return content.year->rows[static_cast<std::size_t>(row)].day;
+}
+
+double centreOf(const YearChartLayout& layout, int row)
+{
+    return layout.xOfDay(row) + layout.dayWidth / 2;
+}
+
+// Draws `draw` three times: as it is, and moved a day on and a day back. A time past 24 h
+// of a row's date is that many hours less on the next JST date, one day-width to the right;
+// a time before 0 h belongs to the date before. Far from Japan this is how the clock reads them.
+void drawWrapped(QPainter& painter, const YearChartLayout& layout, const std::function<void()>& draw)
+{
+    for (int shift : {-1, 0, 1}) {
+        painter.save();
+        painter.translate(shift * layout.dayWidth, -shift * layout.plot.height());
+        draw();
+        painter.restore();
+    }
+}
+
+// Where the sun is above a level at the start or end of the place's day, the next day's band
+// carries on from there: overlap it a little, so that no hairline of the night shows between.
+constexpr double kSeamOverlapHours = 0.1;
+
+SkySpan drawnSpan(const SunDay& day, const SkySpan& span)
+{
+    return {span.from <= day.dayStart ? span.from - kSeamOverlapHours : span.from,
+        span.to >= day.dayEnd ? span.to + kSeamOverlapHours : span.to};
+}
+
+// The left edge of a run's first day or the right edge of its last. At the ends of the year
+// a run goes on for one day more, standing in for the day of the year before or after
+// whose early or late hours a moved band or curve would otherwise leave blank.
+double runEdge(const YearChartLayout& layout, int row, int rowCount)
+{
+    if (row == 0) {
+        return layout.xOfDay(0) - layout.dayWidth;
+    }
+    if (row == rowCount) {
+        return layout.xOfDay(rowCount) + layout.dayWidth;
+    }
+    return layout.xOfDay(row);
+}
+
+void paintSky(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
+{
+    painter.fillRect(layout.plot, kNight);
+    painter.setPen(Qt::NoPen);
+    const int n = rowCount(content);
+    for (std::size_t level = 0; level < kSkyLevels.size(); ++level) {
+        painter.setBrush(kSkyColours[level]);
+        // One polygon for each run of days on which the sun rises above the level.
+        int row = 0;
+        while (row < n) {
+            if (!spanAbove(dayOf(content, row), kSkyLevels[level])) {
+                ++row;
+                continue;
+            }
+            QPolygonF top;
+            QPolygonF bottom;
+            const int first = row;
+            for (; row < n; ++row) {
+                const std::optional<SkySpan> span = spanAbove(dayOf(content, row), kSkyLevels[level]);
+                if (!span) {
+                    break;
+                }
+                const SkySpan drawn = drawnSpan(dayOf(content, row), *span);
+                const double x = centreOf(layout, row);
+                top << QPointF(x, layout.yOfHour(drawn.from));
+                bottom.prepend(QPointF(x, layout.yOfHour(drawn.to)));
+            }
+            // The run covers its first and last days whole.
+            const double left = runEdge(layout, first, n);
+            const double right = runEdge(layout, row, n);
+            top.prepend(QPointF(left, top.first().y()));
+            top << QPointF(right, top.last().y());
+            bottom.prepend(QPointF(right, bottom.first().y()));
+            bottom << QPointF(left, bottom.last().y());
+            const QPolygonF shape = top + bottom;
+            drawWrapped(painter, layout, [&] { painter.drawPolygon(shape); });
+        }
+    }
+}
+
+void paintGrid(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
+{
+    painter.setPen(QPen(kGrid, 0.8));
+    for (int h = 1; h < 24; ++h) {
+        const double y = layout.yOfHour(h);
+        painter.drawLine(QPointF(layout.plot.left(), y), QPointF(layout.plot.right(), y));
+    }
+    painter.setPen(QPen(kMonthLine, 1));
+    for (int row = 1; row < rowCount(content); ++row) {
+        if (dayOf(content, row).date.day == 1) {
+            const double x = layout.xOfDay(row);
+            painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, layout.plot.bottom()));
+        }
+    }
+}
+
+// One curve through the day centres, broken where a day has no value or the value jumps by
+// more than half a day (the clock wrapping).
+void paintCurve(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content,
+    const std::function<std::optional<double>(const SunDay&)>& hoursOf, const QColor& colour)
+{
+    QPainterPath path;
+    std::optional<double> previous;
+    const int n = rowCount(content);
+    for (int row = 0; row < n; ++row) {
+        const std::optional<double> h = hoursOf(dayOf(content, row));
+        const QPointF point(centreOf(layout, row), h ? layout.yOfHour(*h) : 0.0);
+        if (h && previous && std::fabs(*h - *previous) < 12) {
+            path.lineTo(point);
+        } else if (h) {
+            // From the year's first day the curve also reaches back over the day before.
+            path.moveTo(row == 0 ? point - QPointF(layout.dayWidth, 0) : point);
+            path.lineTo(point);
+        }
+        if (h && row == n - 1) {
+            path.lineTo(point + QPointF(layout.dayWidth, 0));
+        }
+        previous = h;
+    }
+    painter.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    drawWrapped(painter, layout, [&] { painter.drawPath(path); });
+}
+
+void paintCurves(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
+{
+    paintCurve(painter, layout, content,
+        [](const SunDay& d) { return d.sunrise ? std::optional(d.sunrise->hours) : std::nullopt; }, kSunriseColour);
+    paintCurve(painter, layout, content, [](const SunDay& d) { return std::optional(d.transit.hours); }, kTransitColour);
+    paintCurve(painter, layout, content,
+        [](const SunDay& d) { return d.sunset ? std::optional(d.sunset->hours) : std::nullopt; }, kSunsetColour);
+}
+
+int rowOfDate(const YearChartContent& content, const almanac::CivilDate& date)
+{
+    for (int row = 0; row < rowCount(content); ++row) {
+        if (dayOf(content, row).date == date) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void paintToday(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
+{
+    const int row = content.today ? rowOfDate(content, *content.today) : -1;
+    if (row < 0) {
+        return;
+    }
+    const double x = centreOf(layout, row);
+    painter.setPen(QPen(kTodayColour, 1.6, Qt::DashLine));
+    painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, layout.plot.bottom()));
+}
+
+void paintAxes(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
+{
+    const QRectF& plot = layout.plot;
+    painter.setPen(QPen(kInk, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(plot);
+
+    painter.setFont(font(kLabelPx));
+    for (int h = 0; h <= 24; h += 3) {
+        const double y = layout.yOfHour(h);
+        painter.drawLine(QPointF(plot.left() - kTickLength, y), QPointF(plot.left(), y));
+        painter.drawLine(QPointF(plot.right(), y), QPointF(plot.right() + kTickLength, y));
+        const QString label = QStringLiteral("%1時").arg(h);
+        const double boxHeight = kLabelPx * 1.6;
+        painter.drawText(QRectF(layout.area.left() + kMargin, y - boxHeight / 2, kHourLabelWidth - kTickLength - 2, boxHeight),
+            Qt::AlignRight | Qt::AlignVCenter, label);
+        painter.drawText(QRectF(plot.right() + kTickLength + 2, y - boxHeight / 2, kHourLabelWidth - kTickLength - 2, boxHeight),
+            Qt::AlignLeft | Qt::AlignVCenter, label);
+    }
+
+    // Month ticks at each first day, the month's name centred on its days.
+    const int n = rowCount(content);
+    int monthStart = 0;
+    for (int row = 0; row <= n; ++row) {
+        if (row < n && (row == 0 || dayOf(content, row).date.day != 1)) {
+            continue;
+        }
+        const double x = layout.xOfDay(row);
+        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + kTickLength));
+        if (row > monthStart) {
+            const int month = dayOf(content, monthStart).date.month;
+            painter.drawText(QRectF(layout.xOfDay(monthStart), plot.bottom() + kTickLength, x - layout.xOfDay(monthStart),
+                                 kMonthLabelHeight),
+                Qt::AlignCenter, QString::fromUtf8(kMonthNames[month - 1]));
+        }
+        monthStart = row;
+    }
+}
+
+void paintSolarTerms(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
+{
+    painter.setFont(font(kTermPx));
+    int index = 0;
+    for (int row = 0; row < rowCount(content); ++row) {
+        const auto& term = content.year->rows[static_cast<std::size_t>(row)].term;
+        if (!term) {
+            continue;
+        }
+        const double x = layout.xOfDay(row) + (term->hour + term->minute / 60.0) / 24 * layout.dayWidth;
+        // Names alternate between two rows so that neighbours never overlap.
+        const double labelBottom = layout.plot.top() - kTickLength - (index % 2) * kTermRowHeight;
+        painter.setPen(QPen(kTermTick, 1.2));
+        painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, labelBottom));
+        painter.setPen(kInk);
+        const QString name = QString::fromUtf8(term->name.data(), static_cast<qsizetype>(term->name.size()));
+        painter.drawText(QRectF(x - 30, labelBottom - kTermRowHeight, 60, kTermRowHeight), Qt::AlignHCenter | Qt::AlignBottom, name);
+        ++index;
+    }
+}
+
+void paintLegend(QPainter& painter, const YearChartLayout& layout)
+{
+    struct Entry {
+        const char* text;
+        QColor colour;
+        bool line;
+    };
+    const Entry entries[] = {
+        {"日の出", kSunriseColour, true}, {"南中", kTransitColour, true}, {"日の入り", kSunsetColour, true},
+        {"今日", kTodayColour, true}, {"昼", kSkyColours[3], false}, {"常用薄明", kSkyColours[2], false},
+        {"航海薄明", kSkyColours[1], false}, {"天文薄明", kSkyColours[0], false}, {"夜", kNight, false},
+        {"二十四節気", kTermTick, true},
+    };
+    // The legend keeps to one line across the plot's width: on a narrow chart its type and
+    // gaps shrink together.
+    constexpr double kSwatch = 22;
+    constexpr double kGap = 16;
+    const auto widthAt = [&](double px) {
+        const QFontMetricsF metrics(font(px));
+        double w = 0;
+        for (const Entry& e : entries) {
+            w += kSwatch + metrics.horizontalAdvance(QString::fromUtf8(e.text)) + kGap;
+        }
+        return w - kGap;
+    };
+    const double natural = widthAt(kLabelPx);
+    const double scale = std::min(1.0, layout.plot.width() / natural);
+    const double px = kLabelPx * scale;
+    painter.setFont(font(px));
+    const QFontMetricsF metrics(painter.font());
+    const double spare = layout.plot.width() - widthAt(px);
+    const double gap = kGap * scale + std::min(0.0, spare / (std::size(entries) - 1));
+    const double y = layout.area.bottom() - kMargin - kLegendHeight / 2;
+    double x = layout.plot.left();
+    for (const Entry& e : entries) {
+        const QString text = QString::fromUtf8(e.text);
+        if (e.line) {
+            const bool dashed = e.colour == kTodayColour;
+            painter.setPen(QPen(e.colour, e.colour == kTermTick ? 1.2 : 2.2, dashed ? Qt::DashLine : Qt::SolidLine));
+            if (e.colour == kTermTick) {
+                painter.drawLine(QPointF(x + 9, y - 6), QPointF(x + 9, y + 6));
+            } else {
+                painter.drawLine(QPointF(x, y), QPointF(x + 18, y));
+            }
+        } else {
+            painter.setPen(QPen(kInk, 0.6));
+            painter.setBrush(e.colour);
+            painter.drawRect(QRectF(x + 2, y - 6, 14, 12));
+            painter.setBrush(Qt::NoBrush);
+        }
+        x += kSwatch;
+        painter.setPen(kInk);
+        const double w = metrics.horizontalAdvance(text);
+        painter.drawText(QRectF(x, y - kLegendHeight / 2, w + 1, kLegendHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += w + gap;
+    }
+}
+
+void paintReadOut(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
+{
+    const int row = content.highlightedRow;
+    if (row < 0 || row >= rowCount(content)) {
+        return;
+    }
+    const double x = centreOf(layout, row);
+    painter.setPen(QPen(kInk, 1));
+    painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, layout.plot.bottom()));
+
+    const QStringList lines = yearChartReadOut(content.year->rows[static_cast<std::size_t>(row)]);
+    painter.setFont(font(kReadOutPx));
+    const QFontMetricsF metrics(painter.font());
+    double width = 0;
+    for (const QString& line : lines) {
+        width = std::max(width, metrics.horizontalAdvance(line));
+    }
+    const double lineHeight = metrics.height() + 2;
+    QRectF box(0, 0, width + 16, lines.size() * lineHeight + 10);
+    // Beside the line, on the side with more room, and kept inside the plot.
+    box.moveLeft(x + box.width() + 12 <= layout.plot.right() ? x + 10 : x - 10 - box.width());
+    box.moveTop(layout.plot.top() + layout.plot.height() * 0.38);
+    box.moveLeft(std::clamp(box.left(), layout.plot.left() + 2, layout.plot.right() - 2 - box.width()));
+    painter.setPen(QPen(kInk, 1));
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawRoundedRect(box, 4, 4);
+    painter.setPen(kInk);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        painter.setFont(font(kReadOutPx, i == 0));
+        painter.drawText(QRectF(box.left() + 8, box.top() + 5 + i * lineHeight, width + 4, lineHeight),
+            Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+    }
+}
+
+}  // namespace
+
+int YearChartLayout::rowAt(double x) const
+{
+    if (dayCount <= 0 || x < plot.left() || x >= plot.right()) {
+        return -1;
+    }
+    return std::clamp(static_cast<int>((x - plot.left()) / dayWidth), 0, dayCount - 1);
+}
+
+YearChartLayout yearChartLayout(const QRectF& area, int dayCount)
+{
+    YearChartLayout layout;
+    layout.area = area;
+    layout.dayCount = dayCount;
+    const double left = area.left() + kMargin + kHourLabelWidth;
+    const double right = area.right() - kMargin - kHourLabelWidth;
+    const double top = area.top() + kMargin + kHeadingHeight + 2 * kTermRowHeight + kTickLength + 2;
+    const double bottom = area.bottom() - kMargin - kLegendHeight - kMonthLabelHeight - kTickLength;
+    layout.plot = QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
+    layout.dayWidth = dayCount > 0 ? layout.plot.width() / dayCount : 0;
+    return layout;
+}
+
+void paintYearChart(QPainter& painter, const QRectF& area, const YearChartContent& content)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.fillRect(area, kPaper);
+    const YearChartLayout layout = yearChartLayout(area, rowCount(content));
+
+    painter.setPen(kInk);
+    painter.setFont(font(kHeadingPx, true));
+    const double headingWidth = area.width() - 2 * kMargin;
+    painter.drawText(QRectF(area.left() + kMargin, area.top() + kMargin, headingWidth, kHeadingHeight),
+        Qt::AlignLeft | Qt::AlignTop, QFontMetricsF(painter.font()).elidedText(content.heading, Qt::ElideRight, headingWidth));
+
+    if (rowCount(content) > 0) {
+        painter.save();
+        painter.setClipRect(layout.plot);
+        paintSky(painter, layout, content);
+        paintGrid(painter, layout, content);
+        paintCurves(painter, layout, content);
+        paintToday(painter, layout, content);
+        painter.restore();
+        paintSolarTerms(painter, layout, content);
+        paintAxes(painter, layout, content);
+        paintLegend(painter, layout);
+        paintReadOut(painter, layout, content);
+    }
+    painter.restore();
+}
+
+QStringList yearChartReadOut(const PeriodRow& row)
+{
+    const SunDay& d = row.day;
+    QString heading = QStringLiteral("%1月%2日（%3）").arg(d.date.month).arg(d.date.day).arg(weekdayName(d.date));
+    if (row.term) {
+        heading += QStringLiteral("　%1 %2:%3")
+                       .arg(QString::fromUtf8(row.term->name.data(), static_cast<qsizetype>(row.term->name.size())))
+                       .arg(row.term->hour, 2, 10, QLatin1Char('0'))
+                       .arg(row.term->minute, 2, 10, QLatin1Char('0'));
+    }
+    const auto event = [&](const char* name, const std::optional<almanac::RiseSet>& e) {
+        if (!e) {
+            return QStringLiteral("%1　—").arg(QString::fromUtf8(name));
+        }
+        return QStringLiteral("%1　%2　方位 %3°%4")
+            .arg(QString::fromUtf8(name), clockText(d.date, e->hours), azimuthText(e->azimuth),
+                e->foundByFullSearch ? QStringLiteral(" ※") : QString());
+    };
+    QString length = QStringLiteral("昼の長さ　");
+    if (d.polar == almanac::PolarState::MidnightSun) {
+        length += QStringLiteral("白夜");
+    } else if (d.polar == almanac::PolarState::PolarNight) {
+        length += QStringLiteral("極夜");
+    } else {
+        length += d.dayLengthHours ? durationText(*d.dayLengthHours) : QStringLiteral("—");
+    }
+    return {heading, event("日の出", d.sunrise),
+        QStringLiteral("%1　%2　高度 %3°")
+            .arg(d.transit.northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中"), clockText(d.date, d.transit.hours),
+                angleText(d.transit.altitude)),
+        event("日の入り", d.sunset), length};
+}
+
+YearChartWidget::YearChartWidget(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("YearChart"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void YearChartWidget::setYear(const almanac::PeriodTable* year, const QString& heading)
+{
+    content_.year = year;
+    content_.heading = heading;
+    content_.highlightedRow = -1;
+    update();
+}
+
+void YearChartWidget::setToday(std::optional<almanac::CivilDate> today)
+{
+    content_.today = today;
+    update();
+}
+
+QSize YearChartWidget::sizeHint() const
+{
+    return kYearChartSize.toSize();
+}
+
+QSize YearChartWidget::minimumSizeHint() const
+{
+    return {640, 420};
+}
+
+void YearChartWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintYearChart(painter, QRectF(rect()), content_);
+}
+
+void YearChartWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const YearChartLayout layout = yearChartLayout(QRectF(rect()), rowCount(content_));
+    const QPointF p = event->position();
+    const int row = layout.plot.contains(p) ? layout.rowAt(p.x()) : -1;
+    if (row != content_.highlightedRow) {
+        content_.highlightedRow = row;
+        update();
+    }
+}
+
+void YearChartWidget::leaveEvent(QEvent*)
+{
+    if (content_.highlightedRow >= 0) {
+        content_.highlightedRow = -1;
+        update();
+    }
+}
+
+}  // namespace horizontab::period
