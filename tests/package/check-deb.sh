@@ -52,6 +52,7 @@ expected="./usr/bin/horizontab
 ./usr/share/doc/horizontab/copyright
 ./usr/share/icons/hicolor/scalable/apps/jp.horizontab.Horizontab.svg
 ./usr/share/lintian/overrides/horizontab
+./usr/share/man/man1/horizontab.1.gz
 ./usr/share/metainfo/jp.horizontab.Horizontab.metainfo.xml"
 files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 if [ "$files" != "$expected" ]; then
@@ -59,14 +60,25 @@ if [ "$files" != "$expected" ]; then
   diff <(echo "$expected") <(echo "$files") || true
 fi
 
-# Depends: the shared libraries the binary links (dh_shlibdeps) and the font, and nothing that
-# only the build needs.
+# Depends: the package of every library the binary links (dh_shlibdeps) and the font, and
+# nothing that only the build needs.
+tree=$work/unpacked
+rm -rf "$tree"
+dpkg-deb --extract "$deb" "$tree"
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 names=$(echo "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//' | sort -u)
-for needed in fonts-ipafont-gothic libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
-  grep -qx "$needed" <<<"$names" || fail "Depends lacks $needed"
+linked=$(readelf --dynamic "$tree/usr/bin/horizontab" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+[ -n "$linked" ] || fail "readelf finds no libraries the program links"
+multiarch=$(dpkg-architecture --query DEB_HOST_MULTIARCH)
+for library in $linked; do
+  owner=$(dpkg -S "*/$multiarch/$library" 2>/dev/null | grep -v '^diversion' | sed 's/[:,].*//' | sort -u)
+  [ -n "$owner" ] || { fail "no installed package has $library"; continue; }
+  for package in $owner; do
+    grep -qx "$package" <<<"$names" || fail "Depends lacks $package, which has $library"
+  done
 done
+grep -qx fonts-ipafont-gothic <<<"$names" || fail "Depends lacks fonts-ipafont-gothic"
 build_only=$(sed -n '/^Build-Depends:/,/^[^ ]/p' "$source_dir/debian/control" |
   sed 's/^Build-Depends://' | grep '^ *[a-z]' | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' | grep . | sort -u)
 for name in $names; do
@@ -75,10 +87,9 @@ for name in $names; do
   fi
 done
 
-# The metainfo's release is the package's version.
-tree=$work/unpacked
-rm -rf "$tree"
-dpkg-deb --extract "$deb" "$tree"
+# The program and its metainfo's release show the package's version.
+shown=$("$tree/usr/bin/horizontab" --version) || fail "horizontab --version fails"
+[[ $shown == *"$version"* ]] || fail "horizontab --version shows '$shown', not $version"
 grep -q "<release version=\"$version\" date=\"$release_date\"/>" "$tree/usr/share/metainfo/jp.horizontab.Horizontab.metainfo.xml" ||
   fail "the metainfo has no <release version=\"$version\" date=\"$release_date\"/>"
 
