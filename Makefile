@@ -5,10 +5,13 @@
 #                the command line's wall time with hyperfine
 # make fuzz    - fuzz the calculation run under the sanitizers for FUZZ_SECONDS (default 600)
 # make install - install the program and its menu entry, icon and metainfo under PREFIX
+# make deb     - build the Debian package build-deb/horizontab_<version>-1_<arch>.deb
+# make deb-check - build it, install it with apt-get, run it, purge it (touches the system)
 
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
+DEB_DIR ?= build-deb
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 600
@@ -26,13 +29,16 @@ SANITIZER_CMAKE = -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=$(CLANG_CXX) \
 
 XVFB_RUN = xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset"
 
-.PHONY: run test bench fuzz install deps test-deps build test-build sanitizer-build clean
+.PHONY: run test bench fuzz install deb deb-check deps test-deps deb-deps build test-build \
+	sanitizer-build clean
 
 # The program alone needs Qt and the fonts; the tests and benchmarks need more.
 deps:
 	@scripts/install-deps.sh program
 test-deps:
-	@LLVM_VERSION=$(LLVM_VERSION) scripts/install-deps.sh program tests
+	@LLVM_VERSION=$(LLVM_VERSION) scripts/install-deps.sh program tests deb
+deb-deps:
+	@scripts/install-deps.sh program deb
 
 # One build tree for the program and the tests: `make run` switches the tests and benchmarks
 # off so that it needs neither GoogleTest nor Google Benchmark, `make test` switches them on.
@@ -79,5 +85,15 @@ fuzz: test-deps
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
+# The tree in $(DEB_DIR) only carries the version to the `deb` target, which has debhelper build
+# the program in a copy of the sources (scripts/build-deb.sh); lintian then checks the package.
+deb: deb-deps
+	@cmake -S . -B $(DEB_DIR) -DHORIZONTAB_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(DEB_DIR) --target deb
+	lintian --fail-on error,warning $(DEB_DIR)/horizontab_*.deb
+
+deb-check: deb
+	scripts/deb-check.sh $(DEB_DIR)/horizontab_*.deb
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(DEB_DIR)

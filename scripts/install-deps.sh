@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of the named groups (program, tests), and only those that are
-# missing: quick and silent when everything is there already.
+# Installs the Debian packages of the named groups (program, tests, deb), and only those that
+# are missing: quick and silent when everything is there already.
 #   scripts/install-deps.sh program          building and running the program
 #   scripts/install-deps.sh program tests    also the tests, benchmarks and sanitizer builds
+#   scripts/install-deps.sh program deb      also building and checking the Debian package
 set -euo pipefail
 
 llvm=${LLVM_VERSION:-14}
 program_packages=(
-  cmake make g++ pkg-config
-  python3
+  cmake make g++ pkg-config python3
   qt6-base-dev qt6-svg-dev qt6-translations-l10n
   fonts-ipafont-gothic fonts-ipaexfont-gothic
 )
@@ -19,13 +19,18 @@ test_packages=(
   "clang-$llvm" "libclang-rt-$llvm-dev" "llvm-$llvm"
   desktop-file-utils appstream groff-base
 )
+# The package's own Build-Depends (debian/control) are the program's packages above.
+deb_packages=(
+  git dpkg-dev debhelper lintian
+)
 
 packages=()
 for group in "${@:-program}"; do
   case "$group" in
     program) packages+=("${program_packages[@]}") ;;
     tests) packages+=("${test_packages[@]}") ;;
-    *) echo "install-deps.sh: unknown group '$group' (program, tests)" >&2; exit 2 ;;
+    deb) packages+=("${deb_packages[@]}") ;;
+    *) echo "install-deps.sh: unknown group '$group' (program, tests, deb)" >&2; exit 2 ;;
   esac
 done
 
