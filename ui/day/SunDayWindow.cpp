@@ -5,11 +5,12 @@
 #include "print/PrinterChooser.h"
 #include "ui/Fonts.h"
 #include "ui/MessageService.h"
+#include "ui/ChartExport.h"
 #include "ui/WindowPlacement.h"
-#include "ui/day/ChartExport.h"
 #include "ui/day/CrossingTableModel.h"
 #include "ui/day/DayAltitudeChart.h"
 #include "ui/day/DayInputs.h"
+#include "ui/day/DaySheet.h"
 #include "ui/day/DayTexts.h"
 #include "ui/day/SunPathChart.h"
 
@@ -426,12 +427,12 @@ void SunDayWindow::tell(const std::string& text)
 
 bool SunDayWindow::saveTo(const QString& path)
 {
-    switch (day::saveDaySheet(path, day_, samples_)) {
-    case day::SaveResult::Saved: return true;
-    case day::SaveResult::UnknownFormat:
+    switch (saveChartSheet(path, day::daySheet(day_, samples_))) {
+    case ChartSaveResult::Saved: return true;
+    case ChartSaveResult::UnknownFormat:
         tell("保存の形式はファイル名の拡張子で選びます（.png、.svg、.pdf）");
         return false;
-    case day::SaveResult::Failed: break;
+    case ChartSaveResult::Failed: break;
     }
     tell(("保存できませんでした：" + QDir::toNativeSeparators(path)).toStdString());
     return false;
@@ -445,7 +446,7 @@ void SunDayWindow::save()
                              .arg(day_.date.day, 2, 10, QLatin1Char('0'));
     QString filter;
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("図を保存"), QDir::home().filePath(name),
-        QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg);;PDF (*.pdf)"), &filter);
+        chartFileFilter(), &filter);
     if (path.isEmpty()) {
         return;
     }
@@ -458,7 +459,7 @@ void SunDayWindow::save()
 
 bool SunDayWindow::printOn(QPrinter& printer)
 {
-    if (!day::printDaySheet(printer, day_, samples_)) {
+    if (!printChartSheet(printer, day::daySheet(day_, samples_))) {
         tell("印刷できませんでした");
         return false;
     }
