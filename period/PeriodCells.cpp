@@ -1,6 +1,7 @@
 #include "period/PeriodCells.h"
 
 #include "core/NumberServices.h"
+#include "period/FullSearchNote.h"
 
 #include <QDate>
 
@@ -16,8 +17,6 @@ using almanac::NoCrossing;
 using almanac::PeriodRow;
 using almanac::PolarState;
 using almanac::RiseSet;
-
-const QString kFullSearchMark = QStringLiteral("※");
 
 QString twoDigits(int n)
 {
@@ -41,7 +40,7 @@ QString riseSetText(const CivilDate& date, const std::optional<RiseSet>& event)
         return {};
     }
     const QString time = clockText(date, event->hours);
-    return event->foundByFullSearch ? time + QLatin1Char(' ') + kFullSearchMark : time;
+    return event->foundByFullSearch ? time + QLatin1Char(' ') + fullSearchMark() : time;
 }
 
 std::optional<double> crossingTime(const PeriodRow& row, const PeriodColumn& column)
@@ -75,10 +74,10 @@ QStringList csvNoteParts(const PeriodRow& row)
 {
     QStringList parts = noteParts(row);
     if (row.day.sunrise && row.day.sunrise->foundByFullSearch) {
-        parts << kFullSearchMark + QStringLiteral("日の出");
+        parts << fullSearchMark() + QStringLiteral("日の出");
     }
     if (row.day.sunset && row.day.sunset->foundByFullSearch) {
-        parts << kFullSearchMark + QStringLiteral("日の入り");
+        parts << fullSearchMark() + QStringLiteral("日の入り");
     }
     return parts;
 }
@@ -173,12 +172,6 @@ QString placeLine(const QString& placeName, const almanac::Observer& observer)
                                         observer.latitude < 0 ? QStringLiteral("南緯") : QStringLiteral("北緯"),
                                         degrees(observer.latitude), QString::fromStdString(numberText(observer.elevationM)));
     return placeName.trimmed().isEmpty() ? coordinates : placeName.trimmed() + QStringLiteral("　") + coordinates;
-}
-
-QString fullSearchFootnote()
-{
-    // The day window gives the same note for the same mark.
-    return QStringLiteral("※ 一日全体を探して求めた時刻です（主画面の計算では見つからない時刻、または標高が0でないとき）。");
 }
 
 QString displayText(const PeriodRow& row, const PeriodColumn& column)

@@ -23,9 +23,6 @@ QStringList csvFields(const almanac::PeriodRow& row, const PeriodColumn& column)
 // Why a cell is empty, or what a mark in it means; empty when there is nothing to say.
 QString cellToolTip(const almanac::PeriodRow& row, const PeriodColumn& column);
 
-// The note under the table that the ※ after a time refers to.
-QString fullSearchFootnote();
-
 // Building blocks, shared with the chart's read-out and the printout.
 QString weekdayName(const almanac::CivilDate& date);  // 月 … 日
 QString isoDate(const almanac::CivilDate& date);      // 2024-03-20

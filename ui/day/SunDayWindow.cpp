@@ -2,6 +2,7 @@
 
 #include "core/NumberServices.h"
 #include "core/RuntimeFailure.h"
+#include "period/FullSearchNote.h"
 #include "print/PrinterChooser.h"
 #include "ui/Fonts.h"
 #include "ui/MessageService.h"
@@ -57,8 +58,6 @@ constexpr ValueRow kValueRows[] = {
     {"主画面の南中", "meanTransit", nullptr, nullptr},
 };
 
-const QString kFullSearchMark = QStringLiteral("※");
-
 const char* const kWhyTransitsDiffer =
     "主画面の南中は日の出と日の入りの平均を分に丸めた値です。上の南中は太陽が子午線を通る時刻で、"
     "一日のうちに赤緯と均時差が変わるぶん少しずれます。";
@@ -68,15 +67,12 @@ const char* const kDefinitions =
     "伏角 1.76′×√h）。薄明などの高度は太陽の中心の高度で、明六ツ・暮六ツは −7°21′40″。"
     "方位は北から東回り。時刻は日本標準時で、秒未満を切り捨てています。";
 
-const char* const kFullSearchNote =
-    "※ 一日全体を探して求めた時刻です（主画面の計算では見つからない時刻、または標高が0でないとき）。";
-
 QString eventText(const almanac::CivilDate& date, const std::optional<almanac::RiseSet>& event)
 {
     if (!event) {
         return QStringLiteral("なし");
     }
-    return day::clockTimeText(date, event->hours) + (event->foundByFullSearch ? kFullSearchMark : QString());
+    return day::clockTimeText(date, event->hours) + (event->foundByFullSearch ? period::fullSearchMark() : QString());
 }
 
 QString dayLengthText(const almanac::SunDay& day)
@@ -244,7 +240,7 @@ QWidget* SunDayWindow::buildValues()
     crossingsView_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     grid->addWidget(crossingsView_, row++, 0, 1, 4);
 
-    grid->addWidget(noteLabel(QString::fromUtf8(kFullSearchNote), "fullSearchNote"), row++, 0, 1, 4);
+    grid->addWidget(noteLabel(period::fullSearchFootnote(), "fullSearchNote"), row++, 0, 1, 4);
     grid->addWidget(noteLabel(QString::fromUtf8(kDefinitions), "definitions"), row++, 0, 1, 4);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);

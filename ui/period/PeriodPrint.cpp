@@ -1,6 +1,6 @@
 #include "ui/period/PeriodPrint.h"
 
-#include "period/PeriodCells.h"
+#include "period/FullSearchNote.h"
 #include "period/PeriodTableModel.h"
 #include "ui/ChartExport.h"
 #include "ui/explain/DiagramPainting.h"

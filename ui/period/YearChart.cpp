@@ -1,5 +1,6 @@
 #include "ui/period/YearChart.h"
 
+#include "period/FullSearchNote.h"
 #include "period/PeriodCells.h"
 #include "ui/explain/DiagramPainting.h"
 #include "ui/period/SkySpans.h"
@@ -447,7 +448,7 @@ QStringList yearChartReadOut(const PeriodRow& row)
         }
         return QStringLiteral("%1　%2　方位 %3°%4")
             .arg(QString::fromUtf8(name), clockText(d.date, e->hours), azimuthText(e->azimuth),
-                e->foundByFullSearch ? QStringLiteral(" ※") : QString());
+                e->foundByFullSearch ? QStringLiteral(" ") + fullSearchMark() : QString());
     };
     QString length = QStringLiteral("昼の長さ　");
     if (d.polar == almanac::PolarState::MidnightSun) {
