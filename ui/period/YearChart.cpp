@@ -2,6 +2,7 @@
 
 #include "period/FullSearchNote.h"
 #include "period/PeriodCells.h"
+#include "ui/SunEventColours.h"
 #include "ui/explain/DiagramPainting.h"
 #include "ui/period/SkySpans.h"
 
@@ -47,10 +48,6 @@ const std::array<QColor, 4> kSkyColours = {
 };
 const QColor kGrid{128, 128, 150, 80};
 const QColor kMonthLine{96, 96, 120, 150};
-const QColor kSunriseColour{224, 120, 0};
-const QColor kTransitColour{190, 30, 30};
-const QColor kSunsetColour{150, 40, 140};
-const QColor kTodayColour{220, 0, 60};
 const QColor kTermTick{60, 110, 60};
 
 const char* const kMonthNames[] = {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"};
@@ -222,7 +219,7 @@ void paintToday(QPainter& painter, const YearChartLayout& layout, const YearChar
         return;
     }
     const double x = centreOf(layout, row);
-    painter.setPen(QPen(kTodayColour, 1.6, Qt::DashLine));
+    painter.setPen(QPen(kNowColour, 1.6, Qt::DashLine));
     painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, layout.plot.bottom()));
 }
 
@@ -295,7 +292,7 @@ void paintLegend(QPainter& painter, const YearChartLayout& layout)
     };
     const Entry entries[] = {
         {"日の出", kSunriseColour, true}, {"南中", kTransitColour, true}, {"日の入り", kSunsetColour, true},
-        {"今日", kTodayColour, true}, {"昼", kSkyColours[3], false}, {"常用薄明", kSkyColours[2], false},
+        {"今日", kNowColour, true}, {"昼", kSkyColours[3], false}, {"常用薄明", kSkyColours[2], false},
         {"航海薄明", kSkyColours[1], false}, {"天文薄明", kSkyColours[0], false}, {"夜", kNight, false},
         {"二十四節気", kTermTick, true},
     };
@@ -323,7 +320,7 @@ void paintLegend(QPainter& painter, const YearChartLayout& layout)
     for (const Entry& e : entries) {
         const QString text = QString::fromUtf8(e.text);
         if (e.line) {
-            const bool dashed = e.colour == kTodayColour;
+            const bool dashed = e.colour == kNowColour;
             painter.setPen(QPen(e.colour, e.colour == kTermTick ? 1.2 : 2.2, dashed ? Qt::DashLine : Qt::SolidLine));
             if (e.colour == kTermTick) {
                 painter.drawLine(QPointF(x + 9, y - 6), QPointF(x + 9, y + 6));
