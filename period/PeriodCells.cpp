@@ -49,11 +49,6 @@ std::optional<double> crossingTime(const PeriodRow& row, const PeriodColumn& col
     return column.kind == ColumnKind::CrossingRising ? c.rising : c.setting;
 }
 
-QString termTime(const almanac::SolarTerm& term)
-{
-    return twoDigits(term.hour) + QLatin1Char(':') + twoDigits(term.minute);
-}
-
 // 白夜, 極夜 and 北中, in this order: what the notes column says in the window.
 QStringList noteParts(const PeriodRow& row)
 {
@@ -163,6 +158,16 @@ QString durationText(double hours)
         + QLatin1Char(':') + twoDigits(static_cast<int>(seconds % 60));
 }
 
+QString termName(const almanac::SolarTerm& term)
+{
+    return QString::fromUtf8(term.name.data(), static_cast<qsizetype>(term.name.size()));
+}
+
+QString termTime(const almanac::SolarTerm& term)
+{
+    return twoDigits(term.hour) + QLatin1Char(':') + twoDigits(term.minute);
+}
+
 QString placeLine(const QString& placeName, const almanac::Observer& observer)
 {
     const auto degrees = [](double v) { return QString::fromStdString(numberText(std::fabs(v))); };
@@ -200,9 +205,7 @@ QString displayText(const PeriodRow& row, const PeriodColumn& column)
         return t ? clockText(day.date, *t) : QString();
     }
     case ColumnKind::SolarTerm:
-        return row.term ? QString::fromUtf8(row.term->name.data(), static_cast<qsizetype>(row.term->name.size()))
-                + QLatin1Char(' ') + termTime(*row.term)
-                        : QString();
+        return row.term ? termName(*row.term) + QLatin1Char(' ') + termTime(*row.term) : QString();
     case ColumnKind::Notes:
         return noteParts(row).join(QStringLiteral("・"));
     }
@@ -230,8 +233,7 @@ QStringList csvFields(const PeriodRow& row, const PeriodColumn& column)
         if (!row.term) {
             return {QString(), QString()};
         }
-        return {QString::fromUtf8(row.term->name.data(), static_cast<qsizetype>(row.term->name.size())),
-            termTime(*row.term) + QStringLiteral(":00")};
+        return {termName(*row.term), termTime(*row.term) + QStringLiteral(":00")};
     case ColumnKind::Notes:
         return {csvNoteParts(row).join(QStringLiteral("・"))};
     case ColumnKind::SunriseAzimuth:

@@ -33,6 +33,8 @@ QString clockText(const almanac::CivilDate& date, double hours);
 QString angleText(double degrees);     // one decimal, never "-0.0"
 QString azimuthText(double degrees);   // one decimal, 0.0 to 359.9
 QString durationText(double hours);    // HH:MM:SS, the seconds cut
+QString termName(const almanac::SolarTerm& term);  // 春分
+QString termTime(const almanac::SolarTerm& term);  // 12:06
 // "東京　東経 139.74°　北緯 35.66°　標高 0 m"; without a name it starts at the coordinates.
 QString placeLine(const QString& placeName, const almanac::Observer& observer);
 

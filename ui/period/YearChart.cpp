@@ -277,8 +277,8 @@ void paintSolarTerms(QPainter& painter, const YearChartLayout& layout, const Yea
         painter.setPen(QPen(kTermTick, 1.2));
         painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, labelBottom));
         painter.setPen(kInk);
-        const QString name = QString::fromUtf8(term->name.data(), static_cast<qsizetype>(term->name.size()));
-        painter.drawText(QRectF(x - 30, labelBottom - kTermRowHeight, 60, kTermRowHeight), Qt::AlignHCenter | Qt::AlignBottom, name);
+        painter.drawText(QRectF(x - 30, labelBottom - kTermRowHeight, 60, kTermRowHeight), Qt::AlignHCenter | Qt::AlignBottom,
+            termName(*term));
         ++index;
     }
 }
@@ -434,10 +434,7 @@ QStringList yearChartReadOut(const PeriodRow& row)
     const SunDay& d = row.day;
     QString heading = QStringLiteral("%1月%2日（%3）").arg(d.date.month).arg(d.date.day).arg(weekdayName(d.date));
     if (row.term) {
-        heading += QStringLiteral("　%1 %2:%3")
-                       .arg(QString::fromUtf8(row.term->name.data(), static_cast<qsizetype>(row.term->name.size())))
-                       .arg(row.term->hour, 2, 10, QLatin1Char('0'))
-                       .arg(row.term->minute, 2, 10, QLatin1Char('0'));
+        heading += QStringLiteral("　%1 %2").arg(termName(*row.term), termTime(*row.term));
     }
     const auto event = [&](const char* name, const std::optional<almanac::RiseSet>& e) {
         if (!e) {
