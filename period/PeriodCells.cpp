@@ -168,14 +168,24 @@ QString termTime(const almanac::SolarTerm& term)
     return twoDigits(term.hour) + QLatin1Char(':') + twoDigits(term.minute);
 }
 
-QString placeLine(const QString& placeName, const almanac::Observer& observer)
+QString transitName(const almanac::Transit& transit)
+{
+    return transit.northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中");
+}
+
+QString coordinatesText(double longitude, double latitude)
 {
     const auto degrees = [](double v) { return QString::fromStdString(numberText(std::fabs(v))); };
-    const QString coordinates = QStringLiteral("%1 %2°　%3 %4°　標高 %5 m")
-                                    .arg(observer.longitude < 0 ? QStringLiteral("西経") : QStringLiteral("東経"),
-                                        degrees(observer.longitude),
-                                        observer.latitude < 0 ? QStringLiteral("南緯") : QStringLiteral("北緯"),
-                                        degrees(observer.latitude), QString::fromStdString(numberText(observer.elevationM)));
+    return QStringLiteral("%1 %2°　%3 %4°")
+        .arg(longitude < 0 ? QStringLiteral("西経") : QStringLiteral("東経"), degrees(longitude),
+            latitude < 0 ? QStringLiteral("南緯") : QStringLiteral("北緯"), degrees(latitude));
+}
+
+QString placeLine(const QString& placeName, const almanac::Observer& observer)
+{
+    const QString coordinates = QStringLiteral("%1　標高 %2 m")
+                                    .arg(coordinatesText(observer.longitude, observer.latitude),
+                                        QString::fromStdString(numberText(observer.elevationM)));
     return placeName.trimmed().isEmpty() ? coordinates : placeName.trimmed() + QStringLiteral("　") + coordinates;
 }
 

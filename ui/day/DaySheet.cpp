@@ -1,6 +1,6 @@
 #include "ui/day/DaySheet.h"
 
-#include "core/NumberServices.h"
+#include "period/PeriodCells.h"
 #include "ui/day/ChartPainting.h"
 #include "ui/day/DayAltitudeChart.h"
 #include "ui/day/DayTexts.h"
@@ -19,9 +19,7 @@ constexpr double kPathShare = 0.36;
 
 QString sheetHeading(const almanac::SunDay& day)
 {
-    return QStringLiteral("太陽の一日　%1　標高 %2 m　%3")
-        .arg(placeText(day.observer.longitude, day.observer.latitude),
-            QString::fromStdString(numberText(day.observer.elevationM)), dateText(day.date));
+    return QStringLiteral("太陽の一日　%1　%2").arg(period::placeLine(QString(), day.observer), dateText(day.date));
 }
 
 void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const DaySamples& samples)

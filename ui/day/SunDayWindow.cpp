@@ -3,6 +3,7 @@
 #include "core/NumberServices.h"
 #include "core/RuntimeFailure.h"
 #include "period/FullSearchNote.h"
+#include "period/PeriodCells.h"
 #include "print/PrinterChooser.h"
 #include "ui/Fonts.h"
 #include "ui/MessageService.h"
@@ -332,11 +333,11 @@ bool SunDayWindow::showDay(const almanac::Observer& place, const almanac::CivilD
 void SunDayWindow::showValues()
 {
     const almanac::CivilDate& date = day_.date;
-    setValue("place", day::placeText(day_.observer.longitude, day_.observer.latitude));
+    setValue("place", period::coordinatesText(day_.observer.longitude, day_.observer.latitude));
     setValue("date", day::dateText(date));
     setValue("sunrise", eventText(date, day_.sunrise));
     setValue("sunriseAzimuth", day_.sunrise ? day::azimuthText(day_.sunrise->azimuth) : QStringLiteral("―"));
-    findChild<QLabel*>(QStringLiteral("transitCaption"))->setText(day::transitName(day_.transit));
+    findChild<QLabel*>(QStringLiteral("transitCaption"))->setText(period::transitName(day_.transit));
     setValue("transit", day::clockTimeText(date, day_.transit.hours));
     setValue("transitAltitude", day::angleText(day_.transit.altitude));
     setValue("sunset", eventText(date, day_.sunset));

@@ -454,7 +454,7 @@ QStringList yearChartReadOut(const PeriodRow& row)
     }
     return {heading, event("日の出", d.sunrise),
         QStringLiteral("%1　%2　高度 %3°")
-            .arg(d.transit.northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中"), clockText(d.date, d.transit.hours),
+            .arg(transitName(d.transit), clockText(d.date, d.transit.hours),
                 angleText(d.transit.altitude)),
         event("日の入り", d.sunset), length};
 }
