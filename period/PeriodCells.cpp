@@ -1,6 +1,7 @@
 #include "period/PeriodCells.h"
 
 #include "core/NumberServices.h"
+#include "period/FullSearchNote.h"
 
 #include <QDate>
 
@@ -16,8 +17,6 @@ using almanac::NoCrossing;
 using almanac::PeriodRow;
 using almanac::PolarState;
 using almanac::RiseSet;
-
-const QString kFullSearchMark = QStringLiteral("※");
 
 QString twoDigits(int n)
 {
@@ -41,18 +40,13 @@ QString riseSetText(const CivilDate& date, const std::optional<RiseSet>& event)
         return {};
     }
     const QString time = clockText(date, event->hours);
-    return event->foundByFullSearch ? time + QLatin1Char(' ') + kFullSearchMark : time;
+    return event->foundByFullSearch ? time + QLatin1Char(' ') + fullSearchMark() : time;
 }
 
 std::optional<double> crossingTime(const PeriodRow& row, const PeriodColumn& column)
 {
     const almanac::Crossing& c = row.day.crossings.at(static_cast<std::size_t>(column.crossing));
     return column.kind == ColumnKind::CrossingRising ? c.rising : c.setting;
-}
-
-QString termTime(const almanac::SolarTerm& term)
-{
-    return twoDigits(term.hour) + QLatin1Char(':') + twoDigits(term.minute);
 }
 
 // 白夜, 極夜 and 北中, in this order: what the notes column says in the window.
@@ -75,10 +69,10 @@ QStringList csvNoteParts(const PeriodRow& row)
 {
     QStringList parts = noteParts(row);
     if (row.day.sunrise && row.day.sunrise->foundByFullSearch) {
-        parts << kFullSearchMark + QStringLiteral("日の出");
+        parts << fullSearchMark() + QStringLiteral("日の出");
     }
     if (row.day.sunset && row.day.sunset->foundByFullSearch) {
-        parts << kFullSearchMark + QStringLiteral("日の入り");
+        parts << fullSearchMark() + QStringLiteral("日の入り");
     }
     return parts;
 }
@@ -164,21 +158,35 @@ QString durationText(double hours)
         + QLatin1Char(':') + twoDigits(static_cast<int>(seconds % 60));
 }
 
-QString placeLine(const QString& placeName, const almanac::Observer& observer)
+QString termName(const almanac::SolarTerm& term)
 {
-    const auto degrees = [](double v) { return QString::fromStdString(numberText(std::fabs(v))); };
-    const QString coordinates = QStringLiteral("%1 %2°　%3 %4°　標高 %5 m")
-                                    .arg(observer.longitude < 0 ? QStringLiteral("西経") : QStringLiteral("東経"),
-                                        degrees(observer.longitude),
-                                        observer.latitude < 0 ? QStringLiteral("南緯") : QStringLiteral("北緯"),
-                                        degrees(observer.latitude), QString::fromStdString(numberText(observer.elevationM)));
-    return placeName.trimmed().isEmpty() ? coordinates : placeName.trimmed() + QStringLiteral("　") + coordinates;
+    return QString::fromUtf8(term.name.data(), static_cast<qsizetype>(term.name.size()));
 }
 
-QString fullSearchFootnote()
+QString termTime(const almanac::SolarTerm& term)
 {
-    // The day window gives the same note for the same mark.
-    return QStringLiteral("※ 一日全体を探して求めた時刻です（主画面の計算では見つからない時刻、または標高が0でないとき）。");
+    return twoDigits(term.hour) + QLatin1Char(':') + twoDigits(term.minute);
+}
+
+QString transitName(const almanac::Transit& transit)
+{
+    return transit.northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中");
+}
+
+QString coordinatesText(double longitude, double latitude)
+{
+    const auto degrees = [](double v) { return QString::fromStdString(numberText(std::fabs(v))); };
+    return QStringLiteral("%1 %2°　%3 %4°")
+        .arg(longitude < 0 ? QStringLiteral("西経") : QStringLiteral("東経"), degrees(longitude),
+            latitude < 0 ? QStringLiteral("南緯") : QStringLiteral("北緯"), degrees(latitude));
+}
+
+QString placeLine(const QString& placeName, const almanac::Observer& observer)
+{
+    const QString coordinates = QStringLiteral("%1　標高 %2 m")
+                                    .arg(coordinatesText(observer.longitude, observer.latitude),
+                                        QString::fromStdString(numberText(observer.elevationM)));
+    return placeName.trimmed().isEmpty() ? coordinates : placeName.trimmed() + QStringLiteral("　") + coordinates;
 }
 
 QString displayText(const PeriodRow& row, const PeriodColumn& column)
@@ -207,9 +215,7 @@ QString displayText(const PeriodRow& row, const PeriodColumn& column)
         return t ? clockText(day.date, *t) : QString();
     }
     case ColumnKind::SolarTerm:
-        return row.term ? QString::fromUtf8(row.term->name.data(), static_cast<qsizetype>(row.term->name.size()))
-                + QLatin1Char(' ') + termTime(*row.term)
-                        : QString();
+        return row.term ? termName(*row.term) + QLatin1Char(' ') + termTime(*row.term) : QString();
     case ColumnKind::Notes:
         return noteParts(row).join(QStringLiteral("・"));
     }
@@ -237,8 +243,7 @@ QStringList csvFields(const PeriodRow& row, const PeriodColumn& column)
         if (!row.term) {
             return {QString(), QString()};
         }
-        return {QString::fromUtf8(row.term->name.data(), static_cast<qsizetype>(row.term->name.size())),
-            termTime(*row.term) + QStringLiteral(":00")};
+        return {termName(*row.term), termTime(*row.term) + QStringLiteral(":00")};
     case ColumnKind::Notes:
         return {csvNoteParts(row).join(QStringLiteral("・"))};
     case ColumnKind::SunriseAzimuth:

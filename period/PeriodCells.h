@@ -23,10 +23,7 @@ QStringList csvFields(const almanac::PeriodRow& row, const PeriodColumn& column)
 // Why a cell is empty, or what a mark in it means; empty when there is nothing to say.
 QString cellToolTip(const almanac::PeriodRow& row, const PeriodColumn& column);
 
-// The note under the table that the ※ after a time refers to.
-QString fullSearchFootnote();
-
-// Building blocks, shared with the chart's read-out and the printout.
+// Building blocks, shared with the chart's read-out, the printout and the day window.
 QString weekdayName(const almanac::CivilDate& date);  // 月 … 日
 QString isoDate(const almanac::CivilDate& date);      // 2024-03-20
 QString monthDayText(const almanac::CivilDate& date); // 3/20
@@ -36,6 +33,12 @@ QString clockText(const almanac::CivilDate& date, double hours);
 QString angleText(double degrees);     // one decimal, never "-0.0"
 QString azimuthText(double degrees);   // one decimal, 0.0 to 359.9
 QString durationText(double hours);    // HH:MM:SS, the seconds cut
+QString termName(const almanac::SolarTerm& term);  // 春分
+QString termTime(const almanac::SolarTerm& term);  // 12:06
+// "南中", or "北中" when the sun culminates north of the zenith.
+QString transitName(const almanac::Transit& transit);
+// "東経 139.74°　北緯 35.66°", with 西経 and 南緯 for negative values.
+QString coordinatesText(double longitude, double latitude);
 // "東京　東経 139.74°　北緯 35.66°　標高 0 m"; without a name it starts at the coordinates.
 QString placeLine(const QString& placeName, const almanac::Observer& observer);
 

@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -93,6 +94,20 @@ ChartSaveResult saveChartSheet(const QString& path, const ChartSheet& sheet)
     }
     // The vector writers tell of a file they could not write only by writing nothing.
     return saved && QFileInfo(path).size() > 0 ? ChartSaveResult::Saved : ChartSaveResult::Failed;
+}
+
+bool printChartSheet(QPrinter& printer, const ChartSheet& sheet)
+{
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(sheet.title);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    // The painter's origin is the top left corner of the page's printable area.
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    paintSheetFitted(painter, QRectF(QPointF(0, 0), QSizeF(page.size())), sheet);
+    return painter.end();
 }
 
 QString chartFileFilter()

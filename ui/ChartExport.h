@@ -26,6 +26,10 @@ enum class ChartSaveResult { Saved, UnknownFormat, Failed };
 // paper), .svg or .pdf (vectors; the PDF on an A4 landscape page).
 ChartSaveResult saveChartSheet(const QString& path, const ChartSheet& sheet);
 
+// Prints the sheet alone on one landscape page, scaled to fit the printable area; the print
+// job is named by the sheet's title. False when the printer could not start.
+bool printChartSheet(QPrinter& printer, const ChartSheet& sheet);
+
 // Paints the sheet at its design size scaled to fit `target` and centred in it.
 void paintSheetFitted(QPainter& painter, const QRectF& target, const ChartSheet& sheet);
 

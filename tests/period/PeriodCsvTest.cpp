@@ -1,9 +1,10 @@
 #include "period/PeriodCsv.h"
 #include "period/PeriodTableModel.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -28,10 +29,7 @@ std::vector<QStringList> readBack(const QByteArray& bytes)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("table.csv");
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    EXPECT_TRUE(horizontab::testing::writeFile(path, bytes));
     QProcess python;
     python.start("python3", {"-c", kReadCsv, path});
     EXPECT_TRUE(python.waitForFinished(30000));
@@ -128,10 +126,7 @@ TEST(PeriodCsv, AFileThatCannotBeWrittenGivesAMessageAndLeavesTheOldFile)
 {
     QTemporaryDir dir;
     const QString blocker = dir.filePath("not-a-folder");
-    QFile file(blocker);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("kept");
-    file.close();
+    ASSERT_TRUE(horizontab::testing::writeFile(blocker, "kept"));
 
     PeriodTableModel model;
     model.setTable(almanac::computePeriodTable({139.74, 35.66, 0}, Period{2024, 1}));
@@ -141,14 +136,11 @@ TEST(PeriodCsv, AFileThatCannotBeWrittenGivesAMessageAndLeavesTheOldFile)
     EXPECT_FALSE(savePeriodCsv(model, path, &error));
     EXPECT_TRUE(error.startsWith("CSVファイルを保存できませんでした"));
     EXPECT_TRUE(error.contains(path));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "kept");
+    EXPECT_EQ(horizontab::testing::readFile(blocker), "kept");
 
     const QString good = dir.filePath("table.csv");
     EXPECT_TRUE(savePeriodCsv(model, good, &error));
-    QFile written(good);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), periodCsv(model));
+    EXPECT_EQ(horizontab::testing::readFile(good), periodCsv(model));
 }
 
 TEST(PeriodCsv, DefaultFileNames)

@@ -1,18 +1,19 @@
 #include "period/PeriodCsv.h"
 #include "period/PeriodTableModel.h"
-#include "print/PrinterChooser.h"
 #include "ui/Fonts.h"
-#include "ui/MessageService.h"
 #include "ui/period/PeriodTableWindow.h"
 #include "ui/period/YearChart.h"
 
+#include "FindControl.h"
+#include "PdfFilePrinterChooser.h"
 #include "PdfTools.h"
+#include "ScriptedMessages.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSettings>
@@ -22,33 +23,13 @@
 #include <QtTest>
 
 #include <memory>
-#include <vector>
 
 using namespace horizontab;
 using namespace horizontab::period;
+using horizontab::testing::control;
+using horizontab::testing::readFile;
 
 namespace {
-
-class RecordingMessages : public MessageService {
-public:
-    MessageAnswer show(const Message& message, QWidget*) override
-    {
-        shown.push_back(message);
-        return MessageAnswer::Ok;
-    }
-    std::vector<Message> shown;
-};
-
-class PdfPrinterChooser : public PrinterChooser {
-public:
-    explicit PdfPrinterChooser(const QString& path)
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-    }
-    QPrinter* choosePrinter(QWidget*) override { return &printer; }
-    QPrinter printer{QPrinter::HighResolution};
-};
 
 const PeriodPlace kTokyo{139.74, 35.66, QStringLiteral("東京")};
 
@@ -59,7 +40,7 @@ class PeriodTableWindowTest : public QObject {
 
 private:
     std::unique_ptr<QWidget> owner_;
-    RecordingMessages messages_;
+    testing::ScriptedMessages messages_;
     QTemporaryDir dir_;
 
     PeriodTableWindow* open(const PeriodPlace& place = kTokyo, int year = 2024)
@@ -69,16 +50,6 @@ private:
             qFatal("the computation did not end");
         }
         return window;
-    }
-
-    template <typename T>
-    T* control(QWidget* window, const char* name)
-    {
-        auto* widget = window->findChild<T*>(QString::fromUtf8(name));
-        if (!widget) {
-            qFatal("no control %s", name);
-        }
-        return widget;
     }
 
 private slots:
@@ -207,9 +178,7 @@ private slots:
         });
         window->saveCsv();
         QVERIFY(suggested.endsWith(QStringLiteral("/日の出入り_東京_2024-03.csv")));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), periodCsv(window->model()));
+        QCOMPARE(readFile(path), periodCsv(window->model()));
         QVERIFY(messages_.shown.empty());
 
         const QString impossible = path + "/inside-a-file.csv";
@@ -231,9 +200,7 @@ private slots:
         for (const auto& f : files) {
             const QString path = dir_.filePath(f.name);
             QVERIFY(window->saveChartTo(path));
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QVERIFY2(file.readAll().startsWith(f.start), f.name);
+            QVERIFY2(readFile(path).startsWith(f.start), f.name);
         }
         QCOMPARE(fixtures::pdfPageSize(dir_.filePath("chart.pdf")).width() > fixtures::pdfPageSize(dir_.filePath("chart.pdf")).height(), true);
         QVERIFY(messages_.shown.empty());
@@ -245,7 +212,7 @@ private slots:
     {
         PeriodTableWindow* window = open();
         const QString path = dir_.filePath("year.pdf");
-        PdfPrinterChooser chooser(path);
+        testing::PdfFilePrinterChooser chooser(path);
         window->setPrinterChooser(chooser);
         window->print();
         QVERIFY(messages_.shown.empty());

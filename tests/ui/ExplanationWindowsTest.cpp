@@ -5,6 +5,7 @@
 #include "ui/explain/Diagrams.h"
 #include "ui/explain/ExplanationWindow.h"
 
+#include "FindControl.h"
 #include "ScriptedMessages.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 
 using namespace horizontab;
 using horizontab::testing::ScriptedMessages;
+using horizontab::testing::control;
 
 namespace {
 
@@ -78,16 +80,6 @@ private:
     CalcState state_;
     ScriptedMessages messages_;
     std::unique_ptr<Form1> main_;
-
-    template <typename T = QWidget>
-    T* control(QWidget* window, const char* name)
-    {
-        auto* widget = window->findChild<T*>(QString::fromUtf8(name));
-        if (!widget) {
-            qFatal("no control %s in %s", name, qPrintable(window->objectName()));
-        }
-        return widget;
-    }
 
     QWidget* press(int form)
     {

@@ -4,6 +4,7 @@
 #include "ui/MainWindow.h"
 #include "ui/MainWindowControls.h"
 
+#include "FindControl.h"
 #include "ScriptedMessages.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 
 using namespace horizontab;
 using horizontab::testing::ScriptedMessages;
+using horizontab::testing::control;
 
 namespace {
 
@@ -39,16 +41,6 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    template <typename T = QWidget>
-    T* control(Form1& window, const char* name)
-    {
-        auto* widget = window.findChild<T*>(QString::fromUtf8(name));
-        if (!widget) {
-            qFatal("no control %s", name);
-        }
-        return widget;
-    }
-
     QString text(Form1& window, const char* name)
     {
         QWidget* widget = control(window, name);

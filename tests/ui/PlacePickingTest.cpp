@@ -7,8 +7,8 @@
 #include "ui/places/RecentPlaces.h"
 
 #include "ScriptedMessages.h"
+#include "TestFiles.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -266,10 +266,7 @@ private slots:
         for (const QByteArray& content : contents) {
             QTemporaryDir dir;
             const QString path = dir.filePath("horizontab.ini");
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
-            file.close();
+            QVERIFY(testing::writeFile(path, content));
             QSettings settings(path, QSettings::IniFormat);
             QVERIFY(loadRecentPlaces(settings).empty());
             // And the program goes on keeping places in it.

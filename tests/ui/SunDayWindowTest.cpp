@@ -1,11 +1,13 @@
+#include "FindControl.h"
+#include "PdfFilePrinterChooser.h"
 #include "ScriptedMessages.h"
+#include "TestFiles.h"
 #include "core/CalcState.h"
-#include "print/PrinterChooser.h"
 #include "ui/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageService.h"
-#include "ui/day/ChartExport.h"
 #include "ui/day/DayAltitudeChart.h"
+#include "ui/day/DaySheet.h"
 #include "ui/day/DayTexts.h"
 #include "ui/day/SunDayWindow.h"
 #include "ui/day/SunPathChart.h"
@@ -28,6 +30,8 @@
 #include <vector>
 
 using namespace horizontab;
+using horizontab::testing::control;
+using horizontab::testing::readFile;
 
 namespace {
 
@@ -79,17 +83,6 @@ QString svgOf(const std::function<void(QPainter&)>& paint, const QSize& size)
     return svgTexts(QString::fromUtf8(buffer.data()));
 }
 
-class FilePrinterChooser : public PrinterChooser {
-public:
-    explicit FilePrinterChooser(const QString& path)
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-    }
-    QPrinter* choosePrinter(QWidget*) override { return &printer; }
-    QPrinter printer{QPrinter::HighResolution};
-};
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Inputs)
@@ -108,17 +101,7 @@ private:
             QString::fromUtf8(in.year), QString::fromUtf8(in.month), QString::fromUtf8(in.day), messages_);
     }
 
-    template <typename T = QLabel>
-    T* control(QWidget* window, const char* name)
-    {
-        auto* widget = window->findChild<T*>(QString::fromUtf8(name));
-        if (!widget) {
-            qFatal("no control %s", name);
-        }
-        return widget;
-    }
-
-    QString value(QWidget* window, const char* name) { return control(window, name)->text(); }
+    QString value(QWidget* window, const char* name) { return control<QLabel>(window, name)->text(); }
 
     QString mainText(const char* name) { return control<QLineEdit>(main_.get(), name)->text(); }
 
@@ -461,18 +444,14 @@ private slots:
         QCOMPARE(png.size(), (day::kSheetSize * 2).toSize());
 
         QVERIFY(window->saveTo(dir.filePath(QStringLiteral("day.SVG"))));
-        QFile svg(dir.filePath(QStringLiteral("day.SVG")));
-        QVERIFY(svg.open(QIODevice::ReadOnly));
-        const QString svgText = svgTexts(QString::fromUtf8(svg.readAll()));
+        const QString svgText = svgTexts(QString::fromUtf8(readFile(dir.filePath(QStringLiteral("day.SVG")))));
         QVERIFY(svgText.contains(day::sheetHeading(window->sunDay())));
         QVERIFY(svgText.contains(QStringLiteral("太陽の通り道")));
 
         QVERIFY(window->saveTo(dir.filePath(QStringLiteral("day.pdf"))));
-        QFile pdf(dir.filePath(QStringLiteral("day.pdf")));
-        QVERIFY(pdf.open(QIODevice::ReadOnly));
-        QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY(readFile(dir.filePath(QStringLiteral("day.pdf"))).startsWith("%PDF-"));
 
-        FilePrinterChooser chooser(dir.filePath(QStringLiteral("printed.pdf")));
+        testing::PdfFilePrinterChooser chooser(dir.filePath(QStringLiteral("printed.pdf")));
         window->setPrinterChooser(chooser);
         QTest::mouseClick(control<QPushButton>(window, "print"), Qt::LeftButton);
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("printed.pdf"))).size() > 1000);

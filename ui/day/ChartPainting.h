@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/SunEventColours.h"
 #include "ui/day/DaySamples.h"
 #include "ui/explain/DiagramPainting.h"
 
@@ -15,15 +16,12 @@ class QPainter;
 
 namespace horizontab::day {
 
-// Colours of both pictures. Paper, ink and guides are the explanation diagrams' own.
+// Colours of both pictures. Paper, ink and guides are the explanation diagrams' own; the
+// events' colours are those of every picture of the sun (ui/SunEventColours.h).
 inline const QColor kPaper = explain::kBackground;
 inline const QColor kChartInk = explain::kInk;
 inline const QColor kChartGuide = explain::kGuide;
 inline const QColor kSunPathColour{214, 78, 18};
-inline const QColor kSunriseColour{224, 120, 0};
-inline const QColor kSunsetColour{150, 40, 140};
-inline const QColor kTransitColour{190, 30, 30};
-inline const QColor kNowColour{220, 0, 60};
 
 // The sky behind the altitude curve, and the tints laid over it.
 QColor lightColour(Light light);

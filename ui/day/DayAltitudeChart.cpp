@@ -1,5 +1,6 @@
 #include "ui/day/DayAltitudeChart.h"
 
+#include "period/PeriodCells.h"
 #include "ui/day/ChartPainting.h"
 #include "ui/day/DayTexts.h"
 
@@ -237,7 +238,7 @@ void paintEventMarks(QPainter& painter, LabelPlacer& labels, const DayAltitudeGe
     }
     if (inDay(day.transit.hours)) {
         marks.push_back({QPointF(g.x(day.transit.hours), g.y(day.transit.altitude)),
-            transitName(day.transit) + QStringLiteral(" ") + shortClockText(day.date, day.transit.hours)
+            period::transitName(day.transit) + QStringLiteral(" ") + shortClockText(day.date, day.transit.hours)
                 + QStringLiteral(" ") + angleText(day.transit.altitude),
             kTransitColour,
             {Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignBottom,

@@ -1,9 +1,7 @@
 #include "ui/day/DayTexts.h"
 
 #include "calc/TimeTexts.h"
-#include "core/NumberServices.h"
-
-#include <QDate>
+#include "period/PeriodCells.h"
 
 #include <cmath>
 
@@ -14,13 +12,6 @@ namespace {
 QString twoDigits(int value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
-QString tenths(double value)
-{
-    QString text = QString::number(value, 'f', 1);
-    // A small negative value rounds to "-0.0"; zero has no sign.
-    return text == QStringLiteral("-0.0") ? QStringLiteral("0.0") : text;
 }
 
 // A moment's text, followed by its JST date when that is not the date shown.
@@ -68,7 +59,7 @@ int clockHour(double wholeHours)
 
 QString angleText(double degrees)
 {
-    return tenths(degrees) + QStringLiteral("°");
+    return period::angleText(degrees) + QStringLiteral("°");
 }
 
 QString azimuthText(double degrees)
@@ -92,19 +83,12 @@ QString durationText(double hours)
         .arg(twoDigits(static_cast<int>(seconds / 60 % 60)), twoDigits(static_cast<int>(seconds % 60)));
 }
 
-QString transitName(const almanac::Transit& transit)
-{
-    return transit.northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中");
-}
-
 QString dateText(const almanac::CivilDate& date)
 {
     QString text = QStringLiteral("%1年%2月%3日").arg(date.year).arg(date.month).arg(date.day);
-    // QDate counts the same proleptic Gregorian calendar over the almanac's years.
-    const QDate qdate(date.year, date.month, date.day);
-    static const char16_t* const weekdays[] = {u"月", u"火", u"水", u"木", u"金", u"土", u"日"};
-    if (qdate.isValid()) {
-        text += QStringLiteral("（%1）").arg(QString::fromUtf16(weekdays[qdate.dayOfWeek() - 1]));
+    const QString weekday = period::weekdayName(date);
+    if (!weekday.isEmpty()) {
+        text += QStringLiteral("（%1）").arg(weekday);
     }
     return text;
 }
@@ -112,15 +96,6 @@ QString dateText(const almanac::CivilDate& date)
 QString monthDayText(const almanac::CivilDate& date)
 {
     return QStringLiteral("%1月%2日").arg(date.month).arg(date.day);
-}
-
-QString placeText(double longitude, double latitude)
-{
-    const QString lon = QString::fromStdString(numberText(std::fabs(longitude)));
-    const QString lat = QString::fromStdString(numberText(std::fabs(latitude)));
-    return QStringLiteral("%1 %2°　%3 %4°")
-        .arg(longitude < 0 ? QStringLiteral("西経") : QStringLiteral("東経"), lon,
-            latitude < 0 ? QStringLiteral("南緯") : QStringLiteral("北緯"), lat);
 }
 
 }  // namespace horizontab::day

@@ -6,7 +6,8 @@
 
 namespace horizontab::day {
 
-// The day window's texts for the almanac's plain values.
+// The day window's texts for the almanac's plain values. Those that read the same in the
+// 年間表 (the transit's name, the coordinates) are the period's (period/PeriodCells.h).
 
 // "5時45分12秒": the moment at `hours` JST from 0 h of `date`, seconds cut as the main
 // window cuts them. A moment on another JST date carries that date: "3時05分12秒（3月21日）".
@@ -25,13 +26,8 @@ QString azimuthText(double degrees);
 // "12時間08分32秒", seconds cut.
 QString durationText(double hours);
 
-// "南中", or "北中" when the sun culminates north of the zenith.
-QString transitName(const almanac::Transit& transit);
-
 // "2024年3月20日（水）" and the short "3月21日".
 QString dateText(const almanac::CivilDate& date);
 QString monthDayText(const almanac::CivilDate& date);
-// "東経 139.74°　北緯 35.66°", with 西経 and 南緯 for negative values.
-QString placeText(double longitude, double latitude);
 
 }  // namespace horizontab::day

@@ -2,14 +2,17 @@
 
 #include "core/NumberServices.h"
 #include "core/RuntimeFailure.h"
+#include "period/FullSearchNote.h"
+#include "period/PeriodCells.h"
 #include "print/PrinterChooser.h"
 #include "ui/Fonts.h"
 #include "ui/MessageService.h"
+#include "ui/ChartExport.h"
 #include "ui/WindowPlacement.h"
-#include "ui/day/ChartExport.h"
 #include "ui/day/CrossingTableModel.h"
 #include "ui/day/DayAltitudeChart.h"
 #include "ui/day/DayInputs.h"
+#include "ui/day/DaySheet.h"
 #include "ui/day/DayTexts.h"
 #include "ui/day/SunPathChart.h"
 
@@ -56,8 +59,6 @@ constexpr ValueRow kValueRows[] = {
     {"主画面の南中", "meanTransit", nullptr, nullptr},
 };
 
-const QString kFullSearchMark = QStringLiteral("※");
-
 const char* const kWhyTransitsDiffer =
     "主画面の南中は日の出と日の入りの平均を分に丸めた値です。上の南中は太陽が子午線を通る時刻で、"
     "一日のうちに赤緯と均時差が変わるぶん少しずれます。";
@@ -67,15 +68,12 @@ const char* const kDefinitions =
     "伏角 1.76′×√h）。薄明などの高度は太陽の中心の高度で、明六ツ・暮六ツは −7°21′40″。"
     "方位は北から東回り。時刻は日本標準時で、秒未満を切り捨てています。";
 
-const char* const kFullSearchNote =
-    "※ 一日全体を探して求めた時刻です（主画面の計算では見つからない時刻、または標高が0でないとき）。";
-
 QString eventText(const almanac::CivilDate& date, const std::optional<almanac::RiseSet>& event)
 {
     if (!event) {
         return QStringLiteral("なし");
     }
-    return day::clockTimeText(date, event->hours) + (event->foundByFullSearch ? kFullSearchMark : QString());
+    return day::clockTimeText(date, event->hours) + (event->foundByFullSearch ? period::fullSearchMark() : QString());
 }
 
 QString dayLengthText(const almanac::SunDay& day)
@@ -243,7 +241,7 @@ QWidget* SunDayWindow::buildValues()
     crossingsView_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     grid->addWidget(crossingsView_, row++, 0, 1, 4);
 
-    grid->addWidget(noteLabel(QString::fromUtf8(kFullSearchNote), "fullSearchNote"), row++, 0, 1, 4);
+    grid->addWidget(noteLabel(period::fullSearchFootnote(), "fullSearchNote"), row++, 0, 1, 4);
     grid->addWidget(noteLabel(QString::fromUtf8(kDefinitions), "definitions"), row++, 0, 1, 4);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
@@ -335,11 +333,11 @@ bool SunDayWindow::showDay(const almanac::Observer& place, const almanac::CivilD
 void SunDayWindow::showValues()
 {
     const almanac::CivilDate& date = day_.date;
-    setValue("place", day::placeText(day_.observer.longitude, day_.observer.latitude));
+    setValue("place", period::coordinatesText(day_.observer.longitude, day_.observer.latitude));
     setValue("date", day::dateText(date));
     setValue("sunrise", eventText(date, day_.sunrise));
     setValue("sunriseAzimuth", day_.sunrise ? day::azimuthText(day_.sunrise->azimuth) : QStringLiteral("―"));
-    findChild<QLabel*>(QStringLiteral("transitCaption"))->setText(day::transitName(day_.transit));
+    findChild<QLabel*>(QStringLiteral("transitCaption"))->setText(period::transitName(day_.transit));
     setValue("transit", day::clockTimeText(date, day_.transit.hours));
     setValue("transitAltitude", day::angleText(day_.transit.altitude));
     setValue("sunset", eventText(date, day_.sunset));
@@ -426,12 +424,12 @@ void SunDayWindow::tell(const std::string& text)
 
 bool SunDayWindow::saveTo(const QString& path)
 {
-    switch (day::saveDaySheet(path, day_, samples_)) {
-    case day::SaveResult::Saved: return true;
-    case day::SaveResult::UnknownFormat:
+    switch (saveChartSheet(path, day::daySheet(day_, samples_))) {
+    case ChartSaveResult::Saved: return true;
+    case ChartSaveResult::UnknownFormat:
         tell("保存の形式はファイル名の拡張子で選びます（.png、.svg、.pdf）");
         return false;
-    case day::SaveResult::Failed: break;
+    case ChartSaveResult::Failed: break;
     }
     tell(("保存できませんでした：" + QDir::toNativeSeparators(path)).toStdString());
     return false;
@@ -445,7 +443,7 @@ void SunDayWindow::save()
                              .arg(day_.date.day, 2, 10, QLatin1Char('0'));
     QString filter;
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("図を保存"), QDir::home().filePath(name),
-        QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg);;PDF (*.pdf)"), &filter);
+        chartFileFilter(), &filter);
     if (path.isEmpty()) {
         return;
     }
@@ -458,7 +456,7 @@ void SunDayWindow::save()
 
 bool SunDayWindow::printOn(QPrinter& printer)
 {
-    if (!day::printDaySheet(printer, day_, samples_)) {
+    if (!printChartSheet(printer, day::daySheet(day_, samples_))) {
         tell("印刷できませんでした");
         return false;
     }

@@ -1,6 +1,6 @@
 #include "ui/period/PeriodPrint.h"
 
-#include "period/PeriodCells.h"
+#include "period/FullSearchNote.h"
 #include "period/PeriodTableModel.h"
 #include "ui/ChartExport.h"
 #include "ui/explain/DiagramPainting.h"
@@ -76,6 +76,15 @@ double drawParagraph(QPainter& painter, const QRectF& area, const QString& text,
     const QRectF used = painter.boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
     painter.drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
     return used.height();
+}
+
+// "3 / 13" centred at the foot of the page.
+void drawPageNumber(QPainter& painter, const QRectF& area, int pageNumber, int pageCount)
+{
+    painter.setFont(pageFont(kDefinitionPt + 1));
+    painter.setPen(kInk);
+    painter.drawText(QRectF(area.left(), area.bottom() - kFooterHeight, area.width(), kFooterHeight), Qt::AlignCenter,
+        QStringLiteral("%1 / %2").arg(pageNumber).arg(pageCount));
 }
 
 void paintTablePage(QPainter& painter, const QRectF& area, const PeriodTableModel& model, const Page& page,
@@ -177,10 +186,7 @@ void paintTablePage(QPainter& painter, const QRectF& area, const PeriodTableMode
         y += rowHeight;
     }
 
-    painter.setFont(pageFont(kDefinitionPt + 1));
-    painter.setPen(kInk);
-    painter.drawText(QRectF(area.left(), area.bottom() - kFooterHeight, area.width(), kFooterHeight), Qt::AlignCenter,
-        QStringLiteral("%1 / %2").arg(pageNumber).arg(pageCount));
+    drawPageNumber(painter, area, pageNumber, pageCount);
 }
 
 }  // namespace
@@ -222,10 +228,7 @@ bool printPeriod(QPrinter& printer, const PeriodTableModel& model, const PeriodP
     }
     const QRectF area = beginPointSpace(painter, printer);
     paintSheetFitted(painter, area.adjusted(0, 0, 0, -kFooterHeight), chart);
-    painter.setFont(pageFont(kDefinitionPt + 1));
-    painter.setPen(kInk);
-    painter.drawText(QRectF(area.left(), area.bottom() - kFooterHeight, area.width(), kFooterHeight), Qt::AlignCenter,
-        QStringLiteral("%1 / %2").arg(pageCount).arg(pageCount));
+    drawPageNumber(painter, area, pageCount, pageCount);
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 

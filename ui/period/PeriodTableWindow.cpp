@@ -2,6 +2,7 @@
 
 #include "period/PeriodCells.h"
 #include "period/PeriodCsv.h"
+#include "period/FullSearchNote.h"
 #include "period/PeriodTableModel.h"
 #include "print/PrinterChooser.h"
 #include "ui/ChartExport.h"

@@ -1,6 +1,8 @@
 #include "ui/period/YearChart.h"
 
+#include "period/FullSearchNote.h"
 #include "period/PeriodCells.h"
+#include "ui/SunEventColours.h"
 #include "ui/explain/DiagramPainting.h"
 #include "ui/period/SkySpans.h"
 
@@ -46,10 +48,6 @@ const std::array<QColor, 4> kSkyColours = {
 };
 const QColor kGrid{128, 128, 150, 80};
 const QColor kMonthLine{96, 96, 120, 150};
-const QColor kSunriseColour{224, 120, 0};
-const QColor kTransitColour{190, 30, 30};
-const QColor kSunsetColour{150, 40, 140};
-const QColor kTodayColour{220, 0, 60};
 const QColor kTermTick{60, 110, 60};
 
 const char* const kMonthNames[] = {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"};
@@ -221,7 +219,7 @@ void paintToday(QPainter& painter, const YearChartLayout& layout, const YearChar
         return;
     }
     const double x = centreOf(layout, row);
-    painter.setPen(QPen(kTodayColour, 1.6, Qt::DashLine));
+    painter.setPen(QPen(kNowColour, 1.6, Qt::DashLine));
     painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, layout.plot.bottom()));
 }
 
@@ -279,8 +277,8 @@ void paintSolarTerms(QPainter& painter, const YearChartLayout& layout, const Yea
         painter.setPen(QPen(kTermTick, 1.2));
         painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, labelBottom));
         painter.setPen(kInk);
-        const QString name = QString::fromUtf8(term->name.data(), static_cast<qsizetype>(term->name.size()));
-        painter.drawText(QRectF(x - 30, labelBottom - kTermRowHeight, 60, kTermRowHeight), Qt::AlignHCenter | Qt::AlignBottom, name);
+        painter.drawText(QRectF(x - 30, labelBottom - kTermRowHeight, 60, kTermRowHeight), Qt::AlignHCenter | Qt::AlignBottom,
+            termName(*term));
         ++index;
     }
 }
@@ -294,7 +292,7 @@ void paintLegend(QPainter& painter, const YearChartLayout& layout)
     };
     const Entry entries[] = {
         {"日の出", kSunriseColour, true}, {"南中", kTransitColour, true}, {"日の入り", kSunsetColour, true},
-        {"今日", kTodayColour, true}, {"昼", kSkyColours[3], false}, {"常用薄明", kSkyColours[2], false},
+        {"今日", kNowColour, true}, {"昼", kSkyColours[3], false}, {"常用薄明", kSkyColours[2], false},
         {"航海薄明", kSkyColours[1], false}, {"天文薄明", kSkyColours[0], false}, {"夜", kNight, false},
         {"二十四節気", kTermTick, true},
     };
@@ -322,7 +320,7 @@ void paintLegend(QPainter& painter, const YearChartLayout& layout)
     for (const Entry& e : entries) {
         const QString text = QString::fromUtf8(e.text);
         if (e.line) {
-            const bool dashed = e.colour == kTodayColour;
+            const bool dashed = e.colour == kNowColour;
             painter.setPen(QPen(e.colour, e.colour == kTermTick ? 1.2 : 2.2, dashed ? Qt::DashLine : Qt::SolidLine));
             if (e.colour == kTermTick) {
                 painter.drawLine(QPointF(x + 9, y - 6), QPointF(x + 9, y + 6));
@@ -436,10 +434,7 @@ QStringList yearChartReadOut(const PeriodRow& row)
     const SunDay& d = row.day;
     QString heading = QStringLiteral("%1月%2日（%3）").arg(d.date.month).arg(d.date.day).arg(weekdayName(d.date));
     if (row.term) {
-        heading += QStringLiteral("　%1 %2:%3")
-                       .arg(QString::fromUtf8(row.term->name.data(), static_cast<qsizetype>(row.term->name.size())))
-                       .arg(row.term->hour, 2, 10, QLatin1Char('0'))
-                       .arg(row.term->minute, 2, 10, QLatin1Char('0'));
+        heading += QStringLiteral("　%1 %2").arg(termName(*row.term), termTime(*row.term));
     }
     const auto event = [&](const char* name, const std::optional<almanac::RiseSet>& e) {
         if (!e) {
@@ -447,7 +442,7 @@ QStringList yearChartReadOut(const PeriodRow& row)
         }
         return QStringLiteral("%1　%2　方位 %3°%4")
             .arg(QString::fromUtf8(name), clockText(d.date, e->hours), azimuthText(e->azimuth),
-                e->foundByFullSearch ? QStringLiteral(" ※") : QString());
+                e->foundByFullSearch ? QStringLiteral(" ") + fullSearchMark() : QString());
     };
     QString length = QStringLiteral("昼の長さ　");
     if (d.polar == almanac::PolarState::MidnightSun) {
@@ -459,7 +454,7 @@ QStringList yearChartReadOut(const PeriodRow& row)
     }
     return {heading, event("日の出", d.sunrise),
         QStringLiteral("%1　%2　高度 %3°")
-            .arg(d.transit.northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中"), clockText(d.date, d.transit.hours),
+            .arg(transitName(d.transit), clockText(d.date, d.transit.hours),
                 angleText(d.transit.altitude)),
         event("日の入り", d.sunset), length};
 }

@@ -1,0 +1,46 @@
+#include "ui/day/DaySheet.h"
+
+#include "period/PeriodCells.h"
+#include "ui/day/ChartPainting.h"
+#include "ui/day/DayAltitudeChart.h"
+#include "ui/day/DayTexts.h"
+#include "ui/day/SunPathChart.h"
+
+#include <QPainter>
+
+namespace horizontab::day {
+
+namespace {
+
+constexpr double kHeadingHeight = 34;
+constexpr double kPathShare = 0.36;
+
+}  // namespace
+
+QString sheetHeading(const almanac::SunDay& day)
+{
+    return QStringLiteral("太陽の一日　%1　%2").arg(period::placeLine(QString(), day.observer), dateText(day.date));
+}
+
+void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const DaySamples& samples)
+{
+    painter.save();
+    painter.fillRect(rect, kPaper);
+    painter.setPen(kChartInk);
+    painter.setFont(chartFont(16, true));
+    painter.drawText(QRectF(rect.left() + 12, rect.top(), rect.width() - 24, kHeadingHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        sheetHeading(day));
+    const QRectF body = rect.adjusted(0, kHeadingHeight, 0, 0);
+    const double pathWidth = body.width() * kPathShare;
+    paintDayAltitudeChart(painter, QRectF(body.left(), body.top(), body.width() - pathWidth, body.height()), day, samples);
+    paintSunPathChart(painter, QRectF(body.right() - pathWidth, body.top(), pathWidth, body.height()), day, samples);
+    painter.restore();
+}
+
+ChartSheet daySheet(const almanac::SunDay& day, const DaySamples& samples)
+{
+    return ChartSheet{kSheetSize, QStringLiteral("太陽の一日"), sheetHeading(day),
+        [day, samples](QPainter& painter, const QRectF& rect) { paintDaySheet(painter, rect, day, samples); }};
+}
+
+}  // namespace horizontab::day
