@@ -2,6 +2,7 @@
 
 #include "cli/TextColumns.h"
 #include "core/NumberServices.h"
+#include "period/FullSearchNote.h"
 #include "period/PeriodCells.h"
 #include "period/PeriodColumns.h"
 

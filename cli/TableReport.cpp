@@ -2,6 +2,7 @@
 
 #include "cli/DayReport.h"
 #include "cli/TextColumns.h"
+#include "period/FullSearchNote.h"
 #include "period/PeriodCells.h"
 #include "period/PeriodCsv.h"
 #include "period/PeriodTableModel.h"
