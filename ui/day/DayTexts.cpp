@@ -64,15 +64,8 @@ QString angleText(double degrees)
 
 QString azimuthText(double degrees)
 {
-    double folded = std::fmod(degrees, 360.0);
-    if (folded < 0) {
-        folded += 360.0;
-    }
-    // Rounded to the tenth shown, 359.96 is north again.
-    if (std::round(folded * 10) >= 3600) {
-        folded = 0;
-    }
-    return angleText(folded);
+    // The 年間表 writes the same moment's azimuth: one rounding and folding for both.
+    return period::azimuthText(degrees) + QStringLiteral("°");
 }
 
 QString durationText(double hours)
