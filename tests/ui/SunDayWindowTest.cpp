@@ -353,7 +353,7 @@ private slots:
         QFETCH(Inputs, inputs);
         QFETCH(QSize, size);
         const almanac::SunDay day = dayOf(inputs);
-        const day::DaySamples samples = day::sampleDay(day);
+        const almanac::DaySamples samples = almanac::sampleDay(day);
         const QRectF rect(QPointF(30, 20), QSizeF(size));
         day::DayChartMarks marks;
         marks.nowHours = (day.dayStart + day.dayEnd) / 2 + 3;
@@ -377,7 +377,7 @@ private slots:
     void picturesCarryTheirLabels()
     {
         const almanac::SunDay day = dayOf(kTokyoEquinox);
-        const day::DaySamples samples = day::sampleDay(day);
+        const almanac::DaySamples samples = almanac::sampleDay(day);
         const QSize size(700, 360);
         day::DayChartMarks marks;
         marks.nowHours = 15.5;

@@ -5,6 +5,9 @@
 
 namespace horizontab::day {
 
+using almanac::Light;
+using almanac::Tint;
+
 namespace {
 
 constexpr double kTagPadX = 3;

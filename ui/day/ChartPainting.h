@@ -1,7 +1,7 @@
 #pragma once
 
+#include "almanac/SkyLight.h"
 #include "ui/SunEventColours.h"
-#include "ui/day/DaySamples.h"
 #include "ui/explain/DiagramPainting.h"
 
 #include <QColor>
@@ -24,10 +24,10 @@ inline const QColor kChartGuide = explain::kGuide;
 inline const QColor kSunPathColour{214, 78, 18};
 
 // The sky behind the altitude curve, and the tints laid over it.
-QColor lightColour(Light light);
-QColor tintColour(Tint tint);
+QColor lightColour(almanac::Light light);
+QColor tintColour(almanac::Tint tint);
 // The colour a span shows: its light with its tint over it.
-QColor spanColour(Light light, Tint tint);
+QColor spanColour(almanac::Light light, almanac::Tint tint);
 
 // Chart lettering in pixels of the picture, whatever device it is drawn on.
 QFont chartFont(double pixelSize, bool bold = false);

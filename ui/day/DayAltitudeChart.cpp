@@ -16,6 +16,9 @@ namespace horizontab::day {
 
 namespace {
 
+using almanac::Light;
+using almanac::Tint;
+
 constexpr double kTitlePixels = 14;
 constexpr double kTickPixels = 11;
 constexpr double kTagPixels = 12;
@@ -79,14 +82,14 @@ int hourLabelStep(double pixelsPerHour)
     return pixelsPerHour >= 14 ? 3 : 6;
 }
 
-void paintBands(QPainter& painter, const DayAltitudeGeometry& g, const almanac::SunDay& day, const DaySamples& samples)
+void paintBands(QPainter& painter, const DayAltitudeGeometry& g, const almanac::SunDay& day, const almanac::DaySamples& samples)
 {
     painter.save();
     // Neighbouring bands meet without a seam only when their edges are not blended.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     const QRectF plot = g.plot();
-    for (const LightSpan& span : lightSpans(day, samples)) {
+    for (const almanac::LightSpan& span : almanac::lightSpans(day, samples)) {
         const double left = std::clamp(g.x(span.from), plot.left(), plot.right());
         const double right = std::clamp(g.x(span.to), plot.left(), plot.right());
         painter.setBrush(spanColour(span.light, span.tint));
@@ -318,7 +321,7 @@ void paintHover(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometr
 
 }  // namespace
 
-DayAltitudeGeometry::DayAltitudeGeometry(const QRectF& rect, const almanac::SunDay& day, const DaySamples& samples)
+DayAltitudeGeometry::DayAltitudeGeometry(const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples)
     : dayStart_(day.dayStart), dayEnd_(day.dayEnd)
 {
     const double width = std::max(1.0, rect.width() - kLeftMargin - kRightMargin);
@@ -366,7 +369,7 @@ double DayAltitudeGeometry::hoursAt(double x) const
 }
 
 void paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
-    const DaySamples& samples, const DayChartMarks& marks)
+    const almanac::DaySamples& samples, const DayChartMarks& marks)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -414,7 +417,7 @@ DayAltitudeChart::DayAltitudeChart(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void DayAltitudeChart::setDay(const almanac::SunDay& day, const DaySamples& samples)
+void DayAltitudeChart::setDay(const almanac::SunDay& day, const almanac::DaySamples& samples)
 {
     day_ = day;
     samples_ = samples;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "almanac/SkyLight.h"
 #include "almanac/SunDay.h"
-#include "ui/day/DaySamples.h"
 
 #include <QRectF>
 #include <QString>
@@ -23,7 +23,7 @@ struct DayChartMarks {
 // (hours JST across, altitude up), the title above and the axis labels and legend below.
 class DayAltitudeGeometry {
 public:
-    DayAltitudeGeometry(const QRectF& rect, const almanac::SunDay& day, const DaySamples& samples);
+    DayAltitudeGeometry(const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples);
 
     QRectF plot() const { return plot_; }
     double x(double hours) const;
@@ -50,7 +50,7 @@ private:
 // the horizon, the sun's altitude, sunrise, transit and sunset marked and labelled. Draws
 // only inside `rect`.
 void paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
-    const DaySamples& samples, const DayChartMarks& marks = {});
+    const almanac::DaySamples& samples, const DayChartMarks& marks = {});
 
 // "14時32分05秒　高度 35.2°　方位 240.1°".
 QString hoverReadout(const almanac::CivilDate& date, const almanac::SunPoint& point);
@@ -61,7 +61,7 @@ class DayAltitudeChart : public QWidget {
 public:
     explicit DayAltitudeChart(QWidget* parent = nullptr);
 
-    void setDay(const almanac::SunDay& day, const DaySamples& samples);
+    void setDay(const almanac::SunDay& day, const almanac::DaySamples& samples);
     void setNow(std::optional<double> nowHours);
     // The read-out shown now; empty while the pointer is off the plot.
     QString hoverText() const;
@@ -76,7 +76,7 @@ protected:
 
 private:
     std::optional<almanac::SunDay> day_;
-    DaySamples samples_;
+    almanac::DaySamples samples_;
     std::optional<almanac::SunTrack> track_;
     DayChartMarks marks_;
 };

@@ -22,7 +22,7 @@ QString sheetHeading(const almanac::SunDay& day)
     return QStringLiteral("太陽の一日　%1　%2").arg(period::placeLine(QString(), day.observer), dateText(day.date));
 }
 
-void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const DaySamples& samples)
+void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples)
 {
     painter.save();
     painter.fillRect(rect, kPaper);
@@ -37,7 +37,7 @@ void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay&
     painter.restore();
 }
 
-ChartSheet daySheet(const almanac::SunDay& day, const DaySamples& samples)
+ChartSheet daySheet(const almanac::SunDay& day, const almanac::DaySamples& samples)
 {
     return ChartSheet{kSheetSize, QStringLiteral("太陽の一日"), sheetHeading(day),
         [day, samples](QPainter& painter, const QRectF& rect) { paintDaySheet(painter, rect, day, samples); }};

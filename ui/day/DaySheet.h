@@ -2,7 +2,7 @@
 
 #include "almanac/SunDay.h"
 #include "ui/ChartExport.h"
-#include "ui/day/DaySamples.h"
+#include "almanac/SkyLight.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -15,13 +15,13 @@ namespace horizontab::day {
 // The two pictures of one day side by side under a heading with the place, elevation and
 // date: what the day window saves and prints.
 inline constexpr QSizeF kSheetSize{1120, 500};
-void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const DaySamples& samples);
+void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples);
 
 // The heading of the sheet: "太陽の一日　東経 139.74°　北緯 35.66°　標高 0 m　2024年3月20日（水）".
 QString sheetHeading(const almanac::SunDay& day);
 
 // The sheet for saving and printing (ui/ChartExport). It keeps its own copy of the day, so it
 // outlasts a change of the window's day.
-ChartSheet daySheet(const almanac::SunDay& day, const DaySamples& samples);
+ChartSheet daySheet(const almanac::SunDay& day, const almanac::DaySamples& samples);
 
 }  // namespace horizontab::day

@@ -317,7 +317,7 @@ bool SunDayWindow::showDay(const almanac::Observer& place, const almanac::CivilD
     // Both or neither: the window keeps showing the last day that worked.
     try {
         almanac::SunDay day = almanac::computeSunDay(observer, date);
-        samples_ = day::sampleDay(day);
+        samples_ = almanac::sampleDay(day);
         day_ = day;
     } catch (const almanac::AlmanacInputError& error) {
         tell(error.message);

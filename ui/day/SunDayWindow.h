@@ -1,7 +1,7 @@
 #pragma once
 
+#include "almanac/SkyLight.h"
 #include "almanac/SunDay.h"
-#include "ui/day/DaySamples.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -47,7 +47,7 @@ public:
     bool showDay(const almanac::Observer& place, const almanac::CivilDate& date);
 
     const almanac::SunDay& sunDay() const { return day_; }
-    const day::DaySamples& samples() const { return samples_; }
+    const almanac::DaySamples& samples() const { return samples_; }
 
     // Saves both pictures by the file name's suffix (.png, .svg, .pdf); tells the user when
     // it cannot.
@@ -86,7 +86,7 @@ private:
     PrinterChooser* chooser_ = nullptr;
 
     almanac::SunDay day_;
-    day::DaySamples samples_;
+    almanac::DaySamples samples_;
     double elevationM_ = 0;
     bool applyingElevation_ = false;
 

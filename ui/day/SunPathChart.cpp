@@ -55,7 +55,7 @@ QPointF unitToward(double azimuth)
 }
 
 // The parts of the path above the horizon, each ending exactly on the horizon circle.
-std::vector<QPolygonF> visibleRuns(const SkyChartGeometry& g, const DaySamples& samples)
+std::vector<QPolygonF> visibleRuns(const SkyChartGeometry& g, const almanac::DaySamples& samples)
 {
     std::vector<QPolygonF> runs;
     QPolygonF run;
@@ -89,7 +89,7 @@ void paintSky(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels,
     const QPointF c = g.centre();
     const double r = g.radius();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(lightColour(Light::Day));
+    painter.setBrush(lightColour(almanac::Light::Day));
     painter.drawEllipse(c, r, r);
     painter.setPen(QPen(kChartGuide, 0.8));
     painter.drawLine(c + QPointF(0, -r), c + QPointF(0, r));
@@ -108,7 +108,7 @@ void paintSky(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels,
         const QPointF at = g.at(altitude, labelAzimuth);
         const QString text = QStringLiteral("%1°").arg(altitude, 0, 'f', 0);
         const QRectF box = alignedBox(at + QPointF(3, 0), tagSize(text, small), Qt::AlignLeft | Qt::AlignVCenter);
-        explain::drawLabel(painter, box.center(), text, {small, kChartGuide.darker(150), lightColour(Light::Day), 3},
+        explain::drawLabel(painter, box.center(), text, {small, kChartGuide.darker(150), lightColour(almanac::Light::Day), 3},
             Qt::AlignCenter);
         labels.occupy(box);
     }
@@ -158,7 +158,7 @@ void paintPath(QPainter& painter, const std::vector<QPolygonF>& runs)
 }
 
 // The sun's direction of travel on the map at `hours`, from the samples around it.
-QPointF travelDirection(const SkyChartGeometry& g, const DaySamples& samples, double hours)
+QPointF travelDirection(const SkyChartGeometry& g, const almanac::DaySamples& samples, double hours)
 {
     const std::vector<almanac::SunPoint>& curve = samples.curve;
     const auto after = std::lower_bound(curve.begin(), curve.end(), hours,
@@ -169,7 +169,7 @@ QPointF travelDirection(const SkyChartGeometry& g, const DaySamples& samples, do
     return length > 0 ? d / length : QPointF(1, 0);
 }
 
-void paintHours(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels, const DaySamples& samples)
+void paintHours(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels, const almanac::DaySamples& samples)
 {
     const QFont font = chartFont(kSmallPixels);
     std::vector<std::pair<QPointF, almanac::SunPoint>> dots;
@@ -201,7 +201,7 @@ void paintHours(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& label
             candidates.push_back(alignedBox(at + offset, size, Qt::AlignCenter));
         }
         const QRectF box = labels.place(candidates);
-        explain::drawLabel(painter, box.center(), text, {font, kChartInk, lightColour(Light::Day), 3}, Qt::AlignCenter);
+        explain::drawLabel(painter, box.center(), text, {font, kChartInk, lightColour(almanac::Light::Day), 3}, Qt::AlignCenter);
     }
 }
 
@@ -237,7 +237,7 @@ QPointF SkyChartGeometry::at(double altitude, double azimuth) const
     return centre_ + unitToward(azimuth) * (radius_ * (90 - altitude) / 90);
 }
 
-void paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const DaySamples& samples)
+void paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -268,7 +268,7 @@ SunPathChart::SunPathChart(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SunPathChart::setDay(const almanac::SunDay& day, const DaySamples& samples)
+void SunPathChart::setDay(const almanac::SunDay& day, const almanac::DaySamples& samples)
 {
     day_ = day;
     samples_ = samples;

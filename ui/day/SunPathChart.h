@@ -1,7 +1,7 @@
 #pragma once
 
+#include "almanac/SkyLight.h"
 #include "almanac/SunDay.h"
-#include "ui/day/DaySamples.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -29,13 +29,13 @@ private:
 // 60°, the day's path above the horizon with a dot at every whole hour labelled with its
 // clock hour, and rays to the sunrise and sunset azimuths with their degrees. Draws only
 // inside `rect`.
-void paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const DaySamples& samples);
+void paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples);
 
 class SunPathChart : public QWidget {
     Q_OBJECT
 public:
     explicit SunPathChart(QWidget* parent = nullptr);
-    void setDay(const almanac::SunDay& day, const DaySamples& samples);
+    void setDay(const almanac::SunDay& day, const almanac::DaySamples& samples);
 
     QSize sizeHint() const override { return {400, 400}; }
     QSize minimumSizeHint() const override { return {320, 320}; }
@@ -45,7 +45,7 @@ protected:
 
 private:
     std::optional<almanac::SunDay> day_;
-    DaySamples samples_;
+    almanac::DaySamples samples_;
 };
 
 }  // namespace horizontab::day
