@@ -1,10 +1,10 @@
 #include "ui/period/YearChart.h"
 
+#include "almanac/SkyLight.h"
 #include "period/FullSearchNote.h"
 #include "period/PeriodCells.h"
 #include "ui/SunEventColours.h"
 #include "ui/explain/DiagramPainting.h"
-#include "ui/period/SkySpans.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -21,7 +21,9 @@ namespace horizontab::period {
 
 namespace {
 
+using almanac::Light;
 using almanac::PeriodRow;
+using almanac::SkySpan;
 using almanac::SunDay;
 
 // Lettering and margins in pixels of the chart.
@@ -40,6 +42,8 @@ constexpr double kLegendHeight = 22;
 const QColor kPaper = explain::kBackground;
 const QColor kInk = explain::kInk;
 const QColor kNight{28, 35, 64};
+// The levels the chart shades over the night, from the darkest up, and their colours.
+constexpr std::array<Light, 4> kSkyLevels = {Light::Astronomical, Light::Nautical, Light::Civil, Light::Day};
 const std::array<QColor, 4> kSkyColours = {
     QColor(52, 66, 112),    // astronomical twilight
     QColor(84, 112, 164),   // nautical twilight
@@ -119,7 +123,7 @@ void paintSky(QPainter& painter, const YearChartLayout& layout, const YearChartC
         // One polygon for each run of days on which the sun rises above the level.
         int row = 0;
         while (row < n) {
-            if (!spanAbove(dayOf(content, row), kSkyLevels[level])) {
+            if (!almanac::spanAbove(dayOf(content, row), kSkyLevels[level])) {
                 ++row;
                 continue;
             }
@@ -127,7 +131,7 @@ void paintSky(QPainter& painter, const YearChartLayout& layout, const YearChartC
             QPolygonF bottom;
             const int first = row;
             for (; row < n; ++row) {
-                const std::optional<SkySpan> span = spanAbove(dayOf(content, row), kSkyLevels[level]);
+                const std::optional<SkySpan> span = almanac::spanAbove(dayOf(content, row), kSkyLevels[level]);
                 if (!span) {
                     break;
                 }
