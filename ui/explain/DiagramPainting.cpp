@@ -6,10 +6,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QSizeF>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace horizontab::explain {
 
@@ -52,36 +53,60 @@ QFont subscriptFont(const QFont& font)
     return small;
 }
 
-double runsWidth(const QVector<TextRun>& runs, const QFont& font)
-{
-    const QFontMetricsF normal(font);
-    const QFontMetricsF small(subscriptFont(font));
-    double width = 0;
-    for (const TextRun& run : runs) {
-        width += run.subscript ? small.horizontalAdvance(run.text) : normal.horizontalAdvance(run.text);
-    }
-    return width;
-}
+// A run of a label set in its font, with its baseline starting at `origin`.
+struct PlacedRun {
+    QString text;
+    QFont font;
+    QPointF origin;
+};
 
-QRectF labelRect(const QPointF& at, const QString& text, const QFont& font, Qt::Alignment align)
+QPointF alignedTopLeft(const QPointF& at, const QSizeF& size, Qt::Alignment align)
 {
-    const QFontMetricsF metrics(font);
-    const bool hasSubscript = text.contains(QStringLiteral("_{"));
-    const double width = runsWidth(splitRuns(text), font);
-    const double height = metrics.ascent() + metrics.descent() + (hasSubscript ? metrics.descent() * 0.6 : 0.0);
     double left = at.x();
     if (align & Qt::AlignRight) {
-        left = at.x() - width;
+        left = at.x() - size.width();
     } else if (align & Qt::AlignHCenter) {
-        left = at.x() - width / 2;
+        left = at.x() - size.width() / 2;
     }
     double top = at.y();
     if (align & Qt::AlignBottom) {
-        top = at.y() - height;
+        top = at.y() - size.height();
     } else if (align & Qt::AlignVCenter) {
-        top = at.y() - height / 2;
+        top = at.y() - size.height() / 2;
     }
-    return QRectF(left, top, width, height);
+    return {left, top};
+}
+
+// Where each run of a label goes: measured once, then placed from the aligned corner. A
+// subscript sits lower, and a label with one is taller by the room it needs below the line.
+QVector<PlacedRun> layOutLabel(const QPointF& at, const QString& text, const QFont& font, Qt::Alignment align)
+{
+    const QFontMetricsF metrics(font);
+    const QFont small = subscriptFont(font);
+    const QFontMetricsF smallMetrics(small);
+    const QVector<TextRun> runs = splitRuns(text);
+
+    QVector<double> advances;
+    double width = 0;
+    bool hasSubscript = false;
+    for (const TextRun& run : runs) {
+        advances.append(run.subscript ? smallMetrics.horizontalAdvance(run.text) : metrics.horizontalAdvance(run.text));
+        width += advances.back();
+        hasSubscript = hasSubscript || run.subscript;
+    }
+    const double height = metrics.ascent() + metrics.descent() + (hasSubscript ? metrics.descent() * 0.6 : 0.0);
+    const QPointF topLeft = alignedTopLeft(at, QSizeF(width, height), align);
+    const double baseline = topLeft.y() + metrics.ascent();
+
+    QVector<PlacedRun> placed;
+    double x = topLeft.x();
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const TextRun& run = runs[i];
+        placed.append({run.text, run.subscript ? small : font,
+            QPointF(x, run.subscript ? baseline + metrics.descent() * 0.9 : baseline)});
+        x += advances[i];
+    }
+    return placed;
 }
 
 }  // namespace
@@ -98,34 +123,20 @@ QFont diagramFont(double pixelSize, bool bold)
 void drawLabel(QPainter& painter, const QPointF& at, const QString& text, const LabelStyle& style,
     Qt::Alignment align)
 {
-    const QRectF box = labelRect(at, text, style.font, align);
-    const QFontMetricsF metrics(style.font);
-    const QFont small = subscriptFont(style.font);
-    const QFontMetricsF smallMetrics(small);
-    const double baseline = box.top() + metrics.ascent();
-
-    // First every halo, then every glyph, so that no halo covers a neighbouring run's glyphs.
-    QPainterPath haloPath;
-    double x = box.left();
-    for (const TextRun& run : splitRuns(text)) {
-        const QFont& font = run.subscript ? small : style.font;
-        const double y = run.subscript ? baseline + metrics.descent() * 0.9 : baseline;
-        haloPath.addText(QPointF(x, y), font, run.text);
-        x += run.subscript ? smallMetrics.horizontalAdvance(run.text) : metrics.horizontalAdvance(run.text);
-    }
+    const QVector<PlacedRun> runs = layOutLabel(at, text, style.font, align);
     painter.save();
+    // First every halo, then every glyph, so that no halo covers a neighbouring run's glyphs.
     if (style.haloWidth > 0) {
-        QPen haloPen(style.halo, style.haloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        painter.strokePath(haloPath, haloPen);
+        QPainterPath haloPath;
+        for (const PlacedRun& run : runs) {
+            haloPath.addText(run.origin, run.font, run.text);
+        }
+        painter.strokePath(haloPath, QPen(style.halo, style.haloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
     painter.setPen(style.colour);
-    x = box.left();
-    for (const TextRun& run : splitRuns(text)) {
-        const QFont& font = run.subscript ? small : style.font;
-        const double y = run.subscript ? baseline + metrics.descent() * 0.9 : baseline;
-        painter.setFont(font);
-        painter.drawText(QPointF(x, y), run.text);
-        x += run.subscript ? smallMetrics.horizontalAdvance(run.text) : metrics.horizontalAdvance(run.text);
+    for (const PlacedRun& run : runs) {
+        painter.setFont(run.font);
+        painter.drawText(run.origin, run.text);
     }
     painter.restore();
 }
@@ -149,14 +160,37 @@ void drawArrowHead(QPainter& painter, const QPointF& tip, const QPointF& from, d
     painter.restore();
 }
 
+QRectF circle(const QPointF& centre, double radius)
+{
+    return {centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius};
+}
+
+void drawDot(QPainter& painter, const QPointF& centre, double radius, const QColor& colour)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(centre, radius, radius);
+    painter.restore();
+}
+
+void drawRimmedDot(QPainter& painter, const QPointF& centre, double radius, const QColor& colour)
+{
+    painter.save();
+    painter.setPen(solidPen(Qt::white, 1.5));
+    painter.setBrush(colour);
+    painter.drawEllipse(centre, radius, radius);
+    painter.restore();
+}
+
 QString creditText()
 {
     return QStringLiteral("図：HORIZONTAB のために作図");
 }
 
-void drawCredit(QPainter& painter, const QPointF& bottomLeft, const QColor& background)
+void drawCredit(QPainter& painter, const QPointF& bottomLeft)
 {
-    drawLabel(painter, bottomLeft, creditText(), {diagramFont(11), QColor(96, 96, 96), background, 0},
+    drawLabel(painter, bottomLeft, creditText(), {diagramFont(11), QColor(96, 96, 96), Qt::white, 0},
         Qt::AlignLeft | Qt::AlignBottom);
 }
 
@@ -249,6 +283,19 @@ void drawSphereArc(QPainter& painter, const SphereView& view, const Vec3& a, con
 {
     drawSphereCurve(
         painter, view, [&](double t) { return alongArc(a, b, t); }, 0.0, 1.0, front, back, 120);
+}
+
+QPainterPath domePath(const SphereView& view, const std::function<Vec3(double)>& base, double leftEnd,
+    double rightEnd)
+{
+    QPainterPath dome;
+    dome.moveTo(view.map(base(rightEnd)));
+    dome.arcTo(circle(view.centre(), view.radius()), 0, 180);
+    for (int i = 0; i <= 180; ++i) {
+        dome.lineTo(view.map(base(leftEnd + (rightEnd - leftEnd) * i / 180)));
+    }
+    dome.closeSubpath();
+    return dome;
 }
 
 QPen solidPen(const QColor& colour, double width)

@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainterPath>
 #include <QPen>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -18,7 +20,11 @@ inline constexpr double kDegree = std::numbers::pi / 180.0;
 // Paper and ink of every diagram, and the sky that the two sphere diagrams share.
 inline const QColor kBackground{255, 255, 255};
 inline const QColor kInk{40, 40, 48};
+inline const QColor kCaption{90, 90, 100};    // the line under a title
+inline const QColor kSmallPrint{80, 80, 90};  // numbers on a scale, a note under a formula
+inline const QColor kSphereOutline{120, 135, 165};
 inline const QColor kEquator{110, 70, 210};  // blue-violet
+inline const QColor kEquatorialCoordinate{70, 45, 180};  // right ascension and declination
 inline const QColor kBody{20, 95, 235};
 inline const QColor kGuide{150, 150, 160};
 
@@ -42,9 +48,16 @@ void drawLabel(QPainter& painter, const QPointF& at, const QString& text, const 
 // A filled arrow head whose tip is at `tip`, pointing away from `from`.
 void drawArrowHead(QPainter& painter, const QPointF& tip, const QPointF& from, double length, const QColor& colour);
 
+// The square a circle of `radius` around `centre` is drawn in.
+QRectF circle(const QPointF& centre, double radius);
+// A marked point: a filled disc without an outline.
+void drawDot(QPainter& painter, const QPointF& centre, double radius, const QColor& colour);
+// A point that must stand out from the lines it sits on: a disc with a white rim.
+void drawRimmedDot(QPainter& painter, const QPointF& centre, double radius, const QColor& colour);
+
 // The line at the bottom of every diagram that says where it comes from.
 QString creditText();
-void drawCredit(QPainter& painter, const QPointF& bottomLeft, const QColor& background);
+void drawCredit(QPainter& painter, const QPointF& bottomLeft);
 
 // A point on the unit sphere, in the frame of whichever diagram uses it.
 struct Vec3 {
@@ -88,6 +101,12 @@ void drawSphereCurve(QPainter& painter, const SphereView& view, const std::funct
 // The same along the great circle arc from a to b.
 void drawSphereArc(QPainter& painter, const SphereView& view, const Vec3& a, const Vec3& b, const QPen& front,
     const QPen& back);
+// The half of the sphere above the great circle t -> base(t) (an equator or a horizon), as the
+// viewer sees it: the upper half of the outline, closed by the near half of the base circle,
+// which runs from base(leftEnd) past the point nearest the viewer to base(rightEnd), half a
+// turn further on.
+QPainterPath domePath(const SphereView& view, const std::function<Vec3(double)>& base, double leftEnd,
+    double rightEnd);
 
 QPen solidPen(const QColor& colour, double width);
 QPen dashedPen(const QColor& colour, double width);

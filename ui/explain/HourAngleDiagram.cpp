@@ -14,7 +14,6 @@ namespace {
 const QColor kMeridian(120, 95, 70);
 const QColor kHorizon(70, 120, 50);
 const QColor kHourAngle(210, 40, 40);
-const QColor kDeclination(70, 45, 180);
 const QColor kAzimuth(20, 130, 85);
 const QColor kAltitude(0, 120, 150);
 const QColor kLatitude(220, 110, 0);
@@ -54,6 +53,12 @@ Vec3 equatorial(double hourAngleDeg, double declinationDeg)
     return std::cos(d) * (std::cos(h) * meridianPoint + std::sin(h) * west) + std::sin(d) * northPole();
 }
 
+// The celestial equator by hour angle.
+Vec3 onEquator(double hourAngleDeg)
+{
+    return equatorial(hourAngleDeg, 0);
+}
+
 // The meridian as one angle: from the south point over the zenith (90) to the north point (180).
 Vec3 onMeridian(double angleDeg)
 {
@@ -72,31 +77,36 @@ void drawBullets(QPainter& painter)
     };
     double y = 38;
     for (const QString& line : lines) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kHourAngle);
-        painter.drawEllipse(QPointF(24, y + 8.5), 3, 3);
+        drawDot(painter, QPointF(24, y + 8.5), 3, kHourAngle);
         const bool formula = &line == &lines[3];
         drawLabel(painter, QPointF(34, y), line, {diagramFont(14.5, formula), kInk}, Qt::AlignLeft | Qt::AlignTop);
         y += 22;
     }
 }
 
-void drawHourAngle(QPainter& painter)
+// From the observer toward whoever looks at the drawing.
+Vec3 towardViewer()
 {
-    drawBullets(painter);
+    const double azimuth = kViewAzimuth * kDegree;
+    const double elevation = kViewElevation * kDegree;
+    return normalised(
+        Vec3{-std::cos(azimuth) * std::cos(elevation), std::sin(azimuth) * std::cos(elevation), std::sin(elevation)});
+}
 
-    const SphereView view(kCentre, kRadius, normalised(Vec3{-std::cos(kViewAzimuth * kDegree) * std::cos(kViewElevation * kDegree),
-                                                  std::sin(kViewAzimuth * kDegree) * std::cos(kViewElevation * kDegree),
-                                                  std::sin(kViewElevation * kDegree)}));
-    const Vec3 pole = northPole();
-    const Vec3 body = equatorial(kHourAngleDeg, kDeclinationDeg);
-    const Vec3 equatorFoot = equatorial(kHourAngleDeg, 0);
-    const Vec3 meridianEquator = equatorial(0, 0);
-    const double azimuth = std::atan2(body.y, -body.x) / kDegree;
-    const Vec3 horizonFoot = onHorizon(azimuth);
-    const QPointF observer = view.map(Vec3{});
+// Where everything lies: the view and the points that several parts of the drawing share.
+struct Scene {
+    SphereView view{kCentre, kRadius, towardViewer()};
+    Vec3 pole = northPole();
+    Vec3 body = equatorial(kHourAngleDeg, kDeclinationDeg);
+    Vec3 equatorFoot = equatorial(kHourAngleDeg, 0);
+    double azimuth = std::atan2(body.y, -body.x) / kDegree;
+    Vec3 horizonFoot = onHorizon(azimuth);
+    QPointF observer = view.map(Vec3{});
+};
 
-    // Ground and sky: the horizon's disc, and over it the dome of the visible half of the sky.
+// Ground and sky: the horizon's disc, and over it the dome of the visible half of the sky.
+void drawGroundAndSky(QPainter& painter, const SphereView& view)
+{
     QLinearGradient ground(0, kCentre.y() - 70, 0, kCentre.y() + 70);
     ground.setColorAt(0, QColor(226, 238, 212));
     ground.setColorAt(1, QColor(200, 222, 180));
@@ -112,81 +122,81 @@ void drawHourAngle(QPainter& painter)
     QLinearGradient sky(0, kCentre.y() - kRadius, 0, kCentre.y());
     sky.setColorAt(0, QColor(222, 234, 252, 200));
     sky.setColorAt(1, QColor(240, 246, 255, 150));
-    QPainterPath dome;
-    const QRectF outline(kCentre.x() - kRadius, kCentre.y() - kRadius, 2 * kRadius, 2 * kRadius);
-    dome.moveTo(view.map(onHorizon(kViewAzimuth - 90)));
-    dome.arcTo(outline, 0, 180);
-    for (int i = 0; i <= 180; ++i) {
-        dome.lineTo(view.map(onHorizon(kViewAzimuth + 90 - i)));
-    }
-    dome.closeSubpath();
     painter.setBrush(sky);
-    painter.drawPath(dome);
-    painter.setPen(solidPen(QColor(120, 135, 165), 1.5));
+    painter.drawPath(domePath(view, onHorizon, kViewAzimuth + 90, kViewAzimuth - 90));
+    painter.setPen(solidPen(kSphereOutline, 1.5));
     painter.setBrush(Qt::NoBrush);
-    painter.drawArc(outline, 0, 180 * 16);
+    painter.drawArc(circle(kCentre, kRadius), 0, 180 * 16);
+}
 
-    // The circles: horizon, meridian, equator, and the body's hour circle and vertical circle.
-    drawSphereCurve(
-        painter, view, [](double t) { return onHorizon(t); }, 0, 360, solidPen(kHorizon, 2.5), solidPen(kHorizon, 1.5));
-    drawSphereCurve(
-        painter, view, [](double t) { return onMeridian(t); }, 0, 180, solidPen(kMeridian, 2.0),
-        dashedPen(kMeridian, 1.5));
-    drawSphereCurve(
-        painter, view, [](double t) { return equatorial(t, 0); }, -90, 90, solidPen(kEquator, 2.5),
-        dashedPen(kEquator, 1.5));
+// The circles: horizon, meridian, equator, and the body's hour circle and vertical circle.
+void drawCircles(QPainter& painter, const Scene& scene)
+{
+    const SphereView& view = scene.view;
+    drawSphereCurve(painter, view, onHorizon, 0, 360, solidPen(kHorizon, 2.5), solidPen(kHorizon, 1.5));
+    drawSphereCurve(painter, view, onMeridian, 0, 180, solidPen(kMeridian, 2.0), dashedPen(kMeridian, 1.5));
+    drawSphereCurve(painter, view, onEquator, -90, 90, solidPen(kEquator, 2.5), dashedPen(kEquator, 1.5));
     const QPen guide = dashedPen(kGuide, 1.0);
-    drawSphereArc(painter, view, pole, equatorFoot, guide, guide);
-    drawSphereArc(painter, view, kZenith, horizonFoot, guide, guide);
+    drawSphereArc(painter, view, scene.pole, scene.equatorFoot, guide, guide);
+    drawSphereArc(painter, view, kZenith, scene.horizonFoot, guide, guide);
+}
 
-    // Lines from the observer to the zenith and along the earth's axis to the pole.
+// Lines from the observer to the zenith and along the earth's axis to the pole.
+void drawObserverLines(QPainter& painter, const Scene& scene)
+{
+    const SphereView& view = scene.view;
     painter.setPen(dashedPen(kInk, 1.0));
-    painter.drawLine(observer, view.map(kZenith));
+    painter.drawLine(scene.observer, view.map(kZenith));
     painter.setPen(solidPen(kLatitude, 1.5));
-    painter.drawLine(observer, view.map(pole));
+    painter.drawLine(scene.observer, view.map(scene.pole));
     painter.setPen(dashedPen(kGuide, 1.0));
-    painter.drawLine(observer, view.map(body));
+    painter.drawLine(scene.observer, view.map(scene.body));
+}
 
-    // The measured arcs.
+void drawMeasuredArcs(QPainter& painter, const Scene& scene)
+{
+    const SphereView& view = scene.view;
     const auto arcPen = [](const QColor& colour) { return solidPen(colour, 4.0); };
-    drawSphereCurve(
-        painter, view, [](double t) { return equatorial(t, 0); }, 0, kHourAngleDeg, arcPen(kHourAngle),
-        arcPen(kHourAngle));
-    drawSphereArc(painter, view, equatorFoot, body, arcPen(kDeclination), arcPen(kDeclination));
-    drawSphereCurve(
-        painter, view, [](double t) { return onHorizon(t); }, 0, azimuth, arcPen(kAzimuth), arcPen(kAzimuth));
-    drawSphereArc(painter, view, horizonFoot, body, arcPen(kAltitude), arcPen(kAltitude));
-    drawSphereCurve(
-        painter, view, [](double t) { return onMeridian(t); }, 180 - kLatitudeDeg, 180, arcPen(kLatitude),
-        arcPen(kLatitude));
+    drawSphereCurve(painter, view, onEquator, 0, kHourAngleDeg, arcPen(kHourAngle), arcPen(kHourAngle));
+    drawSphereArc(painter, view, scene.equatorFoot, scene.body, arcPen(kEquatorialCoordinate),
+        arcPen(kEquatorialCoordinate));
+    drawSphereCurve(painter, view, onHorizon, 0, scene.azimuth, arcPen(kAzimuth), arcPen(kAzimuth));
+    drawSphereArc(painter, view, scene.horizonFoot, scene.body, arcPen(kAltitude), arcPen(kAltitude));
+    drawSphereCurve(painter, view, onMeridian, 180 - kLatitudeDeg, 180, arcPen(kLatitude), arcPen(kLatitude));
     const QPointF hourArrowTip = view.map(equatorial(kHourAngleDeg, 0));
     drawArrowHead(painter, hourArrowTip, view.map(equatorial(kHourAngleDeg - 6, 0)), 12, kHourAngle);
+}
 
-    // Points.
-    const QPointF zenith = view.map(kZenith);
-    const QPointF polePoint = view.map(pole);
-    const QPointF bodyPoint = view.map(body);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kInk);
-    painter.drawEllipse(zenith, 3.5, 3.5);
-    painter.drawEllipse(observer, 3.5, 3.5);
-    painter.setBrush(kLatitude);
-    painter.drawEllipse(polePoint, 4, 4);
-    painter.setBrush(kHourAngle);
-    painter.drawEllipse(view.map(meridianEquator), 3.5, 3.5);
-    painter.setPen(solidPen(QColor(255, 255, 255), 1.5));
-    painter.setBrush(kBody);
-    painter.drawEllipse(bodyPoint, 7, 7);
+void drawPoints(QPainter& painter, const Scene& scene)
+{
+    const SphereView& view = scene.view;
+    drawDot(painter, view.map(kZenith), 3.5, kInk);
+    drawDot(painter, scene.observer, 3.5, kInk);
+    drawDot(painter, view.map(scene.pole), 4, kLatitude);
+    drawDot(painter, view.map(equatorial(0, 0)), 3.5, kHourAngle);
+    drawRimmedDot(painter, view.map(scene.body), 7, kBody);
+}
 
-    // Labels.
-    const auto bold = [](const QColor& colour) { return LabelStyle{diagramFont(15, true), colour}; };
-    const LabelStyle plain{diagramFont(14), kInk};
-    drawLabel(painter, zenith + QPointF(-6, -4), QStringLiteral("天頂"), bold(kInk), Qt::AlignRight | Qt::AlignBottom);
-    drawLabel(painter, polePoint + QPointF(8, -2), QStringLiteral("天の北極"), bold(kLatitude),
+LabelStyle bold(const QColor& colour)
+{
+    return {diagramFont(15, true), colour};
+}
+
+void drawPointLabels(QPainter& painter, const Scene& scene)
+{
+    const SphereView& view = scene.view;
+    drawLabel(painter, view.map(kZenith) + QPointF(-6, -4), QStringLiteral("天頂"), bold(kInk),
+        Qt::AlignRight | Qt::AlignBottom);
+    drawLabel(painter, view.map(scene.pole) + QPointF(8, -2), QStringLiteral("天の北極"), bold(kLatitude),
         Qt::AlignLeft | Qt::AlignBottom);
-    drawLabel(painter, bodyPoint + QPointF(-10, -4), QStringLiteral("天体"), bold(kBody), Qt::AlignRight | Qt::AlignBottom);
-    drawLabel(painter, observer + QPointF(6, 4), QStringLiteral("観測者"), plain, Qt::AlignLeft | Qt::AlignTop);
+    drawLabel(painter, view.map(scene.body) + QPointF(-10, -4), QStringLiteral("天体"), bold(kBody),
+        Qt::AlignRight | Qt::AlignBottom);
+    drawLabel(painter, scene.observer + QPointF(6, 4), QStringLiteral("観測者"), {diagramFont(14), kInk},
+        Qt::AlignLeft | Qt::AlignTop);
+}
 
+void drawCardinalPoints(QPainter& painter, const SphereView& view)
+{
     const struct {
         double azimuth;
         const char* name;
@@ -200,13 +210,15 @@ void drawHourAngle(QPainter& painter)
     };
     for (const auto& cardinal : cardinals) {
         const QPointF p = view.map(onHorizon(cardinal.azimuth));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kHorizon);
-        painter.drawEllipse(p, 3.5, 3.5);
+        drawDot(painter, p, 3.5, kHorizon);
         drawLabel(painter, p + cardinal.offset, QString::fromUtf8(cardinal.name), {diagramFont(17, true), kHorizon},
             cardinal.align);
     }
+}
 
+void drawCircleAndArcLabels(QPainter& painter, const Scene& scene)
+{
+    const SphereView& view = scene.view;
     drawLabel(painter, view.map(onHorizon(-40)) + QPointF(4, 6), QStringLiteral("地平線"), bold(kHorizon),
         Qt::AlignLeft | Qt::AlignTop);
     drawLabel(painter, view.map(equatorial(-62, 0)) + QPointF(6, -4), QStringLiteral("天の赤道"), bold(kEquator),
@@ -216,16 +228,29 @@ void drawHourAngle(QPainter& painter)
 
     drawLabel(painter, view.map(equatorial(kHourAngleDeg / 2, 0)) + QPointF(0, 8), QStringLiteral("時角 H"),
         bold(kHourAngle), Qt::AlignHCenter | Qt::AlignTop);
-    drawLabel(painter, view.map(alongArc(equatorFoot, body, 0.5)) + QPointF(8, 0), QStringLiteral("赤緯 δ"),
-        bold(kDeclination), Qt::AlignLeft | Qt::AlignVCenter);
-    drawLabel(painter, view.map(onHorizon(azimuth / 2)) + QPointF(0, 8), QStringLiteral("方位角 A"), bold(kAzimuth),
-        Qt::AlignHCenter | Qt::AlignTop);
-    drawLabel(painter, view.map(alongArc(horizonFoot, body, 0.5)) + QPointF(-8, 0), QStringLiteral("高度 h"),
-        bold(kAltitude), Qt::AlignRight | Qt::AlignVCenter);
+    drawLabel(painter, view.map(alongArc(scene.equatorFoot, scene.body, 0.5)) + QPointF(8, 0),
+        QStringLiteral("赤緯 δ"), bold(kEquatorialCoordinate), Qt::AlignLeft | Qt::AlignVCenter);
+    drawLabel(painter, view.map(onHorizon(scene.azimuth / 2)) + QPointF(0, 8), QStringLiteral("方位角 A"),
+        bold(kAzimuth), Qt::AlignHCenter | Qt::AlignTop);
+    drawLabel(painter, view.map(alongArc(scene.horizonFoot, scene.body, 0.5)) + QPointF(-8, 0),
+        QStringLiteral("高度 h"), bold(kAltitude), Qt::AlignRight | Qt::AlignVCenter);
     drawLabel(painter, view.map(onMeridian(180 - kLatitudeDeg / 2)) + QPointF(8, 0), QStringLiteral("緯度 φ"),
         bold(kLatitude), Qt::AlignLeft | Qt::AlignVCenter);
+}
 
-    drawCredit(painter, QPointF(16, 532), kBackground);
+void drawHourAngle(QPainter& painter)
+{
+    drawBullets(painter);
+    const Scene scene;
+    drawGroundAndSky(painter, scene.view);
+    drawCircles(painter, scene);
+    drawObserverLines(painter, scene);
+    drawMeasuredArcs(painter, scene);
+    drawPoints(painter, scene);
+    drawPointLabels(painter, scene);
+    drawCardinalPoints(painter, scene.view);
+    drawCircleAndArcLabels(painter, scene);
+    drawCredit(painter, QPointF(16, 532));
 }
 
 }  // namespace

@@ -31,17 +31,12 @@ QPointF at(double directionDeg, double radius)
         kCentre.y() - radius * std::sin(directionDeg * kDegree)};
 }
 
-QRectF circle(double radius)
-{
-    return {kCentre.x() - radius, kCentre.y() - radius, 2 * radius, 2 * radius};
-}
-
 // An arc around the pole from one direction to another, with an arrow head at its end.
 void drawAngleArc(QPainter& painter, double fromDeg, double toDeg, double radius, const QColor& colour, double width)
 {
     QPainterPath path;
-    path.arcMoveTo(circle(radius), fromDeg);
-    path.arcTo(circle(radius), fromDeg, toDeg - fromDeg);
+    path.arcMoveTo(circle(kCentre, radius), fromDeg);
+    path.arcTo(circle(kCentre, radius), fromDeg, toDeg - fromDeg);
     painter.setPen(solidPen(colour, width));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
@@ -49,36 +44,44 @@ void drawAngleArc(QPainter& painter, double fromDeg, double toDeg, double radius
     drawArrowHead(painter, at(toDeg, radius), at(toDeg + step, radius), 9 + width, colour);
 }
 
-void drawSiderealTime(QPainter& painter)
+// White writing on the earth, where no halo is needed.
+LabelStyle onTheEarth(const QFont& font)
 {
-    drawLabel(painter, QPointF(12, 10), QStringLiteral("北極の上から見た地球と恒星時"), {diagramFont(16, true), kInk},
-        Qt::AlignLeft | Qt::AlignTop);
+    return {font, Qt::white, Qt::transparent, 0};
+}
 
-    // The earth.
+// The earth, and its turning once a day.
+void drawEarth(QPainter& painter)
+{
     QRadialGradient ocean(kCentre + QPointF(-18, -18), kEarthRadius * 1.3);
     ocean.setColorAt(0.0, QColor(120, 175, 240));
     ocean.setColorAt(1.0, QColor(30, 90, 175));
     painter.setPen(solidPen(QColor(20, 60, 130), 1.5));
     painter.setBrush(ocean);
-    painter.drawEllipse(circle(kEarthRadius));
+    painter.drawEllipse(circle(kCentre, kEarthRadius));
 
-    // Its turning, once a day.
     const double turnRadius = kEarthRadius + 14;
     drawAngleArc(painter, 190, 255, turnRadius, kRotation, 2.0);
     drawLabel(painter, at(222, turnRadius + 8), QStringLiteral("自転の向き"), {diagramFont(13), kRotation},
         Qt::AlignRight | Qt::AlignTop);
+}
 
-    // The direction of the vernal equinox, so far away that it is the same from every place.
+// The direction of the vernal equinox, so far away that it is the same from every place.
+void drawVernalDirection(QPainter& painter)
+{
     const QPointF vernalTip = at(kVernalDirection, 200);
-    painter.setPen(dashedPen(QColor(255, 255, 255), 1.5));
+    painter.setPen(dashedPen(Qt::white, 1.5));
     painter.drawLine(kCentre, at(kVernalDirection, kEarthRadius));
     painter.setPen(solidPen(kVernal, 2.0));
     painter.drawLine(at(kVernalDirection, kEarthRadius), vernalTip);
     drawArrowHead(painter, vernalTip, kCentre, 12, kVernal);
     drawLabel(painter, vernalTip + QPointF(-14, 4), QStringLiteral("春分点の方向"), {diagramFont(14, true), kVernal},
         Qt::AlignRight | Qt::AlignTop);
+}
 
-    // The two meridians, white across the earth.
+// The two meridians, white across the earth.
+void drawMeridians(QPainter& painter)
+{
     const struct {
         double direction;
         QColor colour;
@@ -88,31 +91,32 @@ void drawSiderealTime(QPainter& painter)
         {kLocalDirection, kLocal, QStringLiteral("観測地の子午線")},
     };
     for (const auto& meridian : meridians) {
-        painter.setPen(solidPen(QColor(255, 255, 255), 2.0));
+        painter.setPen(solidPen(Qt::white, 2.0));
         painter.drawLine(kCentre, at(meridian.direction, kEarthRadius));
         painter.setPen(solidPen(meridian.colour, 2.5));
         painter.drawLine(at(meridian.direction, kEarthRadius), at(meridian.direction, 150));
-        painter.setPen(solidPen(QColor(255, 255, 255), 1.5));
-        painter.setBrush(meridian.colour);
-        painter.drawEllipse(at(meridian.direction, kEarthRadius), 5, 5);
+        drawRimmedDot(painter, at(meridian.direction, kEarthRadius), 5, meridian.colour);
         drawLabel(painter, at(meridian.direction, 154), meridian.name, {diagramFont(14, true), meridian.colour},
             Qt::AlignHCenter | Qt::AlignBottom);
     }
+}
 
-    // Longitude: from Greenwich eastward to the place.
-    drawAngleArc(painter, kGreenwichDirection, kLocalDirection, 40, QColor(255, 255, 255), 2.0);
+// Longitude: from Greenwich eastward to the place.
+void drawLongitude(QPainter& painter)
+{
+    drawAngleArc(painter, kGreenwichDirection, kLocalDirection, 40, Qt::white, 2.0);
     drawLabel(painter, at((kGreenwichDirection + kLocalDirection) / 2, 22), QStringLiteral("λ"),
-        {diagramFont(17, true), QColor(255, 255, 255), QColor(0, 0, 0, 0), 0}, Qt::AlignCenter);
-    drawLabel(painter, at(-90, 24), QStringLiteral("北極"),
-        {diagramFont(13, true), QColor(255, 255, 255), QColor(0, 0, 0, 0), 0}, Qt::AlignCenter);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255));
-    painter.drawEllipse(kCentre, 3, 3);
-    drawLabel(painter, at(75, 48) + QPointF(2, 0), QStringLiteral("経度"),
-        {diagramFont(11), QColor(255, 255, 255), QColor(0, 0, 0, 0), 0}, Qt::AlignLeft | Qt::AlignBottom);
+        onTheEarth(diagramFont(17, true)), Qt::AlignCenter);
+    drawLabel(painter, at(-90, 24), QStringLiteral("北極"), onTheEarth(diagramFont(13, true)), Qt::AlignCenter);
+    drawDot(painter, kCentre, 3, Qt::white);
+    drawLabel(painter, at(75, 48) + QPointF(2, 0), QStringLiteral("経度"), onTheEarth(diagramFont(11)),
+        Qt::AlignLeft | Qt::AlignBottom);
+}
 
-    // Sidereal time: the hour angle of the vernal equinox, measured westward (clockwise here)
-    // from the meridian to the equinox's direction.
+// Sidereal time: the hour angle of the vernal equinox, measured westward (clockwise here) from
+// the meridian to the equinox's direction.
+void drawSiderealTimes(QPainter& painter)
+{
     drawAngleArc(painter, kGreenwichDirection, kVernalDirection, 98, kGreenwich, 2.5);
     drawAngleArc(painter, kLocalDirection, kVernalDirection, 124, kLocal, 2.5);
     drawLabel(painter, at(4, 136), QStringLiteral("グリニッジ"), {diagramFont(13), kGreenwich},
@@ -121,13 +125,28 @@ void drawSiderealTime(QPainter& painter)
         Qt::AlignLeft | Qt::AlignTop);
     drawLabel(painter, at(kLocalDirection, 124) + QPointF(-8, 6), QStringLiteral("地方恒星時 θ"),
         {diagramFont(13), kLocal}, Qt::AlignRight | Qt::AlignTop);
+}
 
-    // How they go together.
-    const LabelStyle formula{diagramFont(17, true), kInk};
-    drawLabel(painter, QPointF(12, 340), QStringLiteral("θ ＝ θ_{G} ＋ λ"), formula, Qt::AlignLeft | Qt::AlignTop);
+// How they go together.
+void drawFormula(QPainter& painter)
+{
+    drawLabel(painter, QPointF(12, 340), QStringLiteral("θ ＝ θ_{G} ＋ λ"), {diagramFont(17, true), kInk},
+        Qt::AlignLeft | Qt::AlignTop);
     drawLabel(painter, QPointF(12, 364), QStringLiteral("恒星時は春分点の時角（子午線から西回り）"),
-        {diagramFont(12), QColor(80, 80, 90)}, Qt::AlignLeft | Qt::AlignTop);
-    drawCredit(painter, QPointF(12, 398), kBackground);
+        {diagramFont(12), kSmallPrint}, Qt::AlignLeft | Qt::AlignTop);
+}
+
+void drawSiderealTime(QPainter& painter)
+{
+    drawLabel(painter, QPointF(12, 10), QStringLiteral("北極の上から見た地球と恒星時"), {diagramFont(16, true), kInk},
+        Qt::AlignLeft | Qt::AlignTop);
+    drawEarth(painter);
+    drawVernalDirection(painter);
+    drawMeridians(painter);
+    drawLongitude(painter);
+    drawSiderealTimes(painter);
+    drawFormula(painter);
+    drawCredit(painter, QPointF(12, 398));
 }
 
 }  // namespace

@@ -85,29 +85,33 @@ Qt::Alignment outwardAlignment(double longitudeDeg)
     return align;
 }
 
-void drawSolarTerms(QPainter& painter)
+void drawTitle(QPainter& painter)
 {
-    const LabelStyle title{diagramFont(17, true), kInk};
-    drawLabel(painter, QPointF(kCentre.x(), 10), QStringLiteral("太陽の視黄経と二十四節気"), title,
-        Qt::AlignHCenter | Qt::AlignTop);
+    drawLabel(painter, QPointF(kCentre.x(), 10), QStringLiteral("太陽の視黄経と二十四節気"),
+        {diagramFont(17, true), kInk}, Qt::AlignHCenter | Qt::AlignTop);
     drawLabel(painter, QPointF(kCentre.x(), 34), QStringLiteral("視黄経が15°進むごとに次の節気になります"),
-        {diagramFont(12), QColor(90, 90, 100)}, Qt::AlignHCenter | Qt::AlignTop);
+        {diagramFont(12), kCaption}, Qt::AlignHCenter | Qt::AlignTop);
+}
 
-    // The seasons as quarters of the disc.
-    const QRectF disc(kCentre.x() - kRadius, kCentre.y() - kRadius, 2 * kRadius, 2 * kRadius);
+// The seasons as quarters of the disc.
+void drawSeasonQuarters(QPainter& painter)
+{
     painter.setPen(Qt::NoPen);
     for (const Season& season : kSeasons) {
         QPainterPath sector;
         sector.moveTo(kCentre);
         // Qt counts angles counter-clockwise from three o'clock; longitude 0 lies at nine o'clock
         // and grows counter-clockwise too.
-        sector.arcTo(disc, 180.0 + season.longitude - 45.0, 90.0);
+        sector.arcTo(circle(kCentre, kRadius), 180.0 + season.longitude - 45.0, 90.0);
         sector.closeSubpath();
         painter.setBrush(season.fill);
         painter.drawPath(sector);
     }
+}
 
-    // A division every 15°, stronger where a season turns or peaks.
+// A division every 15°, stronger where a season turns or peaks, and the rim.
+void drawDivisions(QPainter& painter)
+{
     for (int i = 0; i < 24; ++i) {
         const Mark mark = kTerms[i].mark;
         const double longitude = 15.0 * i;
@@ -122,60 +126,73 @@ void drawSolarTerms(QPainter& painter)
     }
     painter.setPen(solidPen(kInk, 2.0));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(disc);
+    painter.drawEllipse(circle(kCentre, kRadius));
+}
 
-    // Dots on the rim and the names around it; the longitudes just inside.
-    const LabelStyle degreeStyle{diagramFont(11), QColor(80, 80, 90), QColor(255, 255, 255), 2.5};
+// Dots on the rim and the names around it; the longitudes just inside.
+void drawTerms(QPainter& painter)
+{
+    const LabelStyle degreeStyle{diagramFont(11), kSmallPrint, Qt::white, 2.5};
     for (int i = 0; i < 24; ++i) {
         const SolarTerm& term = kTerms[i];
         const double longitude = 15.0 * i;
         const QColor colour = colourOf(term.mark);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(term.mark == Mark::Plain ? kInk : colour);
-        const double dot = term.mark == Mark::Plain ? 2.5 : 4.0;
-        painter.drawEllipse(onCircle(longitude, kRadius), dot, dot);
-
-        LabelStyle nameStyle{diagramFont(14, term.mark != Mark::Plain), colour};
-        drawLabel(painter, onCircle(longitude, kRadius + 8), QString::fromUtf8(term.name), nameStyle,
-            outwardAlignment(longitude));
+        drawDot(painter, onCircle(longitude, kRadius), term.mark == Mark::Plain ? 2.5 : 4.0, colour);
+        drawLabel(painter, onCircle(longitude, kRadius + 8), QString::fromUtf8(term.name),
+            {diagramFont(14, term.mark != Mark::Plain), colour}, outwardAlignment(longitude));
         drawLabel(painter, onCircle(longitude, kRadius - 16), QStringLiteral("%1°").arg(15 * i), degreeStyle,
             Qt::AlignCenter);
     }
+}
 
-    // The sun moves on to larger longitudes through the year.
+// The sun moves on to larger longitudes through the year.
+void drawSunsMotion(QPainter& painter)
+{
     const QColor arrowColour(120, 120, 130);
     const double arrowRadius = kRadius - 34;
     QPainterPath arrow;
-    arrow.arcMoveTo(QRectF(kCentre.x() - arrowRadius, kCentre.y() - arrowRadius, 2 * arrowRadius, 2 * arrowRadius),
-        180.0 + 20.0);
-    arrow.arcTo(QRectF(kCentre.x() - arrowRadius, kCentre.y() - arrowRadius, 2 * arrowRadius, 2 * arrowRadius),
-        180.0 + 20.0, 45.0);
+    arrow.arcMoveTo(circle(kCentre, arrowRadius), 180.0 + 20.0);
+    arrow.arcTo(circle(kCentre, arrowRadius), 180.0 + 20.0, 45.0);
     painter.setPen(solidPen(arrowColour, 1.6));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(arrow);
     drawArrowHead(painter, onCircle(67.0, arrowRadius), onCircle(60.0, arrowRadius), 9, arrowColour);
+    // Its halo takes the colour of the spring quarter that it sits in.
     drawLabel(painter, onCircle(43.0, arrowRadius - 8), QStringLiteral("太陽の動き"),
-        {diagramFont(11), arrowColour, QColor(229, 244, 222)}, Qt::AlignRight | Qt::AlignBottom);
+        {diagramFont(11), arrowColour, kSeasons[0].fill}, Qt::AlignRight | Qt::AlignBottom);
+}
 
-    // The four seasons in the middle.
+// The four seasons in the middle, around the earth.
+void drawSeasonNames(QPainter& painter)
+{
     for (const Season& season : kSeasons) {
         drawLabel(painter, onCircle(season.longitude, 52), QString::fromUtf8(season.name),
             {diagramFont(26, true), season.ink, season.fill}, Qt::AlignCenter);
     }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(70, 120, 200));
-    painter.drawEllipse(kCentre, 7, 7);
-    drawLabel(painter, kCentre + QPointF(0, 9), QStringLiteral("地球"), {diagramFont(11), kInk, QColor(255, 255, 255), 2.5},
+    drawDot(painter, kCentre, 7, QColor(70, 120, 200));
+    drawLabel(painter, kCentre + QPointF(0, 9), QStringLiteral("地球"), {diagramFont(11), kInk, Qt::white, 2.5},
         Qt::AlignHCenter | Qt::AlignTop);
+}
 
-    // Legend and credit along the bottom left, clear of the button on the right.
-    const LabelStyle legendRed{diagramFont(12), kEquinoxSolstice};
-    const LabelStyle legendBlue{diagramFont(12), kSeasonStart};
-    drawLabel(painter, QPointF(10, 424), QStringLiteral("● 二分二至（春分・夏至・秋分・冬至）"), legendRed,
-        Qt::AlignLeft | Qt::AlignTop);
-    drawLabel(painter, QPointF(10, 442), QStringLiteral("● 四立（立春・立夏・立秋・立冬）"), legendBlue,
-        Qt::AlignLeft | Qt::AlignTop);
-    drawCredit(painter, QPointF(10, 472), kBackground);
+// Legend along the bottom left, clear of the button on the right.
+void drawLegend(QPainter& painter)
+{
+    drawLabel(painter, QPointF(10, 424), QStringLiteral("● 二分二至（春分・夏至・秋分・冬至）"),
+        {diagramFont(12), kEquinoxSolstice}, Qt::AlignLeft | Qt::AlignTop);
+    drawLabel(painter, QPointF(10, 442), QStringLiteral("● 四立（立春・立夏・立秋・立冬）"),
+        {diagramFont(12), kSeasonStart}, Qt::AlignLeft | Qt::AlignTop);
+}
+
+void drawSolarTerms(QPainter& painter)
+{
+    drawTitle(painter);
+    drawSeasonQuarters(painter);
+    drawDivisions(painter);
+    drawTerms(painter);
+    drawSunsMotion(painter);
+    drawSeasonNames(painter);
+    drawLegend(painter);
+    drawCredit(painter, QPointF(10, 472));
 }
 
 }  // namespace
