@@ -82,7 +82,7 @@ QMenuBar* createMainMenuBar(QWidget* window, const MainMenuCommands& commands)
     recent->setObjectName(QStringLiteral("recentMenu"));
     QObject::connect(recent, &QMenu::aboutToShow, recent, [recent, commands] { fillRecentMenu(recent, commands); });
     place->addSeparator();
-    addAction(place, "既定の地点(&D)", QKeySequence(), commands.defaultPlace);
+    addAction(place, "既定の地点（東経 139.74・北緯 35.66）(&D)", QKeySequence(), commands.defaultPlace);
 
     QMenu* view = addMenu(bar, "表示(&V)", "viewMenu");
     addAction(view, "太陽の一日(&D)...", QKeySequence(Qt::CTRL | Qt::Key_D), commands.dayWindow);

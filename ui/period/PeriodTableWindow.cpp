@@ -7,6 +7,7 @@
 #include "print/PrinterChooser.h"
 #include "ui/ChartExport.h"
 #include "ui/MessageService.h"
+#include "ui/UserSettings.h"
 #include "ui/period/PeriodComputation.h"
 #include "ui/period/PeriodPrint.h"
 #include "ui/period/RowMarkStyle.h"
@@ -44,11 +45,6 @@ namespace {
 constexpr int kProgressDelayMs = 100;
 constexpr int kProgressUpdateMs = 50;
 const QString kOptionalColumnsKey = QStringLiteral("periodTable/optionalColumns");
-
-QSettings settings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("horizontab"), QStringLiteral("horizontab"));
-}
 
 // The table view hands Ctrl+C to the window, which copies whole rows with the header.
 class RowCopyingTableView : public QTableView {
@@ -239,7 +235,7 @@ void PeriodTableWindow::buildControls()
 
 void PeriodTableWindow::restoreOptionalColumns()
 {
-    const QStringList chosen = settings().value(kOptionalColumnsKey).toStringList();
+    const QStringList chosen = userSettings().value(kOptionalColumnsKey).toStringList();
     for (std::size_t i = 0; i < columnChoices_.size(); ++i) {
         columnChoices_[i]->setChecked(chosen.contains(QString::fromUtf8(kCrossingColumnNames[i].id)));
     }
@@ -253,7 +249,7 @@ void PeriodTableWindow::rememberOptionalColumns()
             chosen << QString::fromUtf8(kCrossingColumnNames[i].id);
         }
     }
-    settings().setValue(kOptionalColumnsKey, chosen);
+    userSettings().setValue(kOptionalColumnsKey, chosen);
 }
 
 void PeriodTableWindow::setPlace(const PeriodPlace& place)

@@ -1,6 +1,7 @@
 #include "ui/places/RecentPlaces.h"
 
 #include "places/PlaceIndex.h"
+#include "ui/UserSettings.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -10,12 +11,6 @@ namespace horizontab {
 namespace {
 
 const QString kRecentPlacesKey = QStringLiteral("recentPlaces");
-
-// ~/.config/horizontab/horizontab.ini on Linux.
-QSettings userSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("horizontab"), QStringLiteral("horizontab"));
-}
 
 QStringList storedKeys(QSettings& settings)
 {
