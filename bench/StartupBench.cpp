@@ -1,4 +1,7 @@
-// Start-up time and memory of the program next to a bare Qt Widgets window.
+// Start-up time and memory of the program next to two bare Qt Widgets windows: one that shows
+// a single Japanese label in the program's font, the reference the ratios are taken against,
+// and one that draws no text at all. Most of what a Japanese window costs beyond the textless
+// one is its first Japanese text, which every Qt program pays alike.
 //
 // Each iteration starts one probe process on the X display given by DISPLAY (make bench runs
 // this under Xvfb): the clock runs from just before the process is spawned until the probe
@@ -29,15 +32,23 @@ extern char** environ;
 
 namespace {
 
-// Repetitions of both probes are interleaved at random, so that a change of load on the
-// machine during the run falls on both sides alike.
+// Repetitions of the three probes are interleaved at random, so that a change of load on the
+// machine during the run falls on every side alike.
 constexpr int kRepetitions = 12;
 constexpr int kLaunchesPerRepetition = 3;
 constexpr int kProbeTimeoutMs = 60000;
-constexpr double kAim = 1.3;
+// Against the window with the Japanese label.
+constexpr double kFirstPaintAim = 1.15;
+constexpr double kPeakRssAim = 1.10;
 
-constexpr const char* kBareProbe = "horizontab_bare_window_probe";
-constexpr const char* kProgramProbe = "horizontab_startup_probe";
+struct Probe {
+    const char* program;
+    const char* name;  // of its benchmark and its line in the summary
+};
+constexpr Probe kLabelledWindow{"horizontab_japanese_label_probe", "bare_window_japanese_label"};
+constexpr Probe kTextlessWindow{"horizontab_bare_window_probe", "bare_window_no_text"};
+constexpr Probe kProgram{"horizontab_startup_probe", "horizontab"};
+constexpr Probe kProbes[] = {kLabelledWindow, kTextlessWindow, kProgram};
 
 struct Launch {
     double firstPaintSeconds = 0;
@@ -168,39 +179,45 @@ void BM_StartupToFirstPaint(benchmark::State& state, const char* probe)
         state.SkipWithError(e.what());
     }
 }
-BENCHMARK_CAPTURE(BM_StartupToFirstPaint, bare_qt_window, kBareProbe)
-    ->UseManualTime()
-    ->Iterations(kLaunchesPerRepetition)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartupToFirstPaint, horizontab, kProgramProbe)
-    ->UseManualTime()
-    ->Iterations(kLaunchesPerRepetition)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+struct Medians {
+    double firstPaintMs = 0;
+    double peakRssMiB = 0;
+};
 
-void printRatios()
+Medians mediansOf(const Probe& probe)
 {
-    const auto& bare = samples[kBareProbe];
-    const auto& program = samples[kProgramProbe];
-    if (bare.empty() || program.empty()) {
-        return;
+    const auto& launches = samples[probe.program];
+    return {median(launches, &Launch::firstPaintSeconds) * 1000, median(launches, &Launch::peakRssMiB)};
+}
+
+void printRatio(const char* against, const Medians& program, const Medians& reference)
+{
+    std::printf("  %-30s %12.2f %12.2f", against, program.firstPaintMs / reference.firstPaintMs,
+        program.peakRssMiB / reference.peakRssMiB);
+}
+
+void printSummary()
+{
+    for (const Probe& probe : kProbes) {
+        if (samples[probe.program].empty()) {
+            return;
+        }
     }
-    const double bareMs = median(bare, &Launch::firstPaintSeconds) * 1000;
-    const double programMs = median(program, &Launch::firstPaintSeconds) * 1000;
-    const double bareMiB = median(bare, &Launch::peakRssMiB);
-    const double programMiB = median(program, &Launch::peakRssMiB);
-    const double timeRatio = programMs / bareMs;
-    const double memoryRatio = programMiB / bareMiB;
     std::printf("\nStart-up to the first paint and peak resident memory, median of %zu launches each:\n",
-        program.size());
-    std::printf("  %-16s %12s %12s\n", "", "first paint", "peak RSS");
-    std::printf("  %-16s %9.1f ms %8.1f MiB\n", "bare Qt window", bareMs, bareMiB);
-    std::printf("  %-16s %9.1f ms %8.1f MiB\n", "HORIZONTAB", programMs, programMiB);
-    std::printf("  %-16s %12.2f %12.2f   (aim: at most %.2f for both)\n", "ratio", timeRatio, memoryRatio, kAim);
-    if (timeRatio > kAim || memoryRatio > kAim) {
+        samples[kProgram.program].size());
+    std::printf("  %-30s %12s %12s\n", "", "first paint", "peak RSS");
+    for (const Probe& probe : kProbes) {
+        const Medians medians = mediansOf(probe);
+        std::printf("  %-30s %9.1f ms %8.1f MiB\n", probe.name, medians.firstPaintMs, medians.peakRssMiB);
+    }
+    const Medians labelled = mediansOf(kLabelledWindow);
+    const Medians program = mediansOf(kProgram);
+    printRatio("ratio to the labelled window", program, labelled);
+    std::printf("   (aim: at most %.2f and %.2f)\n", kFirstPaintAim, kPeakRssAim);
+    printRatio("ratio to the textless window", program, mediansOf(kTextlessWindow));
+    std::printf("\n");
+    if (program.firstPaintMs / labelled.firstPaintMs > kFirstPaintAim ||
+        program.peakRssMiB / labelled.peakRssMiB > kPeakRssAim) {
         std::printf("  above the aim\n");
     }
 }
@@ -227,9 +244,18 @@ int main(int argc, char** argv)
     if (std::getenv("XDG_RUNTIME_DIR") == nullptr && mkdtemp(runtimeTemplate) != nullptr) {
         runtimeDirectory = runtimeTemplate;
     }
+    for (const Probe& probe : kProbes) {
+        benchmark::RegisterBenchmark(
+            ("BM_StartupToFirstPaint/" + std::string(probe.name)).c_str(), BM_StartupToFirstPaint, probe.program)
+            ->UseManualTime()
+            ->Iterations(kLaunchesPerRepetition)
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    printRatios();
+    printSummary();
     if (!runtimeDirectory.empty()) {
         rmdir(runtimeDirectory.c_str());
     }
