@@ -13,6 +13,9 @@ namespace horizontab {
 
 int runHorizontab(int argc, char** argv, const MainWindowHook& beforeShow)
 {
+    // The menu bar belongs inside the window, above the client area it was designed with; a
+    // desktop-wide menu would also cost a D-Bus round trip to ask for before the first paint.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     // Names the installed menu entry, so that desktops show its name and icon for the window.
