@@ -18,15 +18,15 @@ QString quotedName(const QString& errorText)
 
 }  // namespace
 
-Options::Options(const QStringList& arguments, std::initializer_list<OptionSpec> specs, Language language)
+Options::Options(const QStringList& arguments, std::initializer_list<OptionDefinition> definitions, Language language)
     : language_(language)
 {
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
-    for (const OptionSpec& spec : specs) {
-        parser_.addOption(spec.valueName
-                ? QCommandLineOption(QString::fromLatin1(spec.name), QString(), QString::fromLatin1(spec.valueName))
-                : QCommandLineOption(QString::fromLatin1(spec.name)));
+    for (const OptionDefinition& definition : definitions) {
+        parser_.addOption(definition.valueName
+                ? QCommandLineOption(QString::fromLatin1(definition.name), QString(), QString::fromLatin1(definition.valueName))
+                : QCommandLineOption(QString::fromLatin1(definition.name)));
     }
     if (parser_.parse(QStringList{QStringLiteral("horizontab")} + arguments)) {
         return;

@@ -11,7 +11,7 @@
 namespace horizontab::cli {
 
 // One long option: --name VALUE, or a flag when it has no value name.
-struct OptionSpec {
+struct OptionDefinition {
     const char* name;
     const char* valueName = nullptr;
 };
@@ -21,7 +21,7 @@ struct OptionSpec {
 // unknown option, a missing value or a value given to a flag.
 class Options {
 public:
-    Options(const QStringList& arguments, std::initializer_list<OptionSpec> specs, Language language);
+    Options(const QStringList& arguments, std::initializer_list<OptionDefinition> definitions, Language language);
 
     bool helpWanted() const { return parser_.isSet(QStringLiteral("help")); }
     bool isSet(const char* name) const { return parser_.isSet(QString::fromLatin1(name)); }

@@ -15,11 +15,11 @@ namespace horizontab::cli {
 
 namespace {
 
-const OptionSpec kPlace{"place", "NAME"};
-const OptionSpec kLongitude{"lon", "X"};
-const OptionSpec kLatitude{"lat", "Y"};
-const OptionSpec kElevation{"elevation", "M"};
-const OptionSpec kFormat{"format", "FORMAT"};
+const OptionDefinition kPlace{"place", "NAME"};
+const OptionDefinition kLongitude{"lon", "X"};
+const OptionDefinition kLatitude{"lat", "Y"};
+const OptionDefinition kElevation{"elevation", "M"};
+const OptionDefinition kFormat{"format", "FORMAT"};
 
 CommandOutput help(const char* command, Language language)
 {
