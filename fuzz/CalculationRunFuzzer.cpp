@@ -9,14 +9,14 @@
 // An input fails when a run crashes or trips a sanitizer, when anything shown (a field, a
 // caption, a list line, a message) or kept for the printed report holds NaN, infinity or a
 // number too large for a double, and when a run evaluates the sun more often than the
-// bounded searches allow. The window is the tests' RecordingView, which throws out of a run
+// bounded searches allow. The window is the RecordingView, which throws out of a run
 // that asks for an input the window does not have.
 
 #include "calc/CalculationRun.h"
 #include "calc/ResultControls.h"
 #include "core/CalcState.h"
 
-#include "RecordingView.h"
+#include "calc/RecordingView.h"
 
 #include <cerrno>
 #include <cmath>
@@ -32,7 +32,7 @@
 namespace {
 
 using namespace horizontab;
-using horizontab::testing::RecordingView;
+using horizontab::RecordingView;
 
 // Enough presses to carry state from run to run; more would only slow the fuzzer down.
 constexpr std::size_t kMaxPresses = 8;

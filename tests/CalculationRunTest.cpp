@@ -1,8 +1,8 @@
-#include "RecordingView.h"
 #include "StateWithDate.h"
 
 #include "calc/CalculationRun.h"
 #include "calc/HourlyTable.h"
+#include "calc/RecordingView.h"
 #include "calc/ResultControls.h"
 #include "calc/RunSetup.h"
 #include "calc/TimeTexts.h"
@@ -17,7 +17,6 @@ namespace horizontab {
 namespace {
 
 using namespace controls;
-using testing::RecordingView;
 using testing::stateWithDate;
 
 const char* const kPolarMessage =

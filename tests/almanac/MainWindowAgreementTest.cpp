@@ -1,10 +1,9 @@
 // At zero elevation the almanac's sunrise and sunset are the main window's: wherever the
 // window shows a time, the almanac's reads the same to the second.
 
-#include "RecordingView.h"
-
 #include "almanac/SunDay.h"
 #include "calc/CalculationRun.h"
+#include "calc/RecordingView.h"
 #include "core/NumberServices.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +69,7 @@ TEST(MainWindowAgreement, SunriseAndSunsetReadTheSameToTheSecond)
     for (const Inputs& in : spreadOfInputs()) {
         SCOPED_TRACE(in.lon + " " + in.lat + " " + in.year + "-" + in.month + "-" + in.day);
         CalcState state;
-        testing::RecordingView view(in.lon, in.lat, in.year, in.month, in.day);
+        RecordingView view(in.lon, in.lat, in.year, in.month, in.day);
         Command1_Click(state, view);
 
         const CivilDate date{std::stoi(in.year), std::stoi(in.month), std::stoi(in.day)};
@@ -98,7 +97,7 @@ TEST(MainWindowAgreement, SunriseAndSunsetReadTheSameToTheSecond)
 TEST(MainWindowAgreement, WhereTheWindowFindsNoSunsetTheFullSearchDoes)
 {
     CalcState state;
-    testing::RecordingView view("139.74", "72", "2024", "5", "7");
+    RecordingView view("139.74", "72", "2024", "5", "7");
     Command1_Click(state, view);
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0].text, "解がありません(日の入り計算)");
@@ -115,7 +114,7 @@ TEST(MainWindowAgreement, WhereTheWindowFindsNoSunsetTheFullSearchDoes)
 TEST(MainWindowAgreement, LondonsSunsetIsWrittenWithTheNextJstDate)
 {
     CalcState state;
-    testing::RecordingView view("-0.1276", "51.5072", "2024", "6", "21");
+    RecordingView view("-0.1276", "51.5072", "2024", "6", "21");
     Command1_Click(state, view);
     const std::string shown = view.text("Text16");
     ASSERT_EQ(shown.rfind("29時", 0), 0u) << shown;

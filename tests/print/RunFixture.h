@@ -1,10 +1,9 @@
 #pragma once
 
 #include "calc/CalculationRun.h"
+#include "calc/RecordingView.h"
 #include "core/CalcState.h"
 #include "print/ResultsReport.h"
-
-#include "RecordingView.h"
 
 #include <array>
 #include <ostream>
@@ -17,7 +16,7 @@ namespace horizontab::fixtures {
 // latitude, year, month, day. Returns the texts of the message boxes it showed.
 inline std::vector<std::string> runCalculation(CalcState& state, const std::array<std::string, 5>& inputs)
 {
-    testing::RecordingView view(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4]);
+    RecordingView view(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4]);
     Command1_Click(state, view);
     return view.messageTexts();
 }

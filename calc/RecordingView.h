@@ -8,10 +8,11 @@
 #include <utility>
 #include <vector>
 
-namespace horizontab::testing {
+namespace horizontab {
 
-// The main window without a screen, for the tests and the fuzzer: hands out the five inputs,
-// remembers every text written, in order, and answers message boxes with OK. A run that asks
+// The main window without a screen: hands out the five inputs, remembers every text written,
+// in order, and answers message boxes with OK, their only button. The command line reads what
+// a run would show through it; the tests and the fuzzer check runs with it. A run that asks
 // for any other input gets std::out_of_range.
 class RecordingView : public ResultView {
 public:
@@ -64,4 +65,4 @@ public:
     std::vector<Message> messages;
 };
 
-}  // namespace horizontab::testing
+}  // namespace horizontab
