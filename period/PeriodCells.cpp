@@ -18,11 +18,6 @@ using almanac::PeriodRow;
 using almanac::PolarState;
 using almanac::RiseSet;
 
-QString twoDigits(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 QString hhmmss(const ClockTime& t)
 {
     return twoDigits(t.hour) + QLatin1Char(':') + twoDigits(t.minute) + QLatin1Char(':') + twoDigits(t.second);
@@ -151,11 +146,22 @@ QString azimuthText(double degrees)
     return text == QStringLiteral("360.0") ? QStringLiteral("0.0") : text;
 }
 
-QString durationText(double hours)
+QString twoDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+DurationParts durationParts(double hours)
 {
     const long seconds = static_cast<long>(std::floor(hours * 3600));
-    return twoDigits(static_cast<int>(seconds / 3600)) + QLatin1Char(':') + twoDigits(static_cast<int>(seconds / 60 % 60))
-        + QLatin1Char(':') + twoDigits(static_cast<int>(seconds % 60));
+    return {seconds / 3600, static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60)};
+}
+
+QString durationText(double hours)
+{
+    const DurationParts d = durationParts(hours);
+    return twoDigits(static_cast<int>(d.hours)) + QLatin1Char(':') + twoDigits(d.minutes) + QLatin1Char(':')
+        + twoDigits(d.seconds);
 }
 
 QString termName(const almanac::SolarTerm& term)

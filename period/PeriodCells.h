@@ -33,6 +33,14 @@ QString clockText(const almanac::CivilDate& date, double hours);
 QString angleText(double degrees);     // one decimal, never "-0.0"
 QString azimuthText(double degrees);   // one decimal, 0.0 to 359.9
 QString durationText(double hours);    // HH:MM:SS, the seconds cut
+QString twoDigits(int n);              // 07
+// A length of time cut to whole seconds, as every time the program shows is.
+struct DurationParts {
+    long hours;
+    int minutes;
+    int seconds;
+};
+DurationParts durationParts(double hours);
 QString termName(const almanac::SolarTerm& term);  // 春分
 QString termTime(const almanac::SolarTerm& term);  // 12:06
 // "南中", or "北中" when the sun culminates north of the zenith.

@@ -9,10 +9,7 @@ namespace horizontab::day {
 
 namespace {
 
-QString twoDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
+using period::twoDigits;
 
 // A moment's text, followed by its JST date when that is not the date shown.
 QString withOtherDate(QString text, const almanac::CivilDate& clockDate, const almanac::CivilDate& date)
@@ -70,10 +67,8 @@ QString azimuthText(double degrees)
 
 QString durationText(double hours)
 {
-    const long seconds = static_cast<long>(std::floor(hours * 3600));
-    return QStringLiteral("%1時間%2分%3秒")
-        .arg(seconds / 3600)
-        .arg(twoDigits(static_cast<int>(seconds / 60 % 60)), twoDigits(static_cast<int>(seconds % 60)));
+    const period::DurationParts d = period::durationParts(hours);
+    return QStringLiteral("%1時間%2分%3秒").arg(d.hours).arg(twoDigits(d.minutes), twoDigits(d.seconds));
 }
 
 QString dateText(const almanac::CivilDate& date)
