@@ -11,7 +11,6 @@ namespace horizontab::almanac {
 
 namespace {
 
-constexpr double kMaxElevationM = 9000;
 // The dip of the horizon with terrestrial refraction, minutes of arc per square root of metres.
 constexpr double kDipArcMinutesPerRootMetre = 1.76;
 // How far on either side of a time of the main window's search the rise/set function must
@@ -30,7 +29,7 @@ void checkInputs(const Observer& observer, const CivilDate& date)
         throw AlmanacInputError{"緯度は-90〜90°の範囲で入力してください"};
     }
     if (!(observer.elevationM >= 0 && observer.elevationM <= kMaxElevationM)) {
-        throw AlmanacInputError{"標高は0〜9000 mの範囲で入力してください"};
+        throw AlmanacInputError{kElevationRangeMessage};
     }
 }
 

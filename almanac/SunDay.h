@@ -31,8 +31,12 @@ bool isValidDate(const CivilDate& date);
 struct Observer {
     double longitude = 139.74;  // degrees, east positive
     double latitude = 35.66;    // degrees, north positive
-    double elevationM = 0;      // metres above the horizon seen, 0 to 9000
+    double elevationM = 0;      // metres above the horizon seen, 0 to kMaxElevationM
 };
+
+// The highest observer the almanac takes, and what it says to one above it or below 0.
+inline constexpr double kMaxElevationM = 9000;
+inline constexpr const char* kElevationRangeMessage = "標高は0〜9000 mの範囲で入力してください";
 
 // Every moment is in hours JST counted from 0 h JST of the date, as the main window's run
 // counts them: it may fall below 0 or reach past 24 far from Japan.

@@ -12,8 +12,6 @@ namespace horizontab::day {
 
 namespace {
 
-constexpr double kHighestElevationM = 9000;
-
 std::optional<int> wholeNumber(double value)
 {
     if (!(std::fabs(value) <= INT_MAX) || value != std::floor(value)) {
@@ -77,8 +75,8 @@ std::variant<almanac::Observer, std::string> readPlaceInputs(const std::string& 
 std::string elevationProblem(const std::string& elevationText, double* elevationM)
 {
     const std::optional<double> value = parseNumber(elevationText);
-    if (!value || !(*value >= 0 && *value <= kHighestElevationM)) {
-        return "標高は0〜9000 mの範囲で入力してください";
+    if (!value || !(*value >= 0 && *value <= almanac::kMaxElevationM)) {
+        return almanac::kElevationRangeMessage;
     }
     *elevationM = *value;
     return {};

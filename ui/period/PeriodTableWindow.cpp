@@ -138,7 +138,7 @@ void PeriodTableWindow::buildControls()
     }
     elevationSpin_ = new QDoubleSpinBox(this);
     elevationSpin_->setObjectName(QStringLiteral("elevationSpin"));
-    elevationSpin_->setRange(0, 9000);
+    elevationSpin_->setRange(0, static_cast<int>(almanac::kMaxElevationM));
     elevationSpin_->setDecimals(0);
     elevationSpin_->setSingleStep(10);
     elevationSpin_->setSuffix(QStringLiteral(" m"));
