@@ -17,22 +17,6 @@ constexpr double kDipArcMinutesPerRootMetre = 1.76;
 // show the expected change of sign for the time to count as that event.
 constexpr double kConfirmHours = 0.005;
 
-void checkInputs(const Observer& observer, const CivilDate& date)
-{
-    if (!isValidDate(date)) {
-        throw AlmanacInputError{"日付が正しくありません（1年〜9999年の実在する日付を入力してください）"};
-    }
-    if (!(observer.longitude >= -180 && observer.longitude <= 180)) {
-        throw AlmanacInputError{"経度は-180〜180°の範囲で入力してください"};
-    }
-    if (!(observer.latitude >= -90 && observer.latitude <= 90)) {
-        throw AlmanacInputError{"緯度は-90〜90°の範囲で入力してください"};
-    }
-    if (!(observer.elevationM >= 0 && observer.elevationM <= kMaxElevationM)) {
-        throw AlmanacInputError{kElevationRangeMessage};
-    }
-}
-
 AlmanacInputError modelFailure()
 {
     return {"この日付と場所では太陽の位置を計算できません"};
@@ -164,9 +148,25 @@ SunDay computeValidSunDay(const Observer& observer, const CivilDate& date)
 
 }  // namespace
 
+void checkObserverAndDate(const Observer& observer, const CivilDate& date)
+{
+    if (!isValidDate(date)) {
+        throw AlmanacInputError{"日付が正しくありません（1年〜9999年の実在する日付を入力してください）"};
+    }
+    if (!(observer.longitude >= -180 && observer.longitude <= 180)) {
+        throw AlmanacInputError{"経度は-180〜180°の範囲で入力してください"};
+    }
+    if (!(observer.latitude >= -90 && observer.latitude <= 90)) {
+        throw AlmanacInputError{"緯度は-90〜90°の範囲で入力してください"};
+    }
+    if (!(observer.elevationM >= 0 && observer.elevationM <= kMaxElevationM)) {
+        throw AlmanacInputError{kElevationRangeMessage};
+    }
+}
+
 SunDay computeSunDay(const Observer& observer, const CivilDate& date)
 {
-    checkInputs(observer, date);
+    checkObserverAndDate(observer, date);
     try {
         return computeValidSunDay(observer, date);
     } catch (const RuntimeFailure&) {
@@ -181,7 +181,7 @@ struct SunTrack::Impl {
 
 SunTrack::SunTrack(const Observer& observer, const CivilDate& date)
 {
-    checkInputs(observer, date);
+    checkObserverAndDate(observer, date);
     try {
         impl_ = std::make_shared<Impl>(Impl{observer, SunModel(observer, date)});
     } catch (const RuntimeFailure&) {

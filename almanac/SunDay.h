@@ -73,6 +73,10 @@ struct AlmanacInputError {
     std::string message;
 };
 
+// Throws AlmanacInputError for an invalid date, a longitude outside -180 to 180, a latitude
+// outside -90 to 90 (NaN and infinity included) or an elevation outside 0 to 9000 m.
+void checkObserverAndDate(const Observer& observer, const CivilDate& date);
+
 // All of one day's values. Throws AlmanacInputError for an invalid date, a longitude outside
 // -180 to 180, a latitude outside -90 to 90 (NaN and infinity included) or an elevation
 // outside 0 to 9000 m ("標高は0〜9000 mの範囲で入力してください").

@@ -6,7 +6,6 @@
 #include <erfam.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace horizontab::almanac {
 
@@ -64,44 +63,6 @@ double eclipticLongitude(const ApparentPlace& place)
     const double c = std::cos(place.trueObliquity);
     const double s = std::sin(place.trueObliquity);
     return wrapTo360(toDegrees(std::atan2(s * p[2] + c * p[1], p[0])));
-}
-
-const ApparentPlace& SunEphemeris::node(long long day)
-{
-    auto found = nodes_.find(day);
-    if (found == nodes_.end()) {
-        found = nodes_.emplace(day, sunApparentPlaceExact(ERFA_DJ00, static_cast<double>(day))).first;
-    }
-    return found->second;
-}
-
-ApparentPlace SunEphemeris::at(double ttDay1, double ttDay2)
-{
-    // Nodes at every TT noon; the moment lies between the second and the third of four.
-    const double x = (ttDay1 - ERFA_DJ00) + ttDay2;
-    const double whole = std::floor(x);
-    const double u = x - whole + 1;
-    const long long first = static_cast<long long>(whole) - 1;
-    const double w[4] = {
-        -(u - 1) * (u - 2) * (u - 3) / 6,
-        u * (u - 2) * (u - 3) / 2,
-        -u * (u - 1) * (u - 3) / 2,
-        u * (u - 1) * (u - 2) / 6,
-    };
-    ApparentPlace place;
-    const double firstOrigins = node(first).equationOfOrigins;
-    for (int k = 0; k < 4; ++k) {
-        const ApparentPlace& n = node(first + k);
-        for (int i = 0; i < 3; ++i) {
-            place.position[i] += w[k] * n.position[i];
-        }
-        // Keep the four on one turn, should the angle pass ±π between them.
-        const double turn = 2 * std::numbers::pi;
-        const double origins = n.equationOfOrigins + turn * std::round((firstOrigins - n.equationOfOrigins) / turn);
-        place.equationOfOrigins += w[k] * origins;
-        place.trueObliquity += w[k] * n.trueObliquity;
-    }
-    return place;
 }
 
 }  // namespace horizontab::almanac

@@ -2,31 +2,18 @@
 
 // The sun as one observer sees it through one date and the days around it.
 
-#include "almanac/CivilDate.h"
-#include "almanac/sky/EventFinder.h"
+#include "almanac/sky/BodySky.h"
 #include "almanac/sky/SunPlace.h"
-#include "almanac/sky/Topocentric.h"
-
-#include <memory>
 
 namespace horizontab::almanac {
 
-class SunSky {
+class SunSky : public BodySky {
 public:
-    // Several skies may share one ephemeris: the days of a year then share its exact places.
     SunSky(const Observer& observer, const CivilDate& date,
-        std::shared_ptr<SunEphemeris> ephemeris = std::make_shared<SunEphemeris>());
-
-    // At `hours` JST from 0 h JST of the date.
-    SkyPlace at(double hours) const;
-    SkyTrack track() const;
-
-    const CivilDate& date() const { return date_; }
-
-private:
-    CivilDate date_;
-    ObserverFrame frame_;
-    std::shared_ptr<SunEphemeris> ephemeris_;
+        std::shared_ptr<SunEphemeris> ephemeris = std::make_shared<SunEphemeris>())
+        : BodySky(observer, date, std::move(ephemeris))
+    {
+    }
 };
 
 }  // namespace horizontab::almanac

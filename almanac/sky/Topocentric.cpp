@@ -44,6 +44,7 @@ SkyPlace ObserverFrame::see(const ApparentPlace& place, const SkyInstant& instan
     seen.hourAngle = wrapTo180(toDegrees(longitude_ - std::atan2(fromObserver[1], fromObserver[0])));
     seen.declination = toDegrees(std::asin(std::clamp(fromObserver[2] / distance, -1.0, 1.0)));
     seen.distanceAu = std::sqrt(dot(p, p));
+    seen.rangeAu = distance;
     return seen;
 }
 

@@ -16,6 +16,7 @@ struct SkyPlace {
     double hourAngle = 0;    // west of the meridian, -180 to 180
     double declination = 0;  // on the true equator of date
     double distanceAu = 0;   // geocentric
+    double rangeAu = 0;      // from the observer
 };
 
 class ObserverFrame {

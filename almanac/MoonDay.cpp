@@ -1,0 +1,75 @@
+#include "almanac/MoonDay.h"
+
+#include "almanac/SunDay.h"
+#include "almanac/sky/MoonSky.h"
+
+#include <cmath>
+
+namespace horizontab::almanac {
+
+namespace {
+
+constexpr double kRefractionAtHorizon = 35.0 / 60 + 8.0 / 3600;  // degrees
+constexpr double kDipArcMinutesPerRootMetre = 1.76;
+// Ten minutes: the moon's altitude turns at most once between samples; its culminations are
+// added as samples, so that a level it only grazes is not stepped over.
+constexpr double kSampleHours = 1.0 / 6;
+
+MoonAbsence absenceFor(const LevelScan& scan)
+{
+    if (scan.lowestAbove >= 0) {
+        return MoonAbsence::AlwaysUp;
+    }
+    if (scan.highestAbove < 0) {
+        return MoonAbsence::AlwaysDown;
+    }
+    return MoonAbsence::NextDay;
+}
+
+}  // namespace
+
+double moonRiseSetAltitude(double rangeAu, double elevationM)
+{
+    return -moonSemiDiameter(rangeAu) - kRefractionAtHorizon - kDipArcMinutesPerRootMetre / 60 * std::sqrt(elevationM);
+}
+
+MoonDay computeMoonDay(const Observer& observer, const CivilDate& date, std::shared_ptr<MoonEphemeris> ephemeris)
+{
+    checkObserverAndDate(observer, date);
+    const MoonSky sky(observer, date, std::move(ephemeris));
+    SkySamples samples(sky.track(), 0, 24, kSampleHours);
+
+    MoonDay day;
+    day.date = date;
+    day.observer = observer;
+    const std::vector<double> transits = hourAngleCrossings(samples, 0);
+    const std::vector<double> lowerTransits = hourAngleCrossings(samples, 180);
+    for (double t : transits) {
+        samples.add(t);
+    }
+    for (double t : lowerTransits) {
+        samples.add(t);
+    }
+    if (!transits.empty()) {
+        day.transit = MoonTransit{transits.front(), sky.at(transits.front()).altitude};
+    }
+
+    const double elevation = observer.elevationM;
+    const LevelScan scan
+        = findCrossings(samples, [elevation](const SkyPlace& p) { return moonRiseSetAltitude(p.rangeAu, elevation); });
+    for (const LevelCrossing& c : scan.crossings) {
+        std::optional<MoonHorizonEvent>& event = c.rising ? day.rise : day.set;
+        if (!event) {
+            event = MoonHorizonEvent{c.hours, sky.at(c.hours).azimuth};
+        }
+    }
+    if (!day.rise) {
+        day.riseAbsence = absenceFor(scan);
+    }
+    if (!day.set) {
+        day.setAbsence = absenceFor(scan);
+    }
+    return day;
+}
+
+}  // namespace horizontab::almanac

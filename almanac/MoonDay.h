@@ -1,0 +1,54 @@
+#pragma once
+
+// The moon's day at one place on one JST calendar date, 0:00 to 24:00, as the national almanac
+// lists the moon: 月の出・月の入り (the upper limb on the apparent horizon), 月の南中 with its
+// altitude. Plain values, no Qt.
+
+#include "almanac/CivilDate.h"
+#include "almanac/Observer.h"
+#include "almanac/sky/MoonPlace.h"
+
+#include <memory>
+#include <optional>
+
+namespace horizontab::almanac {
+
+// Why an event of the moon has no time on the date.
+enum class MoonAbsence {
+    None,
+    NextDay,     // the moon keeps its daily round; this event falls after midnight
+    AlwaysUp,    // above the horizon all day
+    AlwaysDown,  // below it all day
+};
+
+struct MoonHorizonEvent {
+    double hours = 0;    // JST from 0 h of the date, 0 to 24
+    double azimuth = 0;  // of the centre, degrees from north through east
+};
+
+struct MoonTransit {
+    double hours = 0;     // hour angle 0, topocentric
+    double altitude = 0;  // of the centre, topocentric and geometric, degrees
+};
+
+struct MoonDay {
+    CivilDate date;
+    Observer observer;
+    std::optional<MoonHorizonEvent> rise;  // the first of the date
+    std::optional<MoonHorizonEvent> set;
+    MoonAbsence riseAbsence = MoonAbsence::None;
+    MoonAbsence setAbsence = MoonAbsence::None;
+    std::optional<MoonTransit> transit;  // none: it falls on the next date
+};
+
+// The altitude of the moon's centre, topocentric and geometric, at which its upper limb
+// touches the apparent horizon: the semi-diameter at `rangeAu` from the observer, the
+// refraction 35′08″ and the dip 1.76′ × √(elevation in metres) below the horizon.
+double moonRiseSetAltitude(double rangeAu, double elevationM);
+
+// Throws AlmanacInputError for what computeSunDay refuses. Days of a year may share one
+// ephemeris.
+MoonDay computeMoonDay(const Observer& observer, const CivilDate& date,
+    std::shared_ptr<MoonEphemeris> ephemeris = std::make_shared<MoonEphemeris>());
+
+}  // namespace horizontab::almanac

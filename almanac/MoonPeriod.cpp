@@ -1,0 +1,49 @@
+#include "almanac/MoonPeriod.h"
+
+#include "almanac/SunDay.h"
+
+namespace horizontab::almanac {
+
+namespace {
+
+// Before the first date far enough back to hold the new moon its first noon's age counts from.
+constexpr double kMonthAndMoreDays = 33;
+
+}  // namespace
+
+MoonPeriod computeMoonPeriod(const Observer& observer, const std::vector<CivilDate>& dates)
+{
+    MoonPeriod period;
+    if (dates.empty()) {
+        return period;
+    }
+    for (const CivilDate& date : dates) {
+        checkObserverAndDate(observer, date);
+    }
+    MoonAndSun sky;
+    const double from = ttDaysAtJst(dates.front(), 0);
+    const double to = ttDaysAtJst(dates.back(), 24);
+    const std::vector<PhaseMoment> phases = sky.phasesBetween(from - kMonthAndMoreDays, to + 1);
+
+    period.rows.reserve(dates.size());
+    for (const CivilDate& date : dates) {
+        MoonPeriodRow row;
+        row.day = computeMoonDay(observer, date, sky.moonEphemeris());
+        const double noon = ttDaysAtJst(date, 12);
+        const PhaseMoment* lastNewMoon = nullptr;
+        for (const PhaseMoment& p : phases) {
+            if (p.minute.date == date) {
+                row.phase = p;
+                period.phases.push_back(p);
+            }
+            if (p.phase == PrincipalPhase::NewMoon && p.ttDays <= noon) {
+                lastNewMoon = &p;
+            }
+        }
+        row.noonAgeDays = lastNewMoon ? noon - lastNewMoon->ttDays : sky.stateAt(date, 12).ageDays;
+        period.rows.push_back(std::move(row));
+    }
+    return period;
+}
+
+}  // namespace horizontab::almanac

@@ -1,0 +1,28 @@
+#pragma once
+
+// The moon through a run of dates at one place: each date's 月の出・月の入り and 南中, its
+// 月齢 at 12:00 JST, and the principal phase whose published minute falls on it.
+
+#include "almanac/MoonDay.h"
+#include "almanac/MoonPhases.h"
+
+#include <optional>
+#include <vector>
+
+namespace horizontab::almanac {
+
+struct MoonPeriodRow {
+    MoonDay day;
+    double noonAgeDays = 0;             // 月齢 at 12:00 JST
+    std::optional<PhaseMoment> phase;   // by the date of its rounded minute
+};
+
+struct MoonPeriod {
+    std::vector<MoonPeriodRow> rows;    // one per date, in order
+    std::vector<PhaseMoment> phases;    // those whose rounded minute falls on the dates
+};
+
+// `dates` in order, one day apart. Throws AlmanacInputError for what computeMoonDay refuses.
+MoonPeriod computeMoonPeriod(const Observer& observer, const std::vector<CivilDate>& dates);
+
+}  // namespace horizontab::almanac

@@ -1,0 +1,31 @@
+#pragma once
+
+// A body's apparent place between exact places at equal steps of TT, each worked out once and
+// kept: for many moments near each other (a day's samples and root finding, a year of days)
+// at a small part of the exact place's cost.
+
+#include "almanac/sky/ApparentPlace.h"
+
+#include <unordered_map>
+
+namespace horizontab::almanac {
+
+class InterpolatedPlaces {
+public:
+    using ExactPlace = ApparentPlace (*)(double ttDay1, double ttDay2);
+
+    // Nodes at J2000.0 TT (a TT noon) and every 1/nodesPerDay day before and after it.
+    InterpolatedPlaces(ExactPlace exact, int nodesPerDay);
+
+    // By the cubic through the four nodes around the moment.
+    ApparentPlace at(double ttDay1, double ttDay2);
+
+private:
+    const ApparentPlace& node(long long index);
+
+    ExactPlace exact_;
+    int nodesPerDay_;
+    std::unordered_map<long long, ApparentPlace> nodes_;
+};
+
+}  // namespace horizontab::almanac

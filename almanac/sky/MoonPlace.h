@@ -1,0 +1,25 @@
+#pragma once
+
+// The moon's apparent geocentric place: exact from ERFA's lunar theory, and the same between
+// exact places six hours apart for many moments near each other.
+
+#include "almanac/sky/InterpolatedPlaces.h"
+
+namespace horizontab::almanac {
+
+// The moon at a TT Julian date: eraMoon98 (a shortened ELP/MPP02, 2.9″ RMS and 18″ at worst
+// over 1950 to 2100 against the full theory) where it was when the light left it, in the
+// frame of date.
+ApparentPlace moonApparentPlaceExact(double ttDay1, double ttDay2);
+
+// The moon's place by cubic interpolation between exact places every six hours of TT:
+// within a tenth of an arcsecond of the exact place.
+class MoonEphemeris : public InterpolatedPlaces {
+public:
+    MoonEphemeris() : InterpolatedPlaces(moonApparentPlaceExact, 4) {}
+};
+
+// The moon's geocentric semi-diameter at a distance, degrees.
+double moonSemiDiameter(double distanceAu);
+
+}  // namespace horizontab::almanac
