@@ -11,6 +11,18 @@ constexpr double kMonthAndMoreDays = 33;
 
 }  // namespace
 
+MoonOfDay computeMoonOfDay(const Observer& observer, const CivilDate& date)
+{
+    MoonAndSun sky;
+    MoonOfDay moon;
+    moon.day = computeMoonDay(observer, date, sky.moonEphemeris());
+    moon.noon = sky.stateAt(date, 12);
+    const double midnight = ttDaysAtJst(date, 0);
+    moon.nextNewMoon = sky.next(PrincipalPhase::NewMoon, midnight);
+    moon.nextFullMoon = sky.next(PrincipalPhase::FullMoon, midnight);
+    return moon;
+}
+
 MoonPeriod computeMoonPeriod(const Observer& observer, const std::vector<CivilDate>& dates)
 {
     MoonPeriod period;

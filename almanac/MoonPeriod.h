@@ -22,6 +22,18 @@ struct MoonPeriod {
     std::vector<PhaseMoment> phases;    // those whose rounded minute falls on the dates
 };
 
+// One date's moon as the day window and `day` give it: the day, the state at 12:00 JST, and
+// the next 朔 and 望 from 0 h JST of the date on.
+struct MoonOfDay {
+    MoonDay day;
+    MoonState noon;
+    PhaseMoment nextNewMoon;
+    PhaseMoment nextFullMoon;
+};
+
+// Throws AlmanacInputError for what computeMoonDay refuses.
+MoonOfDay computeMoonOfDay(const Observer& observer, const CivilDate& date);
+
 // `dates` in order, one day apart. Throws AlmanacInputError for what computeMoonDay refuses.
 MoonPeriod computeMoonPeriod(const Observer& observer, const std::vector<CivilDate>& dates);
 

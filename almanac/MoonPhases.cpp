@@ -34,14 +34,6 @@ double length(const Vector3& v)
     return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
 }
 
-JstMinute roundToMinute(const CivilDate& date, double hours)
-{
-    const long long minutes = std::llround(hours * 60);
-    const long long days = minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);
-    const long long ofDay = minutes - days * 1440;
-    return {addDays(date, static_cast<int>(days)), static_cast<int>(ofDay / 60), static_cast<int>(ofDay % 60)};
-}
-
 PhaseMoment momentOf(PrincipalPhase phase, double ttDays)
 {
     const SkyInstant instant = instantAtTt(ERFA_DJ00, ttDays);
@@ -49,10 +41,18 @@ PhaseMoment momentOf(PrincipalPhase phase, double ttDays)
     const double jstDays = (instant.ut1Day1 - 2440587.5) + instant.ut1Day2 + kJstHoursAheadOfUt1 / 24;
     const CivilDate date = addDays({1970, 1, 1}, static_cast<int>(std::floor(jstDays)));
     const double hours = jstHoursOf(instant, date);
-    return {phase, ttDays, date, hours, roundToMinute(date, hours)};
+    return {phase, ttDays, date, hours, jstMinuteOf(date, hours)};
 }
 
 }  // namespace
+
+JstMinute jstMinuteOf(const CivilDate& date, double hours)
+{
+    const long long minutes = std::llround(hours * 60);
+    const long long days = minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);
+    const long long ofDay = minutes - days * 1440;
+    return {addDays(date, static_cast<int>(days)), static_cast<int>(ofDay / 60), static_cast<int>(ofDay % 60)};
+}
 
 std::string_view principalPhaseName(PrincipalPhase phase)
 {

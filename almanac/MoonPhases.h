@@ -28,6 +28,10 @@ struct JstMinute {
     int minute = 0;
 };
 
+// `hours` JST from 0 h of `date` (any number), rounded to the minute: 23:59:30 is 0:00 of the
+// next date.
+JstMinute jstMinuteOf(const CivilDate& date, double hours);
+
 struct PhaseMoment {
     PrincipalPhase phase = PrincipalPhase::NewMoon;
     double ttDays = 0;    // TT Julian date less 2451545 (J2000.0)

@@ -29,6 +29,7 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {
     {"day", runDay},
     {"table", runTable},
+    {"phases", runPhases},
     {"places", runPlaces},
 };
 

@@ -14,22 +14,6 @@ namespace {
 
 using almanac::CivilDate;
 
-// Angles: two decimals, rounded half away from zero (formatNumber never writes "-0.00").
-Json angle(double degrees)
-{
-    return Json::number(formatNumber(degrees, "0.00"));
-}
-
-Json azimuth(double degrees)
-{
-    double folded = std::fmod(degrees, 360.0);
-    if (folded < 0) {
-        folded += 360;
-    }
-    const std::string text = formatNumber(folded, "0.00");
-    return Json::number(text == "360.00" ? "0.00" : text);
-}
-
 // The crossings' altitudes as the almanac defines them, to four decimals: -18.0, -7.3611.
 Json crossingAltitude(double degrees)
 {
@@ -64,7 +48,7 @@ Json riseSetJson(const CivilDate& date, const std::optional<almanac::RiseSet>& e
     }
     Json json = Json::object();
     json.add("time", Json::string(isoDateTime(date, event->hours)))
-        .add("azimuth", azimuth(event->azimuth))
+        .add("azimuth", azimuthJson(event->azimuth))
         .add("full_search", Json::boolean(event->foundByFullSearch));
     return json;
 }
@@ -113,7 +97,7 @@ Json transitJson(const almanac::SunDay& day)
 {
     Json json = Json::object();
     json.add("time", Json::string(isoDateTime(day.date, day.transit.hours)))
-        .add("altitude", angle(day.transit.altitude))
+        .add("altitude", angleJson(day.transit.altitude))
         .add("direction", Json::string(day.transit.northOfZenith ? "north" : "south"));
     return json;
 }
@@ -170,6 +154,22 @@ QString polarText(const almanac::SunDay& day)
 }
 
 }  // namespace
+
+// Angles: two decimals, rounded half away from zero (formatNumber never writes "-0.00").
+Json angleJson(double degrees)
+{
+    return Json::number(formatNumber(degrees, "0.00"));
+}
+
+Json azimuthJson(double degrees)
+{
+    double folded = std::fmod(degrees, 360.0);
+    if (folded < 0) {
+        folded += 360;
+    }
+    const std::string text = formatNumber(folded, "0.00");
+    return Json::number(text == "360.00" ? "0.00" : text);
+}
 
 WindowInputs windowInputs(const Location& location, const CivilDate& date)
 {

@@ -15,6 +15,11 @@ namespace horizontab::cli {
 // The five texts the main window would be given for this location and date.
 WindowInputs windowInputs(const Location& location, const almanac::CivilDate& date);
 
+// Angles as the JSON writes them: two decimals, rounded half away from zero, never "-0.00";
+// azimuths folded into 0 to 360.
+Json angleJson(double degrees);
+Json azimuthJson(double degrees);
+
 // The day's object; "window" only when `window` is given.
 Json dayJson(const Location& location, const almanac::SunDay& day, const WindowTexts* window);
 

@@ -17,8 +17,9 @@ const Help kHelp[] = {
 サブコマンドを付けると、結果を標準出力に書いて終了します（画面は使いません）。
 
 サブコマンド:
-  day     ある日の日の出・南中・日の入り、薄明の時刻
-  table   1か月または1年の日ごとの表（二十四節気つき）
+  day     ある日の日の出・南中・日の入り、薄明の時刻、月の出・月の入りと月齢
+  table   1か月または1年の日ごとの表（二十四節気と月相つき）
+  phases  1年の朔・上弦・望・下弦の日時
   places  地点の検索
 
 オプション:
@@ -34,8 +35,9 @@ Without arguments, horizontab opens its window.
 With a subcommand it writes the result to standard output and exits, without a display.
 
 Subcommands:
-  day     sunrise, transit, sunset and twilight of one day
-  table   one row per day for a month or a year, with the 24 solar terms
+  day     sunrise, transit, sunset and twilight of one day; moonrise, moonset, the moon's age
+  table   one row per day for a month or a year, with the 24 solar terms and the moon
+  phases  the new moons, quarters and full moons of a year
   places  search the places of Japan by name
 
 Options:
@@ -51,6 +53,8 @@ All times are Japan Standard Time. Exit status: 0 done, 2 bad usage or input, 1 
 
 ある場所のある日の太陽: 日の出・南中・日の入りの時刻（日本標準時）と方位・高度、
 昼の長さ、白夜・極夜、薄明などの6つの高度を太陽が通る時刻。
+その日（0時〜24時）の月: 月の出・月の入り（分単位）と方位、南中と高度、12時の月齢・
+輝面比・月相、次の朔と望。
 
 オプション:
   --place 地点         地点の名前（漢字・かな・ローマ字）。horizontab places で探せます
@@ -70,7 +74,9 @@ All times are Japan Standard Time. Exit status: 0 done, 2 bad usage or input, 1 
 
 The sun's day at one place: sunrise, transit and sunset in Japan Standard Time with
 their azimuth and altitude, the length of the day, midnight sun and polar night, and
-the moments the sun passes six altitudes of twilight.
+the moments the sun passes six altitudes of twilight. The moon on the same JST date
+(0:00 to 24:00): moonrise and moonset to the minute with their azimuth, its transit
+with its altitude, its age, lit fraction and phase at 12:00, the next new and full moon.
 
 Options:
   --place NAME         a place in Japan by kanji, kana or romaji; see horizontab places
@@ -91,7 +97,9 @@ Examples:
         {R"(使い方: horizontab table (--place 地点 | --lon 経度 --lat 緯度) --year YYYY [--month M]
                         [--elevation M] [--format text|csv|json]
 
-1年（または1か月）の日ごとの日の出・南中・日の入り、方位・高度、昼の長さ、二十四節気。
+1年（または1か月）の日ごとの日の出・南中・日の入り、方位・高度、昼の長さ、二十四節気、
+月の出・月の入り・月齢（12時）・月相（朔・上弦・望・下弦とその時刻）。
+json には二十四節気と月相の一覧も入ります。
 
 オプション:
   --place 地点              地点の名前（漢字・かな・ローマ字）
@@ -112,7 +120,9 @@ Examples:
                         [--elevation M] [--format text|csv|json]
 
 One row per day of a year (or a month): sunrise, transit and sunset with their azimuth
-and altitude, the length of the day and the 24 solar terms.
+and altitude, the length of the day, the 24 solar terms, moonrise, moonset, the moon's
+age at 12:00 and its phases (new moon, quarters, full moon with their minute). json
+also lists the solar terms and the phases.
 
 Options:
   --place NAME              a place in Japan by kanji, kana or romaji
@@ -129,6 +139,39 @@ Options:
 Examples:
   horizontab table --place sapporo --year 2025 --format csv > sapporo-2025.csv
   horizontab table --lon 139.74 --lat 35.66 --year 2024 --month 3
+)"}},
+    {"phases",
+        {R"(使い方: horizontab phases --year YYYY [--format text|json|csv]
+
+1年（1月1日0時〜翌年1月1日0時、日本標準時）の朔・上弦・望・下弦の日時を、
+国立天文台の暦と同じく分に丸めて書きます。月と太陽の視黄経の差が 0°・90°・180°・270°
+になる時刻です。場所によりません。
+
+オプション:
+  --year YYYY                 年（1〜9999）
+  --format text|json|csv      出力形式（省略時 text）
+  -h, --help                  このヘルプを表示して終了します
+
+例:
+  horizontab phases --year 2025
+  horizontab phases --year 2025 --format csv > phases-2025.csv
+)",
+            R"(Usage: horizontab phases --year YYYY [--format text|json|csv]
+
+The new moons (朔), first quarters (上弦), full moons (望) and last quarters (下弦) of a
+year, from 0:00 JST on 1 January to 0:00 JST on the next 1 January, rounded to the
+minute as the national almanac publishes them: the moments the apparent ecliptic
+longitude of the moon less the sun's is 0, 90, 180 and 270 degrees. The same for
+every place.
+
+Options:
+  --year YYYY                 the year (1 to 9999)
+  --format text|json|csv      output format (default text)
+  -h, --help                  show this help and exit
+
+Examples:
+  horizontab phases --year 2025
+  horizontab phases --year 2025 --format csv > phases-2025.csv
 )"}},
     {"places",
         {R"(使い方: horizontab places 検索語 [--format text|json]

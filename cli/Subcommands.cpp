@@ -1,9 +1,11 @@
 #include "cli/Subcommands.h"
 
+#include "almanac/MoonPeriod.h"
 #include "almanac/PeriodTable.h"
 #include "cli/DayReport.h"
 #include "cli/HelpTexts.h"
 #include "cli/Inputs.h"
+#include "cli/MoonReport.h"
 #include "cli/Options.h"
 #include "cli/Phrases.h"
 #include "cli/PlacesReport.h"
@@ -45,12 +47,16 @@ CommandOutput runDay(const QStringList& arguments, Language language)
     const almanac::CivilDate date = dateFrom(options, language);
     const double elevation = elevationFrom(options, language);
 
-    const almanac::SunDay day = almanac::computeSunDay({location.longitude, location.latitude, elevation}, date);
+    const almanac::Observer observer{location.longitude, location.latitude, elevation};
+    const almanac::SunDay day = almanac::computeSunDay(observer, date);
+    const almanac::MoonOfDay moon = almanac::computeMoonOfDay(observer, date);
     if (format == QLatin1String("json")) {
         const WindowTexts window = mainWindowTexts(windowInputs(location, date));
-        return {bytes(dayJson(location, day, &window)), {}};
+        Json json = dayJson(location, day, &window);
+        json.add("moon", moonJson(moon));
+        return {bytes(json), {}};
     }
-    return {dayText(location, day).toUtf8(), {}};
+    return {(dayText(location, day) + QLatin1Char('\n') + moonText(moon)).toUtf8(), {}};
 }
 
 CommandOutput runTable(const QStringList& arguments, Language language)
@@ -66,14 +72,36 @@ CommandOutput runTable(const QStringList& arguments, Language language)
     const almanac::Period period{yearFrom(options, language), monthFrom(options, language)};
     const double elevation = elevationFrom(options, language);
 
-    almanac::PeriodTable table = almanac::computePeriodTable({location.longitude, location.latitude, elevation}, period);
+    const almanac::Observer observer{location.longitude, location.latitude, elevation};
+    almanac::PeriodTable table = almanac::computePeriodTable(observer, period);
     if (format == QLatin1String("csv")) {
         return {tableCsv(std::move(table)), {}};
     }
+    const almanac::MoonPeriod moon = almanac::computeMoonPeriod(observer, almanac::datesOf(period));
     if (format == QLatin1String("json")) {
-        return {bytes(tableJson(location, table)), {}};
+        return {bytes(tableJson(location, table, moon)), {}};
     }
-    return {tableText(location, std::move(table)).toUtf8(), {}};
+    return {tableText(location, std::move(table), moon).toUtf8(), {}};
+}
+
+CommandOutput runPhases(const QStringList& arguments, Language language)
+{
+    const Options options(arguments, {{"year", "YYYY"}, kFormat}, language);
+    if (options.helpWanted()) {
+        return help("phases", language);
+    }
+    options.expectNoPositionalArguments();
+    const QString format = options.format({QStringLiteral("text"), QStringLiteral("json"), QStringLiteral("csv")});
+    const int year = yearFrom(options, language);
+
+    const std::vector<almanac::PhaseMoment> phases = almanac::moonPhasesOfYear(year);
+    if (format == QLatin1String("csv")) {
+        return {phasesCsv(phases), {}};
+    }
+    if (format == QLatin1String("json")) {
+        return {bytes(phasesJson(phases)), {}};
+    }
+    return {phasesText(year, phases).toUtf8(), {}};
 }
 
 CommandOutput runPlaces(const QStringList& arguments, Language language)

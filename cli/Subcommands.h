@@ -18,6 +18,7 @@ struct CommandOutput {
 // usage or input and almanac::AlmanacInputError for values the almanac refuses.
 CommandOutput runDay(const QStringList& arguments, Language language);
 CommandOutput runTable(const QStringList& arguments, Language language);
+CommandOutput runPhases(const QStringList& arguments, Language language);
 CommandOutput runPlaces(const QStringList& arguments, Language language);
 
 }  // namespace horizontab::cli

@@ -1,8 +1,10 @@
 #include "cli/TableReport.h"
 
 #include "cli/DayReport.h"
+#include "cli/MoonReport.h"
 #include "cli/TextColumns.h"
 #include "period/FullSearchNote.h"
+#include "period/MoonCells.h"
 #include "period/PeriodCells.h"
 #include "period/PeriodCsv.h"
 #include "period/PeriodTableModel.h"
@@ -17,7 +19,7 @@ QByteArray tableCsv(almanac::PeriodTable table)
     return period::periodCsv(model);
 }
 
-QString tableText(const Location& location, almanac::PeriodTable table)
+QString tableText(const Location& location, almanac::PeriodTable table, const almanac::MoonPeriod& moon)
 {
     const almanac::Observer observer = table.observer;
     const almanac::Period shown = table.period;
@@ -32,6 +34,8 @@ QString tableText(const Location& location, almanac::PeriodTable table)
         const auto alignment = model.data(model.index(0, column), Qt::TextAlignmentRole).value<Qt::Alignment>();
         align << (alignment & Qt::AlignRight ? Align::Right : Align::Left);
     }
+    header << QStringLiteral("月の出") << QStringLiteral("月の入り") << QStringLiteral("月齢") << QStringLiteral("月相");
+    align << Align::Right << Align::Right << Align::Right << Align::Left;
     rows << header;
     bool fullSearch = false;
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -39,6 +43,10 @@ QString tableText(const Location& location, almanac::PeriodTable table)
         for (int column = 0; column < model.columnCount(); ++column) {
             cells << model.data(model.index(row, column)).toString();
         }
+        const almanac::MoonPeriodRow& m = moon.rows.at(static_cast<std::size_t>(row));
+        cells << (m.day.rise ? period::minuteText(m.day.date, m.day.rise->hours) : QStringLiteral("―"))
+              << (m.day.set ? period::minuteText(m.day.date, m.day.set->hours) : QStringLiteral("―"))
+              << period::moonAgeText(m.noonAgeDays) << (m.phase ? period::phaseCellText(*m.phase) : QString());
         rows << cells;
         fullSearch = fullSearch || (model.marksOf(row) & period::PeriodTableModel::FullSearchMark);
     }
@@ -53,13 +61,26 @@ QString tableText(const Location& location, almanac::PeriodTable table)
     return text;
 }
 
-Json tableJson(const Location& location, const almanac::PeriodTable& table)
+Json tableJson(const Location& location, const almanac::PeriodTable& table, const almanac::MoonPeriod& moon)
 {
     Json days = Json::array();
-    for (const almanac::PeriodRow& row : table.rows) {
-        days.push(dayJson(location, row.day, nullptr));
+    Json terms = Json::array();
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const almanac::PeriodRow& row = table.rows[i];
+        Json day = dayJson(location, row.day, nullptr);
+        day.add("moon", moonRowJson(moon.rows.at(i)));
+        days.push(std::move(day));
+        if (row.term) {
+            const almanac::JstMinute minute{row.term->date, row.term->hour, row.term->minute};
+            Json term = Json::object();
+            term.add("name", Json::string(std::string(row.term->name)))
+                .add("time", Json::string(period::isoMinute(minute).toStdString()));
+            terms.push(std::move(term));
+        }
     }
-    return days;
+    Json json = Json::object();
+    json.add("days", std::move(days)).add("solar_terms", std::move(terms)).add("phases", phasesJson(moon.phases));
+    return json;
 }
 
 }  // namespace horizontab::cli

@@ -2,6 +2,7 @@
 
 // A month or a year of days at one place, as `table` writes it.
 
+#include "almanac/MoonPeriod.h"
 #include "almanac/PeriodTable.h"
 #include "cli/Inputs.h"
 #include "cli/Json.h"
@@ -14,10 +15,12 @@ namespace horizontab::cli {
 // The bytes the period-table window saves with "CSVで保存…" with every optional column.
 QByteArray tableCsv(almanac::PeriodTable table);
 
-// The window's table as shown (its fixed columns), in aligned columns under the place line.
-QString tableText(const Location& location, almanac::PeriodTable table);
+// The window's table as shown (its fixed columns) and the moon's 月の出, 月の入り, 月齢 (12時)
+// and 月相, in aligned columns under the place line.
+QString tableText(const Location& location, almanac::PeriodTable table, const almanac::MoonPeriod& moon);
 
-// The day object of each row, without the window's texts.
-Json tableJson(const Location& location, const almanac::PeriodTable& table);
+// {"days": the day object of each row without the window's texts, with the row's moon;
+//  "solar_terms" and "phases": lists of {name, time}}.
+Json tableJson(const Location& location, const almanac::PeriodTable& table, const almanac::MoonPeriod& moon);
 
 }  // namespace horizontab::cli

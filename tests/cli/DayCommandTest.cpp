@@ -24,7 +24,7 @@ using clitest::parsedJson;
 using clitest::runHorizontab;
 
 const QStringList kDayKeys = {"input", "place", "date", "window", "sunrise", "sunset", "transit", "day_length",
-    "polar", "events"};
+    "polar", "events", "moon"};
 
 // The keys of the lines indented by `indent` blanks, in the order written.
 QStringList keysAtIndent(const QByteArray& text, int indent)
@@ -245,6 +245,64 @@ TEST(DayJson, CoordinatesAreTheTextsTheMainWindowWouldBeGiven)
     place["name"] = "東京都 新宿区";
     byCoordinates["place"] = place;
     EXPECT_EQ(named, byCoordinates);
+}
+
+// The moon object is the almanac's moon of the JST date: minutes rounded, none with its reason.
+TEST(DayJson, TheMoonIsTheAlmanacsMoonOfTheJstDate)
+{
+    struct Case {
+        almanac::CivilDate date;
+        const char* rise;  // the ISO minute, or the reason
+        const char* set;
+    };
+    const Case cases[] = {
+        {{2024, 3, 20}, "2024-03-20T13:06+09:00", "2024-03-20T03:20+09:00"},
+        {{2024, 3, 2}, "next_day", "2024-03-02T09:12+09:00"},
+        {{2024, 3, 16}, "2024-03-16T09:20+09:00", "next_day"},
+    };
+    for (const Case& c : cases) {
+        const QString date = QString::asprintf("%04d-%02d-%02d", c.date.year, c.date.month, c.date.day);
+        const clitest::ProcessResult run = runHorizontab(
+            {"day", "--lon", "139.7414", "--lat", "35.6581", "--date", date, "--format", "json"});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QJsonObject moon = parsedJson(run).object()["moon"].toObject();
+        const auto expectEvent = [&](const char* key, const char* expected) {
+            const QString want = QString::fromUtf8(expected);
+            if (want.contains('T')) {
+                EXPECT_EQ(moon[key].toObject()["time"].toString(), want) << key;
+                EXPECT_TRUE(moon[QString::fromUtf8(key) + "_reason"].isNull()) << key;
+            } else {
+                EXPECT_TRUE(moon[key].isNull()) << key;
+                EXPECT_EQ(moon[QString::fromUtf8(key) + "_reason"].toString(), want) << key;
+            }
+        };
+        expectEvent("rise", c.rise);
+        expectEvent("set", c.set);
+        EXPECT_EQ(moon["moment"].toString(), date + "T12:00+09:00");
+        EXPECT_GE(moon["illumination"].toDouble(), 0);
+        EXPECT_LE(moon["illumination"].toDouble(), 1);
+        EXPECT_EQ(moon["next_full"].toString(), "2024-03-25T16:00+09:00");
+    }
+    const clitest::ProcessResult run =
+        runHorizontab({"day", "--lon", "139.7414", "--lat", "35.6581", "--date", "2024-03-20", "--format", "json"});
+    const QJsonObject moon = parsedJson(run).object()["moon"].toObject();
+    EXPECT_EQ(moon["transit"].toObject()["time"].toString(), "2024-03-20T20:34+09:00");
+    EXPECT_DOUBLE_EQ(moon["transit"].toObject()["altitude"].toDouble(), 77.09);
+    EXPECT_DOUBLE_EQ(moon["age"].toDouble(), 9.7);
+    EXPECT_EQ(moon["phase"].toObject()["name"].toString(), "十三夜");
+    EXPECT_EQ(moon["next_new"].toString(), "2024-04-09T03:21+09:00");
+}
+
+TEST(DayText, TheMoonBlockFollowsTheSun)
+{
+    const clitest::ProcessResult run = runHorizontab({"day", "--lon", "18.9553", "--lat", "69.6492", "--date", "2025-01-12"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString text = QString::fromUtf8(run.out);
+    const QStringList moon = text.mid(text.indexOf("\n月\n") + 3).split(QLatin1Char('\n'));
+    EXPECT_TRUE(moon[0].startsWith("月の出") && moon[0].contains("なし（一日中地平線の上）")) << moon[0].toStdString();
+    EXPECT_TRUE(moon[1].startsWith("南中") && moon[1].contains("高度")) << moon[1].toStdString();
+    EXPECT_TRUE(moon[3].startsWith("月齢 ") && moon[3].contains("輝面比")) << moon[3].toStdString();
+    EXPECT_TRUE(moon[4].startsWith("次の朔 2025-01-29 21:36")) << moon[4].toStdString();
 }
 
 TEST(DayText, SummaryInJapaneseWithThePlaceAndTheWindowsTimes)

@@ -20,12 +20,13 @@ using clitest::runHorizontab;
 
 const QStringList kTokyo = {"--lon", "139.74", "--lat", "35.66"};
 
-TEST(TableJson, EachRowIsThatDaysObjectWithoutTheWindow)
+TEST(TableJson, EachRowIsThatDaysObjectWithoutTheWindowWithTheTermsAndPhasesListed)
 {
     const clitest::ProcessResult run =
         runHorizontab(QStringList{"table", "--year", "2024", "--month", "2", "--format", "json"} + kTokyo);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    const QJsonArray rows = parsedJson(run).array();
+    const QJsonObject table = parsedJson(run).object();
+    const QJsonArray rows = table["days"].toArray();
     ASSERT_EQ(rows.size(), 29);  // a leap year
     for (int i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].toObject()["date"].toString(), QString::asprintf("2024-02-%02d", i + 1));
@@ -36,7 +37,45 @@ TEST(TableJson, EachRowIsThatDaysObjectWithoutTheWindow)
         runHorizontab(QStringList{"day", "--date", "2024-02-10", "--format", "json"} + kTokyo);
     QJsonObject expected = parsedJson(day).object();
     expected.remove("window");
-    EXPECT_EQ(rows[9].toObject(), expected);
+    QJsonObject row = rows[9].toObject();
+    // The row's moon is the day's moonrise, moonset and transit with its noon age and phase.
+    const QJsonObject rowMoon = row.take("moon").toObject();
+    const QJsonObject dayMoon = expected.take("moon").toObject();
+    EXPECT_EQ(row, expected);
+    for (const char* key : {"rise", "rise_reason", "set", "set_reason", "transit"}) {
+        EXPECT_EQ(rowMoon[key], dayMoon[key]) << key;
+    }
+    EXPECT_EQ(rowMoon["age_noon"], dayMoon["age"]);
+    EXPECT_EQ(rowMoon["phase"].toString(), "朔 07:59");
+
+    const QJsonArray terms = table["solar_terms"].toArray();
+    ASSERT_EQ(terms.size(), 2);
+    EXPECT_EQ(terms[0].toObject()["name"].toString(), "立春");
+    EXPECT_EQ(terms[1].toObject()["name"].toString(), "雨水");
+    const QJsonArray phases = table["phases"].toArray();
+    ASSERT_EQ(phases.size(), 4);
+    EXPECT_EQ(phases[1].toObject(), (QJsonObject{{"name", "朔"}, {"time", "2024-02-10T07:59+09:00"}}));
+}
+
+TEST(Phases, AYearsPhasesInEveryFormat)
+{
+    const clitest::ProcessResult json = runHorizontab({"phases", "--year", "2025", "--format", "json"});
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    const QJsonArray list = parsedJson(json).array();
+    ASSERT_EQ(list.size(), 49);
+    EXPECT_EQ(list[0].toObject(), (QJsonObject{{"name", "上弦"}, {"time", "2025-01-07T08:56+09:00"}}));
+    EXPECT_EQ(list[3].toObject(), (QJsonObject{{"name", "朔"}, {"time", "2025-01-29T21:36+09:00"}}));
+
+    const clitest::ProcessResult csv = runHorizontab({"phases", "--year", "2025", "--format", "csv"});
+    ASSERT_EQ(csv.status, 0);
+    const QList<QByteArray> records = csv.out.split('\n');
+    EXPECT_EQ(records[0], "\xEF\xBB\xBF名前,日時\r");
+    EXPECT_EQ(records[4], "朔,2025-01-29 21:36\r");
+    EXPECT_EQ(records.size(), 1 + 49 + 1);
+
+    const clitest::ProcessResult text = runHorizontab({"phases", "--year", "2025"});
+    ASSERT_EQ(text.status, 0);
+    EXPECT_TRUE(text.out.contains("朔    2025-01-29 21:36\n")) << text.out.toStdString();
 }
 
 TEST(TableCsv, EveryOptionalColumnOneRecordPerDay)

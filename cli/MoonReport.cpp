@@ -1,0 +1,157 @@
+#include "cli/MoonReport.h"
+
+#include "cli/DayReport.h"
+#include "cli/TextColumns.h"
+#include "core/NumberServices.h"
+#include "period/MoonCells.h"
+#include "period/PeriodCells.h"
+
+namespace horizontab::cli {
+
+namespace {
+
+using almanac::CivilDate;
+using almanac::MoonAbsence;
+
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+std::string nameOf(const almanac::PhaseMoment& phase)
+{
+    return std::string(almanac::principalPhaseName(phase.phase));
+}
+
+Json minuteJson(const CivilDate& date, double hours)
+{
+    return Json::string(utf8(period::isoMinute(almanac::jstMinuteOf(date, hours))));
+}
+
+Json horizonJson(const CivilDate& date, const std::optional<almanac::MoonHorizonEvent>& event)
+{
+    if (!event) {
+        return Json::null();
+    }
+    Json json = Json::object();
+    json.add("time", minuteJson(date, event->hours)).add("azimuth", azimuthJson(event->azimuth));
+    return json;
+}
+
+Json reasonJson(MoonAbsence absence)
+{
+    return absence == MoonAbsence::None ? Json::null() : Json::string(period::moonAbsenceKey(absence));
+}
+
+Json transitJson(const almanac::MoonDay& day)
+{
+    if (!day.transit) {
+        return Json::null();
+    }
+    Json json = Json::object();
+    json.add("time", minuteJson(day.date, day.transit->hours)).add("altitude", angleJson(day.transit->altitude));
+    return json;
+}
+
+// rise, rise_reason, set, set_reason, transit: the members a day and a table row share.
+void addHorizonMembers(Json& json, const almanac::MoonDay& day)
+{
+    json.add("rise", horizonJson(day.date, day.rise))
+        .add("rise_reason", reasonJson(day.riseAbsence))
+        .add("set", horizonJson(day.date, day.set))
+        .add("set_reason", reasonJson(day.setAbsence))
+        .add("transit", transitJson(day));
+}
+
+Json ageJson(double days)
+{
+    return Json::number(utf8(period::moonAgeText(days)));
+}
+
+QStringList horizonRow(const char* name, const CivilDate& date, const std::optional<almanac::MoonHorizonEvent>& event,
+    MoonAbsence absence)
+{
+    if (!event) {
+        return {QString::fromUtf8(name), period::moonAbsenceText(absence)};
+    }
+    return {QString::fromUtf8(name), period::minuteText(date, event->hours),
+        QStringLiteral("方位 %1°").arg(period::azimuthText(event->azimuth))};
+}
+
+}  // namespace
+
+Json moonJson(const almanac::MoonOfDay& moon)
+{
+    Json json = Json::object();
+    addHorizonMembers(json, moon.day);
+    Json phase = Json::object();
+    phase.add("name", Json::string(std::string(almanac::phaseNameText(moon.noon.name))))
+        .add("angle", angleJson(moon.noon.phaseAngle))
+        .add("elongation", angleJson(moon.noon.elongation));
+    json.add("moment", minuteJson(moon.day.date, 12))
+        .add("age", ageJson(moon.noon.ageDays))
+        .add("illumination", Json::number(formatNumber(moon.noon.illumination, "0.000")))
+        .add("phase", std::move(phase))
+        .add("next_new", Json::string(utf8(period::isoMinute(moon.nextNewMoon.minute))))
+        .add("next_full", Json::string(utf8(period::isoMinute(moon.nextFullMoon.minute))));
+    return json;
+}
+
+QString moonText(const almanac::MoonOfDay& moon)
+{
+    const almanac::MoonDay& day = moon.day;
+    QList<QStringList> rows;
+    rows << horizonRow("月の出", day.date, day.rise, day.riseAbsence);
+    rows << (day.transit ? QStringList{QStringLiteral("南中"), period::minuteText(day.date, day.transit->hours),
+                               QStringLiteral("高度 %1°").arg(period::angleText(day.transit->altitude))}
+                         : QStringList{QStringLiteral("南中"), period::moonAbsenceText(MoonAbsence::NextDay)});
+    rows << horizonRow("月の入り", day.date, day.set, day.setAbsence);
+    QString text = QStringLiteral("月\n") + alignedColumns(rows, {Align::Left, Align::Right, Align::Left});
+    text += QStringLiteral("月齢 %1（12時）　輝面比 %2　%3\n")
+                .arg(period::moonAgeText(moon.noon.ageDays), period::illuminationText(moon.noon.illumination),
+                    QString::fromStdString(std::string(almanac::phaseNameText(moon.noon.name))));
+    text += QStringLiteral("次の朔 %1　次の望 %2\n")
+                .arg(period::dateMinuteText(moon.nextNewMoon.minute), period::dateMinuteText(moon.nextFullMoon.minute));
+    return text;
+}
+
+Json moonRowJson(const almanac::MoonPeriodRow& row)
+{
+    Json json = Json::object();
+    addHorizonMembers(json, row.day);
+    json.add("age_noon", ageJson(row.noonAgeDays))
+        .add("phase", row.phase ? Json::string(utf8(period::phaseCellText(*row.phase))) : Json::null());
+    return json;
+}
+
+Json phasesJson(const std::vector<almanac::PhaseMoment>& phases)
+{
+    Json list = Json::array();
+    for (const almanac::PhaseMoment& p : phases) {
+        Json item = Json::object();
+        item.add("name", Json::string(nameOf(p))).add("time", Json::string(utf8(period::isoMinute(p.minute))));
+        list.push(std::move(item));
+    }
+    return list;
+}
+
+QByteArray phasesCsv(const std::vector<almanac::PhaseMoment>& phases)
+{
+    QByteArray csv = "\xEF\xBB\xBF名前,日時\r\n";  // the byte order mark as the table's CSV has it, for spreadsheets
+    for (const almanac::PhaseMoment& p : phases) {
+        csv += QByteArray::fromStdString(nameOf(p)) + ',' + period::dateMinuteText(p.minute).toUtf8() + "\r\n";
+    }
+    return csv;
+}
+
+QString phasesText(int year, const std::vector<almanac::PhaseMoment>& phases)
+{
+    QList<QStringList> rows;
+    for (const almanac::PhaseMoment& p : phases) {
+        rows << QStringList{QString::fromStdString(nameOf(p)), period::dateMinuteText(p.minute)};
+    }
+    return QStringLiteral("%1年の朔・上弦・望・下弦（日本標準時）\n\n").arg(year)
+        + alignedColumns(rows, {Align::Left, Align::Left});
+}
+
+}  // namespace horizontab::cli
