@@ -7,6 +7,11 @@
 namespace horizontab::cli::phrases {
 
 inline constexpr Phrase kUnknownSubcommand{"不明なサブコマンドです: %1", "unknown subcommand: %1"};
+inline constexpr Phrase kOptionBeforeSubcommand{
+    "オプション %1 はサブコマンドの後に置いてください", "option %1 goes after the subcommand"};
+inline constexpr Phrase kDidYouMean{"%1 のことですか？", "did you mean %1?"};
+inline constexpr Phrase kSeeHelp{"使い方は horizontab --help で表示できます", "see horizontab --help"};
+inline constexpr Phrase kWithHint{"%1（%2）", "%1 (%2)"};
 inline constexpr Phrase kUnknownOption{"不明なオプションです: %1", "unknown option: %1"};
 inline constexpr Phrase kMissingValue{"オプション %1 に値がありません", "option %1 needs a value"};
 inline constexpr Phrase kUnexpectedValue{"オプション %1 は値をとりません", "option %1 takes no value"};

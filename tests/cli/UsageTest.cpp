@@ -91,8 +91,6 @@ const QStringList kDay = QStringList{"day", "--date", "2024-03-20"} + kTokyo;
 const QStringList kTable = QStringList{"table", "--year", "2024"} + kTokyo;
 
 INSTANTIATE_TEST_SUITE_P(Usage, BadInputTest, ::testing::Values(
-    BadInput{{"dya"}, 2, "unknown subcommand: dya\nTry 'horizontab --help' for more information."},
-    BadInput{{"dya"}, 2, "不明なサブコマンドです: dya", kJapanese},
     BadInput{kDay + QStringList{"--bogus"}, 2, "unknown option: --bogus\nTry 'horizontab day --help'"},
     BadInput{kTable + QStringList{"-x"}, 2, "unknown option: -x\nTry 'horizontab table --help'"},
     BadInput{{"--version", "--bogus"}, 2, "unknown option: --bogus"},
@@ -129,6 +127,44 @@ INSTANTIATE_TEST_SUITE_P(Usage, BadInputTest, ::testing::Values(
     BadInput{{"table", "--year", "2024", "--place", "zzzzqq"}, 2, "no place matches: zzzzqq"},
     BadInput{{"day", "--date", "2024-03-20", "--place", "府中"}, 2, "地点が1つに決まりません: 府中\n次のどれかを --place に指定してください:\n  東京都 府中市\n  広島県 府中市", kJapanese},
     BadInput{{"table", "--year", "2024", "--place", "fuchu"}, 2, "several places match fuchu\nname one of these with --place:\n  東京都 府中市\n"}));
+
+struct FirstArgumentCase {
+    QStringList arguments;
+    const char* lang;
+    const char* err;  // the whole of stderr: one line
+};
+
+// Whatever is neither a subcommand nor --help/--version is refused in one line, with what was
+// probably meant; it never opens the window (the runs have no display, which would abort).
+TEST(FirstArgument, AnythingButASubcommandOrTopLevelOptionIsExitStatus2WithOneLine)
+{
+    const FirstArgumentCase cases[] = {
+        {{"--verison"}, kEnglish, "unknown option: --verison (did you mean --version?)"},
+        {{"--verison"}, kJapanese, "不明なオプションです: --verison（--version のことですか？）"},
+        {{"-V"}, kEnglish, "unknown option: -V (did you mean --version?)"},
+        {{"-v"}, kEnglish, "unknown option: -v (did you mean --version?)"},
+        {{"-help"}, kEnglish, "unknown option: -help (did you mean --help?)"},
+        {{"--bogus"}, kEnglish, "unknown option: --bogus (see horizontab --help)"},
+        {{"--"}, kJapanese, "不明なオプションです: --（使い方は horizontab --help で表示できます）"},
+        {{"-platform"}, kEnglish, "unknown option: -platform (see horizontab --help)"},
+        {{"dya"}, kEnglish, "unknown subcommand: dya (did you mean day?)"},
+        {{"place", "札幌"}, kJapanese, "不明なサブコマンドです: place（places のことですか？）"},
+        {{"sunrise"}, kEnglish, "unknown subcommand: sunrise (see horizontab --help)"},
+        {{"--format", "json", "day", "--place", "札幌", "--date", "2025-06-21"}, kEnglish,
+            "option --format goes after the subcommand (did you mean horizontab day --format json --place 札幌 --date 2025-06-21?)"},
+        {{"--place=大阪 北区", "table", "--year", "2025"}, kJapanese,
+            "オプション --place はサブコマンドの後に置いてください（horizontab table '--place=大阪 北区' --year 2025 のことですか？）"},
+        // --year is no option of day: the order is not the only fault
+        {{"--year", "2025", "day"}, kEnglish, "unknown option: --year (see horizontab --help)"},
+    };
+    for (const FirstArgumentCase& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const auto run = runHorizontab(c.arguments, QString::fromLatin1(c.lang));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, QStringLiteral("horizontab: ") + QString::fromUtf8(c.err) + QLatin1Char('\n'));
+        EXPECT_EQ(run.out, "");
+    }
+}
 
 TEST(Output, AResultThatCannotBeWrittenIsExitStatus1)
 {
