@@ -125,8 +125,34 @@ INSTANTIATE_TEST_SUITE_P(Usage, BadInputTest, ::testing::Values(
     BadInput{kTable + QStringList{"--month", "2.5"}, 2, "invalid month: 2.5"},
     BadInput{{"day", "--date", "2024-03-20", "--place", "存在しない町"}, 2, "該当する地点がありません: 存在しない町", kJapanese},
     BadInput{{"table", "--year", "2024", "--place", "zzzzqq"}, 2, "no place matches: zzzzqq"},
-    BadInput{{"day", "--date", "2024-03-20", "--place", "府中"}, 2, "地点が1つに決まりません: 府中\n次のどれかを --place に指定してください:\n  東京都 府中市\n  広島県 府中市", kJapanese},
-    BadInput{{"table", "--year", "2024", "--place", "fuchu"}, 2, "several places match fuchu\nname one of these with --place:\n  東京都 府中市\n"}));
+    BadInput{{"day", "--date", "2024-03-20", "--place", "府中"}, 2,
+        "地点が1つに決まりません: 府中\n次のどれかの名前かコードを --place に指定してください:\n"
+        "  東京都 府中市  132063\n  広島県 府中市  342084\n  広島県 府中町  343021\n", kJapanese},
+    BadInput{{"table", "--year", "2024", "--place", "fuchu"}, 2,
+        "several places match fuchu\nname one of these with --place, or give its code:\n  東京都 府中市  132063\n"},
+    // one line each for the first ten of eleven, and where to see them all
+    BadInput{{"day", "--date", "2024-03-20", "--place", "中央区"}, 2,
+        "  福岡県 福岡市 中央区      401331\n  and 1 more (horizontab places 中央区 lists them all)\n"},
+    BadInput{{"day", "--date", "2024-03-20", "--place", "北区"}, 2, "ほか 1 か所（horizontab places 北区 で全部を表示）", kJapanese},
+    BadInput{{"day", "--date", "2024-03-20", "--place", "999999"}, 2, "no place matches: 999999"}));
+
+// --place takes a name that names one place, or a code.
+TEST(PlaceOption, ANameThatNamesOnePlaceOrACode)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"大阪 北区", "大阪府 大阪市 北区　"},
+        {"osaka kita", "大阪府 大阪市 北区　"},
+        {"札幌", "北海道庁　"},
+        {"北海道 札幌市役所", "北海道 札幌市役所　"},
+        {"011011", "北海道 札幌市 中央区　"},
+        {"131024", "東京都 中央区　"},
+    };
+    for (const auto& [place, heading] : cases) {
+        const auto run = runHorizontab({"day", "--date", "2024-03-20", "--place", place});
+        EXPECT_EQ(run.status, 0) << place << run.err.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.out).startsWith(QString::fromUtf8(heading))) << place << run.out.left(80).toStdString();
+    }
+}
 
 struct FirstArgumentCase {
     QStringList arguments;
