@@ -1,7 +1,7 @@
 #pragma once
 
 // The moon's apparent geocentric place: exact from ERFA's lunar theory, and the same between
-// exact places six hours apart for many moments near each other.
+// exact places eight hours apart for many moments near each other.
 
 #include "almanac/sky/InterpolatedPlaces.h"
 
@@ -12,11 +12,11 @@ namespace horizontab::almanac {
 // frame of date.
 ApparentPlace moonApparentPlaceExact(double ttDay1, double ttDay2);
 
-// The moon's place by cubic interpolation between exact places every six hours of TT:
-// within a tenth of an arcsecond of the exact place.
+// The moon's place by cubic interpolation between exact places every eight hours of TT:
+// within a third of an arcsecond of the exact place, a tenth of the lunar theory's own error.
 class MoonEphemeris : public InterpolatedPlaces {
 public:
-    MoonEphemeris() : InterpolatedPlaces(moonApparentPlaceExact, 4) {}
+    MoonEphemeris() : InterpolatedPlaces(moonApparentPlaceExact, 3) {}
 };
 
 // The moon's geocentric semi-diameter at a distance, degrees.
