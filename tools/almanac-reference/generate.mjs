@@ -10,44 +10,16 @@
 //   - azimuth from north through east; times in hours JST from 0 h JST of the date.
 // Usage: npm ci && node generate.mjs > ../../tests/fixtures/almanac-reference.csv
 import * as Astronomy from 'astronomy-engine';
+import { bisect, horizonOf, mulberry32, utDaysAtJstMidnight, wrap180 } from './common.mjs';
 
-const RAD = Math.PI / 180;
 const LEVELS = [-18, -12, -(7 + 21 / 60 + 40 / 3600), -6, -4, 6];
-
-function utDaysAtJstMidnight(y, m, d) {
-  const ms = Date.UTC(y, m - 1, d) - Date.UTC(2000, 0, 1, 12);
-  return ms / 86400000 - 9 / 24;
-}
 
 function sunAt(base, hours, lat, lon) {
   const time = new Astronomy.AstroTime(base + hours / 24);
   const rotation = Astronomy.Rotation_EQJ_EQD(time);
   const vector = Astronomy.RotateVector(rotation, Astronomy.GeoVector(Astronomy.Body.Sun, time, true));
   const eq = Astronomy.EquatorFromVector(vector);
-  const hourAngle = (Astronomy.SiderealTime(time) - eq.ra) * 15 + lon;
-  const phi = lat * RAD, delta = eq.dec * RAD, h = hourAngle * RAD;
-  const sine = Math.sin(phi) * Math.sin(delta) + Math.cos(phi) * Math.cos(delta) * Math.cos(h);
-  const altitude = Math.asin(Math.max(-1, Math.min(1, sine))) / RAD;
-  const east = -Math.cos(delta) * Math.sin(h);
-  const north = Math.cos(phi) * Math.sin(delta) - Math.sin(phi) * Math.cos(delta) * Math.cos(h);
-  let azimuth = Math.atan2(east, north) / RAD;
-  if (azimuth < 0) azimuth += 360;
-  return { altitude, azimuth, hourAngle, dist: eq.dist };
-}
-
-function wrap180(x) {
-  const r = x - 360 * Math.floor(x / 360);
-  return r > 180 ? r - 360 : r;
-}
-
-function bisect(f, a, b) {
-  let fa = f(a);
-  for (let i = 0; i < 60 && b - a > 1e-8; ++i) {
-    const m = (a + b) / 2;
-    const fm = f(m);
-    if ((fm < 0) === (fa < 0)) { a = m; fa = fm; } else { b = m; }
-  }
-  return (a + b) / 2;
+  return { ...horizonOf(time, eq, lat, lon), dist: eq.dist };
 }
 
 function dayEvents(c) {
@@ -78,16 +50,6 @@ function dayEvents(c) {
     }
   }
   return rows;
-}
-
-// A small deterministic generator, so that the fixture is the same on every run.
-function mulberry32(seed) {
-  return () => {
-    seed = (seed + 0x6d2b79f5) | 0;
-    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
-    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
 }
 
 const cases = [

@@ -8,7 +8,8 @@
 //     (centre, geometric);
 //   - an event without a time: next_day, always_up or always_down in the value column.
 // Usage: npm ci && node moon-days.mjs > ../../tests/fixtures/moon-days.csv
-import { Astronomy, RAD, bisect, moonSeenFrom, utDaysAtJstMidnight, wrap180 } from './moon-place.mjs';
+import { RAD, bisect, mulberry32, utDaysAtJstMidnight, wrap180 } from './common.mjs';
+import { Astronomy, moonSeenFrom } from './moon-place.mjs';
 
 const REFRACTION = 35 / 60 + 8 / 3600;
 const MOON_RADIUS_KM = 1737.4;
@@ -29,7 +30,7 @@ function dayEvents(c) {
   for (let k = 0; k < STEPS; ++k) {
     const a = above(samples[k]), b = above(samples[k + 1]);
     if ((a < 0) !== (b < 0)) {
-      const t = bisect((x) => above(moon(x)), at(k), at(k + 1));
+      const t = bisect((x) => above(moon(x)), at(k), at(k + 1), 1e-9, 80);
       const rate = Math.abs(moon(t + 0.5 / 60).altitude - moon(t - 0.5 / 60).altitude);
       const event = { t, azimuth: moon(t).azimuth, rate };
       if (a < 0 && rise === null) rise = event;
@@ -37,7 +38,7 @@ function dayEvents(c) {
     }
     const ha = wrap180(samples[k].hourAngle), hb = wrap180(samples[k + 1].hourAngle);
     if (transit === null && ha < 0 && hb >= 0 && hb - ha < 180) {
-      const t = bisect((x) => wrap180(moon(x).hourAngle), at(k), at(k + 1));
+      const t = bisect((x) => wrap180(moon(x).hourAngle), at(k), at(k + 1), 1e-9, 80);
       transit = { t, altitude: moon(t).altitude };
     }
   }
@@ -48,16 +49,6 @@ function dayEvents(c) {
   rows.push(set ? ['set', fixed(set.t, 8), fixed(set.azimuth, 6), fixed(set.rate, 5)] : ['set', '', reason, '']);
   rows.push(transit ? ['transit', fixed(transit.t, 8), fixed(transit.altitude, 6), ''] : ['transit', '', 'next_day', '']);
   return rows;
-}
-
-// A small deterministic generator, so that the fixture is the same on every run.
-function mulberry32(seed) {
-  return () => {
-    seed = (seed + 0x6d2b79f5) | 0;
-    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
-    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
 }
 
 const tokyo = { lon: 139.7414, lat: 35.6581, elevation: 0 };

@@ -3,7 +3,8 @@
 // ephemeris of moon-place.mjs, as TT in days from J2000.0 (so that no model of ΔT enters).
 // Usage: npm ci && node moon-phases.mjs > ../../tests/fixtures/moon-phases.csv
 // (other years: node moon-phases.mjs 1990 2040)
-import { Astronomy, bisect, eclipticLongitudeOfDate, moonOfDate, sunOfDate, wrap180 } from './moon-place.mjs';
+import { bisect, wrap180 } from './common.mjs';
+import { Astronomy, eclipticLongitudeOfDate, moonOfDate, sunOfDate } from './moon-place.mjs';
 
 const years = process.argv.slice(2).map(Number);
 const referenceYears = years.length > 0 ? years : [1990, 2024, 2025, 2026, 2049];
@@ -23,7 +24,7 @@ for (const year of referenceYears) {
     const ea = elongation(a), eb = elongation(a + 0.25);
     const target = 90 * (Math.floor(ea / 90) + 1);
     if ((eb < ea ? eb + 360 : eb) < target) continue;
-    const t = bisect((x) => wrap180(elongation(x) - target), a, a + 0.25, 1e-9);
+    const t = bisect((x) => wrap180(elongation(x) - target), a, a + 0.25, 1e-9, 80);
     rows.push([year, (target / 90) % 4, t.toFixed(8)].join(','));
   }
 }
