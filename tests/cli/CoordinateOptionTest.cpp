@@ -68,7 +68,7 @@ TEST(Sexagesimal, TheDayIsTheSameAsForTheDecimal)
     const QJsonObject decimal = parsedJson(runHorizontab(date + QStringList{"--lon", "-0.1276", "--lat", "51.5072"})).object();
     EXPECT_EQ(dms["sunrise"], decimal["sunrise"]);
     EXPECT_EQ(dms["window"], decimal["window"]);
-    EXPECT_EQ(dms["input"].toObject()["lon"].toString(), "-0.1276");
+    EXPECT_EQ(dms["input"].toObject()["lon"].toDouble(), -0.1276);
 }
 
 }  // namespace
