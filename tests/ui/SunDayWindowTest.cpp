@@ -3,7 +3,7 @@
 #include "ScriptedMessages.h"
 #include "TestFiles.h"
 #include "core/CalcState.h"
-#include "ui/Fonts.h"
+#include "typesetting/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageService.h"
 #include "ui/day/DayAltitudeChart.h"
