@@ -144,11 +144,12 @@ Json eventsJson(const almanac::SunDay& day)
     return events;
 }
 
+const QString kNone = QStringLiteral("―");
+
 // Terminals draw East Asian ambiguous-width characters (° ′ ″ ― ※) one column wide or two,
 // as their user set them, so none of them stands where later columns line up behind it: the
 // aligned rows write angles in 度分秒, a missing time as a clock without digits, and the
 // full-search mark at the end of its line.
-const QString kNone = QStringLiteral("―");
 const QString kNoTime = QStringLiteral("--:--:--");
 
 QString withKanjiAngleUnits(QString text)
