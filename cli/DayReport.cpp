@@ -173,19 +173,35 @@ long lengthInSeconds(double hours)
 
 const QString kNone = QStringLiteral("―");
 
+// Terminals draw East Asian ambiguous-width characters (° ′ ″ ― ※) one column wide or two,
+// as their user set them, so none of them stands where later columns line up behind it: the
+// aligned rows write angles in 度分秒, a missing time as a clock without digits, and the
+// full-search mark at the end of its line.
+const QString kNoTime = QStringLiteral("--:--:--");
+
+QString withKanjiAngleUnits(QString text)
+{
+    return text.replace(QChar(0x00B0), QStringLiteral("度"))
+        .replace(QChar(0x2032), QStringLiteral("分"))
+        .replace(QChar(0x2033), QStringLiteral("秒"));
+}
+
 QString timeText(const CivilDate& date, const std::optional<double>& hours)
 {
-    return hours ? period::clockText(date, *hours) : kNone;
+    return hours ? period::clockText(date, *hours) : kNoTime;
 }
 
 QStringList riseSetRow(const char* name, const CivilDate& date, const std::optional<almanac::RiseSet>& event)
 {
     if (!event) {
-        return {QString::fromUtf8(name), kNone};
+        return {QString::fromUtf8(name), kNoTime};
     }
-    const QString mark = event->foundByFullSearch ? QStringLiteral(" ※") : QString();
-    return {QString::fromUtf8(name), period::clockText(date, event->hours) + mark,
-        QStringLiteral("方位 %1°").arg(period::azimuthText(event->azimuth))};
+    QStringList row{QString::fromUtf8(name), period::clockText(date, event->hours),
+        QStringLiteral("方位 %1度").arg(period::azimuthText(event->azimuth))};
+    if (event->foundByFullSearch) {
+        row << QStringLiteral("※");
+    }
+    return row;
 }
 
 QString polarText(const almanac::SunDay& day)
@@ -236,14 +252,14 @@ QString dayText(const Location& location, const almanac::SunDay& day)
     QList<QStringList> rows;
     rows << riseSetRow("日の出", day.date, day.sunrise);
     rows << QStringList{day.transit.northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中"),
-        period::clockText(day.date, day.transit.hours), QStringLiteral("高度 %1°").arg(period::angleText(day.transit.altitude))};
+        period::clockText(day.date, day.transit.hours), QStringLiteral("高度 %1度").arg(period::angleText(day.transit.altitude))};
     rows << riseSetRow("日の入り", day.date, day.sunset);
-    rows << QStringList{QStringLiteral("昼の長さ"), day.dayLengthHours ? period::durationText(*day.dayLengthHours) : kNone};
-    text += alignedColumns(rows, {Align::Left, Align::Right, Align::Left});
+    rows << QStringList{QStringLiteral("昼の長さ"), day.dayLengthHours ? period::durationText(*day.dayLengthHours) : kNoTime};
+    text += alignedColumns(rows, {Align::Left, Align::Right, Align::Left, Align::Left});
 
     QList<QStringList> crossings{{QString(), QStringLiteral("朝"), QStringLiteral("夕")}};
     for (std::size_t i = 0; i < day.crossings.size(); ++i) {
-        crossings << QStringList{QString::fromUtf8(period::kCrossingColumnNames[i].choice),
+        crossings << QStringList{withKanjiAngleUnits(QString::fromUtf8(period::kCrossingColumnNames[i].choice)),
             timeText(day.date, day.crossings[i].rising), timeText(day.date, day.crossings[i].setting)};
     }
     text += '\n' + alignedColumns(crossings, {Align::Left, Align::Right, Align::Right});

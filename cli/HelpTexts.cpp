@@ -27,6 +27,8 @@ const Help kHelp[] = {
 
 各サブコマンドの使い方は horizontab day --help のように表示できます。
 時刻はすべて日本標準時です。終了ステータス: 0 成功、2 使い方か入力の誤り、1 その他のエラー。
+年は1〜9999年を扱います（メインウィンドウの値は2001年以降が対象です）。現在から遠い年ほど、
+地球の自転のずれ（ΔT）が不確かなため、時刻も不確かになります。
 )",
             R"(Usage: horizontab [SUBCOMMAND [OPTION...]]
 
@@ -44,6 +46,8 @@ Options:
 
 Each subcommand has its own help: horizontab day --help, and so on.
 All times are Japan Standard Time. Exit status: 0 done, 2 bad usage or input, 1 any other error.
+The years 1 to 9999 are taken (the main window's values are meant from 2001 on). The further
+a year lies from the present, the less certain its times, as the Earth's rotation (ΔT) is.
 )"}},
     {"day",
         {R"(使い方: horizontab day (--place 地点 | --lon 経度 --lat 緯度) [--date 日付]
@@ -58,7 +62,7 @@ All times are Japan Standard Time. Exit status: 0 done, 2 bad usage or input, 1 
   --lon 経度           経度（度、東経が正）。メインウィンドウの欄と同じ書き方（全角数字も可）
   --lat 緯度           緯度（度、北緯が正）。35°39′29″N、139:44:29E、0.1276W のような
                        度分秒や N・S・E・W つきの書き方も可
-  --date 日付          日付（省略時は日本の今日）。2025-06-01、2025/6/1、20250601、
+  --date 日付          日付（1〜9999年、省略時は日本の今日）。2025-06-01、2025/6/1、20250601、
                        2025年6月1日、令和7年6月1日、R7.6.1（H は平成、S は昭和）の形、全角数字も可
   --elevation M        観測者の標高 0〜9000 m（省略時 0）
   --format text|json   出力形式（省略時 text）。json にはメインウィンドウの表示内容も入ります
@@ -83,9 +87,9 @@ Options:
   --lat Y              latitude in degrees, north positive; both also as degrees,
                        minutes and seconds or with a hemisphere letter: 35°39′29″N,
                        139:44:29E, 0.1276W
-  --date DATE          the date, today in Japan when absent: 2025-06-01, 2025/6/1,
-                       20250601, 2025年6月1日, 令和7年6月1日 or R7.6.1 (H for 平成, S for
-                       昭和), full-width digits too
+  --date DATE          the date (years 1 to 9999), today in Japan when absent:
+                       2025-06-01, 2025/6/1, 20250601, 2025年6月1日, 令和7年6月1日 or
+                       R7.6.1 (H for 平成, S for 昭和), full-width digits too
   --elevation M        the observer's elevation, 0 to 9000 m (default 0)
   --format text|json   output format (default text); json also holds what the main
                        window shows for the same inputs
