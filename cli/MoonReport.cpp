@@ -119,8 +119,7 @@ Json moonRowJson(const almanac::MoonPeriodRow& row)
 {
     Json json = Json::object();
     addHorizonMembers(json, row.day);
-    json.add("age_noon", ageJson(row.noonAgeDays))
-        .add("phase", row.phase ? Json::string(utf8(period::phaseCellText(*row.phase))) : Json::null());
+    json.add("age_noon", ageJson(row.noonAgeDays));
     return json;
 }
 

@@ -16,7 +16,8 @@ namespace horizontab::cli {
 Json moonJson(const almanac::MoonOfDay& moon);
 QString moonText(const almanac::MoonOfDay& moon);
 
-// A row's moon in `table --format json`: rise, set, transit and the noon age.
+// A row's moon in `table --format json`: rise, set, transit and the noon age; its phase is in
+// the row's "phases".
 Json moonRowJson(const almanac::MoonPeriodRow& row);
 
 // The phases as a list of {name, time}.

@@ -9,6 +9,8 @@
 #include "period/PeriodCsv.h"
 #include "period/PeriodTableModel.h"
 
+#include <string>
+
 namespace horizontab::cli {
 
 QByteArray tableCsv(almanac::PeriodTable table)
@@ -64,23 +66,30 @@ QString tableText(const Location& location, almanac::PeriodTable table, const al
 Json tableJson(const Location& location, const almanac::PeriodTable& table, const almanac::MoonPeriod& moon)
 {
     Json days = Json::array();
-    Json terms = Json::array();
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const almanac::PeriodRow& row = table.rows[i];
+        const almanac::MoonPeriodRow& moonRow = moon.rows.at(i);
         Json day = dayJson(location, row.day, nullptr);
-        day.add("moon", moonRowJson(moon.rows.at(i)));
-        days.push(std::move(day));
+        // A list, for the moon's phases to join; at most one term falls on a day.
+        Json terms = Json::array();
         if (row.term) {
-            const almanac::JstMinute minute{row.term->date, row.term->hour, row.term->minute};
             Json term = Json::object();
             term.add("name", Json::string(std::string(row.term->name)))
-                .add("time", Json::string(period::isoMinute(minute).toStdString()));
+                .add("time", Json::string(QStringLiteral("%1T%2+09:00")
+                                              .arg(period::isoDate(row.term->date), period::termTime(*row.term))
+                                              .toStdString()));
             terms.push(std::move(term));
         }
+        day.add("solar_terms", std::move(terms));
+        // Likewise at most one phase, on the date of its rounded minute.
+        std::vector<almanac::PhaseMoment> phases;
+        if (moonRow.phase) {
+            phases.push_back(*moonRow.phase);
+        }
+        day.add("phases", phasesJson(phases)).add("moon", moonRowJson(moonRow));
+        days.push(std::move(day));
     }
-    Json json = Json::object();
-    json.add("days", std::move(days)).add("solar_terms", std::move(terms)).add("phases", phasesJson(moon.phases));
-    return json;
+    return days;
 }
 
 }  // namespace horizontab::cli

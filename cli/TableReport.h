@@ -19,8 +19,8 @@ QByteArray tableCsv(almanac::PeriodTable table);
 // and 月相, in aligned columns under the place line.
 QString tableText(const Location& location, almanac::PeriodTable table, const almanac::MoonPeriod& moon);
 
-// {"days": the day object of each row without the window's texts, with the row's moon;
-//  "solar_terms" and "phases": lists of {name, time}}.
+// The day object of each row without the window's texts, with the solar term and the phase
+// that fall on it as lists of {name, time}, and the row's moon.
 Json tableJson(const Location& location, const almanac::PeriodTable& table, const almanac::MoonPeriod& moon);
 
 }  // namespace horizontab::cli

@@ -25,8 +25,7 @@ TEST(TableJson, EachRowIsThatDaysObjectWithoutTheWindowWithTheTermsAndPhasesList
     const clitest::ProcessResult run =
         runHorizontab(QStringList{"table", "--year", "2024", "--month", "2", "--format", "json"} + kTokyo);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    const QJsonObject table = parsedJson(run).object();
-    const QJsonArray rows = table["days"].toArray();
+    const QJsonArray rows = parsedJson(run).array();
     ASSERT_EQ(rows.size(), 29);  // a leap year
     for (int i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].toObject()["date"].toString(), QString::asprintf("2024-02-%02d", i + 1));
@@ -37,24 +36,36 @@ TEST(TableJson, EachRowIsThatDaysObjectWithoutTheWindowWithTheTermsAndPhasesList
         runHorizontab(QStringList{"day", "--date", "2024-02-10", "--format", "json"} + kTokyo);
     QJsonObject expected = parsedJson(day).object();
     expected.remove("window");
-    QJsonObject row = rows[9].toObject();
-    // The row's moon is the day's moonrise, moonset and transit with its noon age and phase.
-    const QJsonObject rowMoon = row.take("moon").toObject();
+    QJsonObject tenth = rows[9].toObject();
+    EXPECT_EQ(tenth.take("solar_terms"), QJsonArray());
+    // The 朔 of 2024-02-10 on its day, and the row's moon is the day's moonrise, moonset and
+    // transit with its noon age.
+    EXPECT_EQ(tenth.take("phases"), (QJsonArray{QJsonObject{{"name", "朔"}, {"time", "2024-02-10T07:59+09:00"}}}));
+    const QJsonObject rowMoon = tenth.take("moon").toObject();
     const QJsonObject dayMoon = expected.take("moon").toObject();
-    EXPECT_EQ(row, expected);
+    EXPECT_EQ(tenth, expected);
     for (const char* key : {"rise", "rise_reason", "set", "set_reason", "transit"}) {
         EXPECT_EQ(rowMoon[key], dayMoon[key]) << key;
     }
     EXPECT_EQ(rowMoon["age_noon"], dayMoon["age"]);
-    EXPECT_EQ(rowMoon["phase"].toString(), "朔 07:59");
 
-    const QJsonArray terms = table["solar_terms"].toArray();
-    ASSERT_EQ(terms.size(), 2);
-    EXPECT_EQ(terms[0].toObject()["name"].toString(), "立春");
-    EXPECT_EQ(terms[1].toObject()["name"].toString(), "雨水");
-    const QJsonArray phases = table["phases"].toArray();
-    ASSERT_EQ(phases.size(), 4);
-    EXPECT_EQ(phases[1].toObject(), (QJsonObject{{"name", "朔"}, {"time", "2024-02-10T07:59+09:00"}}));
+    // 立春 and 雨水 fall in February, each as a list of one {name, time} on its day.
+    QStringList terms;
+    for (const QJsonValue& row : rows) {
+        for (const QJsonValue& term : row.toObject()["solar_terms"].toArray()) {
+            EXPECT_EQ(term.toObject().keys(), (QStringList{"name", "time"}));
+            EXPECT_TRUE(term["time"].toString().startsWith(row["date"].toString() + "T"));
+            EXPECT_TRUE(QRegularExpression("T\\d\\d:\\d\\d\\+09:00$").match(term["time"].toString()).hasMatch());
+            terms << term["name"].toString() + " " + row["date"].toString();
+        }
+    }
+    EXPECT_EQ(terms, (QStringList{"立春 2024-02-04", "雨水 2024-02-19"}));
+
+    int phases = 0;
+    for (const QJsonValue& row : rows) {
+        phases += static_cast<int>(row.toObject()["phases"].toArray().size());
+    }
+    EXPECT_EQ(phases, 4);
 }
 
 TEST(Phases, AYearsPhasesInEveryFormat)
@@ -151,11 +162,13 @@ TEST(PlacesJson, BestMatchFirstWithTheIndexsValues)
                                  "    \"lgcode\": \"132063\",\n    \"lon\": "));
 }
 
-TEST(PlacesText, OneLineEachWithTheNameThatPlaceTakes)
+TEST(PlacesText, AHeaderThenOneLineEachWithTheNameThatPlaceTakes)
 {
     const clitest::ProcessResult run = runHorizontab({"places", "hokkaido", "chuo"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(QString::fromUtf8(run.out), "北海道 札幌市 中央区  さっぽろし ちゅうおうく  011011  141.3410  43.0554\n");
+    EXPECT_EQ(QString::fromUtf8(run.out),
+        "地点                  よみ                     団体コード      東経     北緯\n"
+        "北海道 札幌市 中央区  さっぽろし ちゅうおうく  011011      141.3410  43.0554\n");
 }
 
 TEST(Places, NothingFoundIsAnEmptyAnswer)

@@ -8,6 +8,7 @@
 #include "ui/MessageService.h"
 #include "ui/day/DayAltitudeChart.h"
 #include "ui/day/DaySheet.h"
+#include "ui/day/MoonPanel.h"
 #include "ui/day/DayTexts.h"
 #include "ui/day/SunDayWindow.h"
 #include "ui/day/SunPathChart.h"
@@ -213,6 +214,61 @@ private slots:
             }
         }
         QVERIFY(messages_.shown.empty());
+    }
+
+    // The 月 section: the almanac's moon of the date, times to the minute, and the disc lit on
+    // the side the place sees lit.
+    void moonSectionShowsTheDatesMoon()
+    {
+        SunDayWindow* window = open(kTokyoEquinox);
+        QVERIFY(window);
+        QCOMPARE(value(window, "moonrise"), QStringLiteral("13:06"));
+        QCOMPARE(value(window, "moonriseAzimuth"), QStringLiteral("方位 60.0°"));
+        QCOMPARE(value(window, "moonTransit"), QStringLiteral("20:34"));
+        QCOMPARE(value(window, "moonTransitAltitude"), QStringLiteral("高度 77.1°"));
+        QCOMPARE(value(window, "moonset"), QStringLiteral("03:20"));
+        QCOMPARE(value(window, "moonAge"), QStringLiteral("9.7"));
+        QCOMPARE(value(window, "illumination"), QStringLiteral("78%"));
+        QCOMPARE(value(window, "phaseName"), QStringLiteral("十三夜"));
+        QCOMPARE(value(window, "nextNewMoon"), QStringLiteral("2024-04-09 03:21"));
+        QCOMPARE(value(window, "nextFullMoon"), QStringLiteral("2024-03-25 16:00"));
+        QVERIFY(!value(window, "moonNote").isEmpty());
+
+        // The next day without a moonrise says so and why.
+        SunDayWindow* noRise = open({"139.7414", "35.6581", "2024", "3", "2"});
+        QCOMPARE(value(noRise, "moonrise"), QStringLiteral("なし（翌日）"));
+        QCOMPARE(value(noRise, "moonriseAzimuth"), QString());
+    }
+
+    void moonDiscIsLitOnTheSideThePlaceSees_data()
+    {
+        QTest::addColumn<double>("illumination");
+        QTest::addColumn<bool>("waxing");
+        QTest::addColumn<bool>("southern");
+        QTest::addColumn<bool>("litOnRight");
+        QTest::newRow("waxing crescent, north") << 0.2 << true << false << true;
+        QTest::newRow("waxing gibbous, south") << 0.8 << true << true << false;
+        QTest::newRow("waning crescent, north") << 0.2 << false << false << false;
+        QTest::newRow("waning gibbous, south") << 0.8 << false << true << true;
+    }
+
+    void moonDiscIsLitOnTheSideThePlaceSees()
+    {
+        QFETCH(double, illumination);
+        QFETCH(bool, waxing);
+        QFETCH(bool, southern);
+        QFETCH(bool, litOnRight);
+        day::MoonPhaseDisc disc;
+        disc.resize(100, 100);
+        disc.setPhase(illumination, waxing, southern);
+        const QImage image = disc.grab().toImage();
+        const auto brightness = [&](int x) { return qGray(image.pixel(x * image.width() / 100, image.height() / 2)); };
+        // Near the limb on either side, and the middle: lit or dark as the fraction has it.
+        const int right = brightness(92);
+        const int left = brightness(8);
+        QVERIFY2(litOnRight ? right > left + 60 : left > right + 60, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+        const int middle = brightness(50);
+        QVERIFY(illumination > 0.5 ? middle > 150 : middle < 150);
     }
 
     void polarDaysSayWhenTheSunNextSetsOrRises_data()

@@ -13,6 +13,7 @@
 #include "ui/day/DayAltitudeChart.h"
 #include "ui/day/DayInputs.h"
 #include "ui/day/DaySheet.h"
+#include "ui/day/MoonPanel.h"
 #include "ui/day/DayTexts.h"
 #include "ui/day/SunPathChart.h"
 
@@ -41,7 +42,7 @@ namespace {
 
 constexpr int kNowRefreshMs = 20'000;
 // Room for both pictures at a size where their labels stay apart.
-constexpr QSize kFirstSize(900, 820);
+constexpr QSize kFirstSize(1100, 820);
 
 // The values in the grid on the left: a caption and its value, and for the three events a
 // second pair (the azimuth or the altitude).
@@ -129,12 +130,15 @@ SunDayWindow::SunDayWindow(MessageService& messages, QWidget* parent)
 
     // The values beside the sky chart, which is about as tall as they are; the day's altitude
     // across the whole width below, where its hours have room.
+    // The moon's section on the right of the sky chart.
     buildPictures();
+    moonPanel_ = new day::MoonPanel;
     auto* layout = new QGridLayout(this);
     layout->addWidget(buildValues(), 0, 0);
     layout->addWidget(pathChart_, 0, 1);
-    layout->addWidget(altitudeChart_, 1, 0, 1, 2);
-    layout->addWidget(buildButtons(), 2, 0, 1, 2);
+    layout->addWidget(moonPanel_, 0, 2);
+    layout->addWidget(altitudeChart_, 1, 0, 1, 3);
+    layout->addWidget(buildButtons(), 2, 0, 1, 3);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(0, 5);
     layout->setRowStretch(1, 4);
@@ -317,8 +321,10 @@ bool SunDayWindow::showDay(const almanac::Observer& place, const almanac::CivilD
     // Both or neither: the window keeps showing the last day that worked.
     try {
         almanac::SunDay day = almanac::computeSunDay(observer, date);
+        almanac::MoonOfDay moon = almanac::computeMoonOfDay(observer, date);
         samples_ = almanac::sampleDay(day);
         day_ = day;
+        moon_ = moon;
     } catch (const almanac::AlmanacInputError& error) {
         tell(error.message);
         return false;
@@ -356,6 +362,7 @@ void SunDayWindow::showValues()
     crossingsView_->resizeColumnsToContents();
     altitudeChart_->setDay(day_, samples_);
     pathChart_->setDay(day_, samples_);
+    moonPanel_->setMoon(moon_, day_.observer.latitude);
     refreshNow();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "almanac/MoonPeriod.h"
 #include "almanac/SkyLight.h"
 #include "almanac/SunDay.h"
 
@@ -23,6 +24,7 @@ class PrinterChooser;
 namespace day {
 class CrossingTableModel;
 class DayAltitudeChart;
+class MoonPanel;
 class SunPathChart;
 }  // namespace day
 
@@ -48,6 +50,7 @@ public:
 
     const almanac::SunDay& sunDay() const { return day_; }
     const almanac::DaySamples& samples() const { return samples_; }
+    const almanac::MoonOfDay& moonOfDay() const { return moon_; }
 
     // Saves both pictures by the file name's suffix (.png, .svg, .pdf); tells the user when
     // it cannot.
@@ -87,6 +90,7 @@ private:
 
     almanac::SunDay day_;
     almanac::DaySamples samples_;
+    almanac::MoonOfDay moon_;
     double elevationM_ = 0;
     bool applyingElevation_ = false;
 
@@ -96,6 +100,7 @@ private:
     day::CrossingTableModel* crossings_ = nullptr;
     day::DayAltitudeChart* altitudeChart_ = nullptr;
     day::SunPathChart* pathChart_ = nullptr;
+    day::MoonPanel* moonPanel_ = nullptr;
 };
 
 }  // namespace horizontab
