@@ -2,9 +2,8 @@
 
 #include "cli/TextColumns.h"
 #include "core/NumberServices.h"
-#include "period/FullSearchNote.h"
-#include "period/PeriodCells.h"
-#include "period/PeriodColumns.h"
+#include "text/Formats.h"
+#include "text/SunWords.h"
 
 #include <cmath>
 
@@ -40,21 +39,22 @@ Json crossingAltitude(double degrees)
     return Json::number(text);
 }
 
-// A moment as an ISO 8601 date-time in JST, on the JST date it falls on, seconds cut as the
-// main window cuts them.
-std::string isoDateTime(const CivilDate& date, double hours)
-{
-    const almanac::ClockTime t = almanac::toClockTime(date, hours);
-    return (period::isoDate(t.date) + QStringLiteral("T%1:%2:%3+09:00")
-                                          .arg(t.hour, 2, 10, QLatin1Char('0'))
-                                          .arg(t.minute, 2, 10, QLatin1Char('0'))
-                                          .arg(t.second, 2, 10, QLatin1Char('0')))
-        .toStdString();
-}
+// Why a moment is null although the day has it: its JST date is outside the years 1 to 9999,
+// which an RFC 3339 date-time cannot write.
+constexpr const char* kOutsideYears = "outside_supported_years";
 
-Json moment(const CivilDate& date, const std::optional<double>& hours)
+// Adds `key` as an ISO 8601 date-time in JST, on the JST date the moment falls on, seconds
+// cut as the main window cuts them; null for none, and null with "<key>_reason" for a moment
+// outside the supported years.
+void addMoment(Json& json, const std::string& key, const CivilDate& date, const std::optional<double>& hours)
 {
-    return hours ? Json::string(isoDateTime(date, *hours)) : Json::null();
+    if (!hours) {
+        json.add(key, Json::null());
+    } else if (!almanac::isWithinYears(date, *hours)) {
+        json.add(key, Json::null()).add(key + "_reason", Json::string(kOutsideYears));
+    } else {
+        json.add(key, Json::string(text::isoDateTime(date, *hours).toStdString()));
+    }
 }
 
 Json riseSetJson(const CivilDate& date, const std::optional<almanac::RiseSet>& event)
@@ -63,9 +63,8 @@ Json riseSetJson(const CivilDate& date, const std::optional<almanac::RiseSet>& e
         return Json::null();
     }
     Json json = Json::object();
-    json.add("time", Json::string(isoDateTime(date, event->hours)))
-        .add("azimuth", azimuth(event->azimuth))
-        .add("full_search", Json::boolean(event->foundByFullSearch));
+    addMoment(json, "time", date, event->hours);
+    json.add("azimuth", azimuth(event->azimuth)).add("full_search", Json::boolean(event->foundByFullSearch));
     return json;
 }
 
@@ -112,8 +111,8 @@ Json windowJson(const WindowTexts& window)
 Json transitJson(const almanac::SunDay& day)
 {
     Json json = Json::object();
-    json.add("time", Json::string(isoDateTime(day.date, day.transit.hours)))
-        .add("altitude", angle(day.transit.altitude))
+    addMoment(json, "time", day.date, day.transit.hours);
+    json.add("altitude", angle(day.transit.altitude))
         .add("direction", Json::string(day.transit.northOfZenith ? "north" : "south"));
     return json;
 }
@@ -125,7 +124,7 @@ Json polarJson(const almanac::SunDay& day)
     }
     Json json = Json::object();
     json.add("state", Json::string(day.polar == almanac::PolarState::MidnightSun ? "midnight_sun" : "polar_night"))
-        .add("next_change", day.nextChange ? Json::string(period::isoDate(*day.nextChange).toStdString()) : Json::null());
+        .add("next_change", day.nextChange ? Json::string(text::isoDate(*day.nextChange).toStdString()) : Json::null());
     return json;
 }
 
@@ -135,38 +134,29 @@ Json eventsJson(const almanac::SunDay& day)
     for (std::size_t i = 0; i < day.crossings.size(); ++i) {
         const almanac::Crossing& c = day.crossings[i];
         Json event = Json::object();
-        event.add("altitude", crossingAltitude(c.altitude))
-            .add("name", Json::string(almanac::kCrossingNames[i]))
-            .add("rising", moment(day.date, c.rising))
-            .add("setting", moment(day.date, c.setting));
+        event.add("altitude", crossingAltitude(c.altitude)).add("name", Json::string(text::crossingName(i).toStdString()));
+        addMoment(event, "rising", day.date, c.rising);
+        addMoment(event, "setting", day.date, c.setting);
         events.push(std::move(event));
     }
     return events;
 }
 
-const QString kNone = QStringLiteral("―");
+using text::kNoValue;
 
 QString timeText(const CivilDate& date, const std::optional<double>& hours)
 {
-    return hours ? period::clockText(date, *hours) : kNone;
+    return hours ? text::clockHms(date, *hours) : kNoValue;
 }
 
 QStringList riseSetRow(const char* name, const CivilDate& date, const std::optional<almanac::RiseSet>& event)
 {
     if (!event) {
-        return {QString::fromUtf8(name), kNone};
+        return {QString::fromUtf8(name), kNoValue};
     }
-    const QString mark = event->foundByFullSearch ? QStringLiteral(" ※") : QString();
-    return {QString::fromUtf8(name), period::clockText(date, event->hours) + mark,
-        QStringLiteral("方位 %1°").arg(period::azimuthText(event->azimuth))};
-}
-
-QString polarText(const almanac::SunDay& day)
-{
-    const QString next = day.nextChange ? period::isoDate(*day.nextChange) : kNone;
-    return day.polar == almanac::PolarState::MidnightSun
-        ? QStringLiteral("白夜：一日中、日が沈みません（次に日が沈む日 %1）\n").arg(next)
-        : QStringLiteral("極夜：一日中、日が昇りません（次に日が昇る日 %1）\n").arg(next);
+    const QString mark = event->foundByFullSearch ? QLatin1Char(' ') + text::fullSearchMark() : QString();
+    return {QString::fromUtf8(name), text::clockHms(date, event->hours) + mark,
+        QStringLiteral("方位 %1").arg(text::azimuthSign(event->azimuth))};
 }
 
 }  // namespace
@@ -182,14 +172,14 @@ Json dayJson(const Location& location, const almanac::SunDay& day, const WindowT
     Json json = Json::object();
     json.add("input", inputJson(location, day))
         .add("place", placeJson(location))
-        .add("date", Json::string(period::isoDate(day.date).toStdString()));
+        .add("date", Json::string(text::isoDate(day.date).toStdString()));
     if (window) {
         json.add("window", windowJson(*window));
     }
     json.add("sunrise", riseSetJson(day.date, day.sunrise))
         .add("sunset", riseSetJson(day.date, day.sunset))
         .add("transit", transitJson(day))
-        .add("day_length", day.dayLengthHours ? Json::string(period::durationText(*day.dayLengthHours).toStdString())
+        .add("day_length", day.dayLengthHours ? Json::string(text::durationHms(*day.dayLengthHours).toStdString())
                                               : Json::null())
         .add("polar", polarJson(day))
         .add("events", eventsJson(day));
@@ -198,32 +188,35 @@ Json dayJson(const Location& location, const almanac::SunDay& day, const WindowT
 
 QString dayText(const Location& location, const almanac::SunDay& day)
 {
-    QString text = period::placeLine(QString::fromStdString(location.placeName.value_or("")), day.observer) + '\n';
-    text += QStringLiteral("%1（%2）\n").arg(period::isoDate(day.date), period::weekdayName(day.date));
+    QString out = text::placeLine(QString::fromStdString(location.placeName.value_or("")), day.observer) + '\n';
+    out += QStringLiteral("%1（%2）\n").arg(text::isoDate(day.date), text::weekdayKanji(day.date));
     if (day.polar != almanac::PolarState::None) {
-        text += polarText(day);
+        out += text::polarSentence(day) + '\n';
     }
 
     QList<QStringList> rows;
     rows << riseSetRow("日の出", day.date, day.sunrise);
-    rows << QStringList{day.transit.northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中"),
-        period::clockText(day.date, day.transit.hours), QStringLiteral("高度 %1°").arg(period::angleText(day.transit.altitude))};
+    rows << QStringList{text::transitName(day.transit), text::clockHms(day.date, day.transit.hours),
+        QStringLiteral("高度 %1").arg(text::degreesSign(day.transit.altitude))};
     rows << riseSetRow("日の入り", day.date, day.sunset);
-    rows << QStringList{QStringLiteral("昼の長さ"), day.dayLengthHours ? period::durationText(*day.dayLengthHours) : kNone};
-    text += alignedColumns(rows, {Align::Left, Align::Right, Align::Left});
+    rows << QStringList{QStringLiteral("昼の長さ"), day.dayLengthHours ? text::durationHms(*day.dayLengthHours) : kNoValue};
+    out += alignedColumns(rows, {Align::Left, Align::Right, Align::Left});
 
     QList<QStringList> crossings{{QString(), QStringLiteral("朝"), QStringLiteral("夕")}};
     for (std::size_t i = 0; i < day.crossings.size(); ++i) {
-        crossings << QStringList{QString::fromUtf8(period::kCrossingColumnNames[i].choice),
-            timeText(day.date, day.crossings[i].rising), timeText(day.date, day.crossings[i].setting)};
+        crossings << QStringList{text::crossingChoice(i), timeText(day.date, day.crossings[i].rising),
+            timeText(day.date, day.crossings[i].setting)};
     }
-    text += '\n' + alignedColumns(crossings, {Align::Left, Align::Right, Align::Right});
+    out += '\n' + alignedColumns(crossings, {Align::Left, Align::Right, Align::Right});
 
     const bool fullSearch = (day.sunrise && day.sunrise->foundByFullSearch) || (day.sunset && day.sunset->foundByFullSearch);
     if (fullSearch) {
-        text += '\n' + period::fullSearchFootnote() + '\n';
+        out += '\n' + text::fullSearchFootnote() + '\n';
     }
-    return text;
+    if (almanac::hasMomentOutsideYears(day)) {
+        out += '\n' + text::outsideYearsFootnote() + '\n';
+    }
+    return out;
 }
 
 }  // namespace horizontab::cli

@@ -18,12 +18,12 @@ QString optionName(const char* name)
     return QStringLiteral("--") + QString::fromLatin1(name);
 }
 
-double numberOption(const Options& options, const char* name, Language language)
+double numberOption(const Options& options, const char* name)
 {
     const QString text = options.required(name);
     const std::optional<double> number = parseNumber(text.toStdString());
     if (!number || !std::isfinite(*number)) {
-        throw UsageError{say(language, phrases::kNotANumber).arg(optionName(name), text), false};
+        throw UsageError{{phrases::kNotANumber, {optionName(name), text}}, std::nullopt, false};
     }
     return *number;
 }
@@ -38,18 +38,18 @@ std::optional<int> wholeNumber(const QString& text, int first, int last)
     return static_cast<int>(*number);
 }
 
-Location placeLocation(const QString& name, Language language)
+Location placeLocation(const QString& name)
 {
     const std::vector<const places::Place*> best = places::bestMatches(name.toStdString());
     if (best.empty()) {
-        throw UsageError{say(language, phrases::kNoPlace).arg(name), false};
+        throw UsageError{{phrases::kNoPlace, {name}}, std::nullopt, false};
     }
     if (best.size() > 1) {
-        QString message = say(language, phrases::kAmbiguousPlace).arg(name);
+        QStringList names;
         for (const places::Place* place : best) {
-            message += QStringLiteral("\n  ") + QString::fromStdString(places::qualifiedName(*place));
+            names << QString::fromStdString(places::qualifiedName(*place));
         }
-        throw UsageError{message, false};
+        throw UsageError{{phrases::kAmbiguousPlace, {name}}, Message{phrases::kNameOnePlace, {names.join(QStringLiteral("、"))}}};
     }
     const places::Place& place = *best.front();
     Location location;
@@ -64,30 +64,30 @@ Location placeLocation(const QString& name, Language language)
 
 }  // namespace
 
-Location locationFrom(const Options& options, Language language)
+Location locationFrom(const Options& options)
 {
     const bool byName = options.isSet("place");
     const bool byCoordinates = options.isSet("lon") || options.isSet("lat");
     if (byName == byCoordinates) {
-        throw UsageError{say(language, phrases::kPlaceOrCoordinates)};
+        throw UsageError{{phrases::kPlaceOrCoordinates, {}}};
     }
     if (byName) {
-        return placeLocation(options.value("place"), language);
+        return placeLocation(options.value("place"));
     }
     Location location;
-    location.longitude = numberOption(options, "lon", language);
-    location.latitude = numberOption(options, "lat", language);
+    location.longitude = numberOption(options, "lon");
+    location.latitude = numberOption(options, "lat");
     location.longitudeText = options.value("lon").toStdString();
     location.latitudeText = options.value("lat").toStdString();
     return location;
 }
 
-double elevationFrom(const Options& options, Language language)
+double elevationFrom(const Options& options)
 {
-    return options.isSet("elevation") ? numberOption(options, "elevation", language) : 0.0;
+    return options.isSet("elevation") ? numberOption(options, "elevation") : 0.0;
 }
 
-almanac::CivilDate dateFrom(const Options& options, Language language)
+almanac::CivilDate dateFrom(const Options& options)
 {
     static const QRegularExpression kIsoDate(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
     const QString text = options.required("date");
@@ -96,22 +96,22 @@ almanac::CivilDate dateFrom(const Options& options, Language language)
         ? almanac::CivilDate{match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()}
         : almanac::CivilDate{0, 0, 0};
     if (!almanac::isValidDate(date)) {
-        throw UsageError{say(language, phrases::kBadDate).arg(text), false};
+        throw UsageError{{phrases::kBadDate, {text}}, std::nullopt, false};
     }
     return date;
 }
 
-int yearFrom(const Options& options, Language language)
+int yearFrom(const Options& options)
 {
     const QString text = options.required("year");
     const std::optional<int> year = wholeNumber(text, almanac::kFirstYear, almanac::kLastYear);
     if (!year) {
-        throw UsageError{say(language, phrases::kBadYear).arg(text), false};
+        throw UsageError{{phrases::kBadYear, {text}}, std::nullopt, false};
     }
     return *year;
 }
 
-std::optional<int> monthFrom(const Options& options, Language language)
+std::optional<int> monthFrom(const Options& options)
 {
     if (!options.isSet("month")) {
         return std::nullopt;
@@ -119,19 +119,9 @@ std::optional<int> monthFrom(const Options& options, Language language)
     const QString text = options.value("month");
     const std::optional<int> month = wholeNumber(text, 1, 12);
     if (!month) {
-        throw UsageError{say(language, phrases::kBadMonth).arg(text), false};
+        throw UsageError{{phrases::kBadMonth, {text}}, std::nullopt, false};
     }
     return month;
-}
-
-QString almanacMessage(const almanac::AlmanacInputError& error, Language language)
-{
-    for (const Phrase& phrase : phrases::kAlmanacMessages) {
-        if (error.message == phrase.japanese) {
-            return say(language, phrase);
-        }
-    }
-    return QString::fromStdString(error.message);
 }
 
 }  // namespace horizontab::cli

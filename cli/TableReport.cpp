@@ -2,10 +2,10 @@
 
 #include "cli/DayReport.h"
 #include "cli/TextColumns.h"
-#include "period/FullSearchNote.h"
-#include "period/PeriodCells.h"
 #include "period/PeriodCsv.h"
 #include "period/PeriodTableModel.h"
+#include "text/Formats.h"
+#include "text/SunWords.h"
 
 namespace horizontab::cli {
 
@@ -33,24 +33,27 @@ QString tableText(const Location& location, almanac::PeriodTable table)
         align << (alignment & Qt::AlignRight ? Align::Right : Align::Left);
     }
     rows << header;
-    bool fullSearch = false;
+    int marks = 0;
     for (int row = 0; row < model.rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < model.columnCount(); ++column) {
             cells << model.data(model.index(row, column)).toString();
         }
         rows << cells;
-        fullSearch = fullSearch || (model.marksOf(row) & period::PeriodTableModel::FullSearchMark);
+        marks |= model.marksOf(row);
     }
 
-    QString text = period::placeLine(QString::fromStdString(location.placeName.value_or("")), observer) + '\n';
-    text += shown.month ? QStringLiteral("%1年%2月\n").arg(shown.year).arg(*shown.month)
+    QString out = text::placeLine(QString::fromStdString(location.placeName.value_or("")), observer) + '\n';
+    out += shown.month ? QStringLiteral("%1年%2月\n").arg(shown.year).arg(*shown.month)
                          : QStringLiteral("%1年\n").arg(shown.year);
-    text += '\n' + alignedColumns(rows, align);
-    if (fullSearch) {
-        text += '\n' + period::fullSearchFootnote() + '\n';
+    out += '\n' + alignedColumns(rows, align);
+    if (marks & period::PeriodTableModel::FullSearchMark) {
+        out += '\n' + text::fullSearchFootnote() + '\n';
     }
-    return text;
+    if (marks & period::PeriodTableModel::OutsideYearsMark) {
+        out += '\n' + text::outsideYearsFootnote() + '\n';
+    }
+    return out;
 }
 
 Json tableJson(const Location& location, const almanac::PeriodTable& table)
