@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
 #include "core/CalcState.h"
-#include "ui/Fonts.h"
+#include "typesetting/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageService.h"
 

@@ -3,7 +3,7 @@
 // font is looked up, its file opened and its glyphs rasterised), so what the program takes
 // beyond this window is its own.
 #include "BareWindow.h"
-#include "ui/Fonts.h"
+#include "typesetting/Fonts.h"
 
 #include <QLabel>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "print/QtReportPrinter.h"
 
-#include "ui/Fonts.h"
-#include "ui/Twips.h"
+#include "typesetting/Fonts.h"
+#include "typesetting/Twips.h"
 
 #include <QFontMetricsF>
 #include <QImage>

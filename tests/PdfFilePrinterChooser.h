@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/PrinterChooser.h"
+#include "ui/PrinterChooser.h"
 
 #include <QPrinter>
 #include <QString>

@@ -5,19 +5,19 @@
 #include "calc/ResultDisplay.h"
 #include "core/NumberServices.h"
 #include "places/PlaceIndex.h"
-#include "print/PrintDialog.h"
-#include "ui/ExplanationWindows.h"
+#include "typesetting/Fonts.h"
 #include "ui/AboutBox.h"
-#include "ui/Fonts.h"
+#include "ui/ExplanationWindows.h"
 #include "ui/MainMenuBar.h"
 #include "ui/MainWindowControls.h"
 #include "ui/MessageService.h"
+#include "ui/PrintDialog.h"
 #include "ui/WindowPlacement.h"
 #include "ui/day/DayInputs.h"
 #include "ui/day/SunDayWindow.h"
-#include "ui/period/PeriodTableWindow.h"
 #include "ui/places/PlaceSearchDialog.h"
 #include "ui/places/RecentPlaces.h"
+#include "ui/yeartable/PeriodTableWindow.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "ui/WindowPlacement.h"
 
-#include "ui/Twips.h"
+#include "typesetting/Twips.h"
 
 #include <QGuiApplication>
 #include <QPointer>

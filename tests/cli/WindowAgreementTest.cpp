@@ -8,7 +8,7 @@
 #include "period/PeriodColumns.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageService.h"
-#include "ui/period/PeriodTableWindow.h"
+#include "ui/yeartable/PeriodTableWindow.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "print/QtReportPrinter.h"
 #include "print/ResultsReport.h"
-#include "ui/Fonts.h"
+#include "typesetting/Fonts.h"
 
 #include "PdfTools.h"
 #include "RunFixture.h"

@@ -1,6 +1,6 @@
 #include "core/CalcState.h"
+#include "typesetting/Fonts.h"
 #include "ui/ExplanationWindows.h"
-#include "ui/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/explain/Diagrams.h"
 #include "ui/explain/ExplanationWindow.h"

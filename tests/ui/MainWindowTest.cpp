@@ -1,6 +1,6 @@
 #include "calc/ResultControls.h"
 #include "core/CalcState.h"
-#include "ui/Fonts.h"
+#include "typesetting/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowControls.h"
 

@@ -1,7 +1,7 @@
 #include "core/CalcState.h"
 #include "places/PlaceIndex.h"
+#include "typesetting/Fonts.h"
 #include "ui/AboutBox.h"
-#include "ui/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/places/PlaceSearchDialog.h"
 #include "ui/places/RecentPlaces.h"

@@ -4,7 +4,7 @@
 #include "TestFiles.h"
 #include "core/CalcState.h"
 #include "text/Formats.h"
-#include "ui/Fonts.h"
+#include "typesetting/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageService.h"
 #include "ui/day/DayAltitudeChart.h"

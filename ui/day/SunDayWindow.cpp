@@ -2,10 +2,10 @@
 
 #include "core/NumberServices.h"
 #include "core/RuntimeFailure.h"
-#include "print/PrinterChooser.h"
-#include "ui/Fonts.h"
-#include "ui/MessageService.h"
+#include "typesetting/Fonts.h"
 #include "ui/ChartExport.h"
+#include "ui/MessageService.h"
+#include "ui/PrinterChooser.h"
 #include "ui/WindowPlacement.h"
 #include "ui/day/CrossingTableModel.h"
 #include "ui/day/DayAltitudeChart.h"

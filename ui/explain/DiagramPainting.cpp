@@ -1,6 +1,6 @@
 #include "ui/explain/DiagramPainting.h"
 
-#include "ui/Fonts.h"
+#include "typesetting/Fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

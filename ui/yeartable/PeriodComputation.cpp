@@ -1,4 +1,4 @@
-#include "ui/period/PeriodComputation.h"
+#include "ui/yeartable/PeriodComputation.h"
 
 #include "text/Messages.h"
 

@@ -1,8 +1,8 @@
-#include "print/PrintDialog.h"
-#include "print/PrinterChooser.h"
-#include "ui/Fonts.h"
+#include "typesetting/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageService.h"
+#include "ui/PrintDialog.h"
+#include "ui/PrinterChooser.h"
 
 #include "PdfTools.h"
 #include "RunFixture.h"

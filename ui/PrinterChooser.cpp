@@ -1,4 +1,4 @@
-#include "print/PrinterChooser.h"
+#include "ui/PrinterChooser.h"
 
 #include <QPrintDialog>
 

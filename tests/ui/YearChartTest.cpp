@@ -1,5 +1,5 @@
-#include "ui/Fonts.h"
-#include "ui/period/YearChart.h"
+#include "typesetting/Fonts.h"
+#include "ui/yeartable/YearChart.h"
 
 #include <QApplication>
 #include <QImage>

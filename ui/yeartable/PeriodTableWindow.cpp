@@ -1,17 +1,17 @@
-#include "ui/period/PeriodTableWindow.h"
+#include "ui/yeartable/PeriodTableWindow.h"
 
 #include "period/PeriodCsv.h"
+#include "period/PeriodTableModel.h"
 #include "text/Formats.h"
 #include "text/SunWords.h"
-#include "period/PeriodTableModel.h"
-#include "print/PrinterChooser.h"
 #include "ui/ChartExport.h"
 #include "ui/MessageService.h"
+#include "ui/PrinterChooser.h"
 #include "ui/UserSettings.h"
-#include "ui/period/PeriodComputation.h"
-#include "ui/period/PeriodPrint.h"
-#include "ui/period/RowMarkStyle.h"
-#include "ui/period/YearChart.h"
+#include "ui/yeartable/PeriodComputation.h"
+#include "ui/yeartable/PeriodPrint.h"
+#include "ui/yeartable/RowMarkStyle.h"
+#include "ui/yeartable/YearChart.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
-#include "ui/period/PeriodPrint.h"
+#include "ui/yeartable/PeriodPrint.h"
 
 #include "text/SunWords.h"
 #include "period/PeriodTableModel.h"
 #include "ui/ChartExport.h"
 #include "ui/explain/DiagramPainting.h"
-#include "ui/period/RowMarkStyle.h"
+#include "ui/yeartable/RowMarkStyle.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>

@@ -1,4 +1,4 @@
-#include "ui/period/RowMarkStyle.h"
+#include "ui/yeartable/RowMarkStyle.h"
 
 #include "period/PeriodTableModel.h"
 

@@ -1,4 +1,4 @@
-#include "ui/period/YearChart.h"
+#include "ui/yeartable/YearChart.h"
 
 #include "almanac/SkyLight.h"
 #include "text/SunWords.h"

@@ -1,12 +1,12 @@
-#include "print/PrintDialog.h"
+#include "ui/PrintDialog.h"
 
 #include "calc/ResultControls.h"
 #include "core/CalcState.h"
-#include "print/PrinterChooser.h"
 #include "print/QtReportPrinter.h"
 #include "print/ResultsReport.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageService.h"
+#include "ui/PrinterChooser.h"
 #include "ui/WindowPlacement.h"
 
 #include <QGroupBox>

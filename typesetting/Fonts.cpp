@@ -1,4 +1,4 @@
-#include "ui/Fonts.h"
+#include "typesetting/Fonts.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "period/PeriodCsv.h"
 #include "period/PeriodTableModel.h"
-#include "ui/Fonts.h"
-#include "ui/period/PeriodTableWindow.h"
-#include "ui/period/YearChart.h"
+#include "typesetting/Fonts.h"
+#include "ui/yeartable/PeriodTableWindow.h"
+#include "ui/yeartable/YearChart.h"
 
 #include "FindControl.h"
 #include "PdfFilePrinterChooser.h"
