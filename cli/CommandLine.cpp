@@ -2,53 +2,39 @@
 
 #include "almanac/AlmanacError.h"
 #include "cli/HelpTexts.h"
+#include "cli/NearMiss.h"
 #include "cli/Options.h"
 #include "cli/Phrases.h"
 #include "cli/Subcommands.h"
 #include "cli/UsageError.h"
+#include "cli/WindowArguments.h"
 #include "text/Messages.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
-#include <string_view>
 
 namespace horizontab::cli {
 
 namespace {
 
-struct Subcommand {
-    const char* name;
-    CommandOutput (*run)(const QStringList& arguments);
-};
-
-constexpr Subcommand kSubcommands[] = {
-    {"day", runDay},
-    {"table", runTable},
-    {"places", runPlaces},
-};
+const OptionDefinition kTopLevelOptions[] = {{"version"}};
 
 // --help, -h and --version, also given a value by mistake (--help=x), which their parse refuses.
-bool isTopLevelOption(const char* argument)
+bool isTopLevelOption(const QString& argument)
 {
-    const std::string_view name = std::string_view(argument).substr(0, std::strcspn(argument, "="));
-    return name == "--help" || name == "-h" || name == "--version";
-}
-
-bool isSubcommand(const QString& name)
-{
-    return std::any_of(std::begin(kSubcommands), std::end(kSubcommands),
-        [&](const Subcommand& command) { return name == QLatin1String(command.name); });
+    const QString name = argument.section(QLatin1Char('='), 0, 0);
+    return name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("--version");
 }
 
 // horizontab --help | --version, with nothing else after them.
 CommandOutput runTopLevel(const QStringList& arguments)
 {
-    const Options options(arguments, {{"version"}});
+    const Options options(arguments, kTopLevelOptions);
     options.expectNoPositionalArguments();
     if (options.helpWanted()) {
         return {{}, std::nullopt, QString()};
@@ -56,18 +42,76 @@ CommandOutput runTopLevel(const QStringList& arguments)
     return {versionText().toUtf8()};
 }
 
-CommandOutput runArguments(QStringList arguments, const QString& subcommand)
+// An argument as a POSIX shell reads it back.
+QString shellWord(const QString& argument)
 {
-    if (subcommand.startsWith(QLatin1Char('-'))) {
-        return runTopLevel(arguments);
+    static const QRegularExpression kPlain(QStringLiteral("^[^\\s'\"\\\\$`!*?\\[\\]{}()<>|&;#~]+$"));
+    if (kPlain.match(argument).hasMatch()) {
+        return argument;
     }
-    arguments.removeFirst();
-    for (const Subcommand& command : kSubcommands) {
-        if (subcommand == QLatin1String(command.name)) {
-            return command.run(arguments);
+    QString quoted = argument;
+    return QLatin1Char('\'') + quoted.replace(QLatin1String("'"), QLatin1String("'\\''")) + QLatin1Char('\'');
+}
+
+// An option of a subcommand written before it (horizontab --format json day …): the command
+// as it should read, or "".
+QString reordered(const QStringList& arguments)
+{
+    const QString option = arguments.first().section(QLatin1Char('='), 0, 0);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const Subcommand* command = subcommandNamed(arguments[i]);
+        if (!command) {
+            continue;
+        }
+        const bool itsOption = std::any_of(command->options.begin(), command->options.end(),
+            [&](const OptionDefinition& definition) { return option == QStringLiteral("--") + QLatin1String(definition.name); });
+        if (!itsOption) {
+            return {};
+        }
+        QStringList words{QStringLiteral("horizontab"), arguments[i]};
+        for (qsizetype j = 0; j < arguments.size(); ++j) {
+            if (j != i) {
+                words << shellWord(arguments[j]);
+            }
+        }
+        return words.join(QLatin1Char(' '));
+    }
+    return {};
+}
+
+// A first argument that is neither a subcommand nor a top-level option, in one line: what is
+// wrong and what was probably meant.
+UsageError unknownFirstArgument(const QStringList& arguments)
+{
+    const QString& first = arguments.first();
+    QStringList candidates{QStringLiteral("--help"), QStringLiteral("--version")};
+    for (const Subcommand& command : subcommands()) {
+        candidates << QLatin1String(command.name);
+    }
+    const bool option = first.startsWith(QLatin1Char('-'));
+    if (option) {
+        const QString command = reordered(arguments);
+        if (!command.isEmpty()) {
+            return {{phrases::kOptionBeforeSubcommand, {first.section(QLatin1Char('='), 0, 0)}},
+                Message{phrases::kDidYouMean, {command}}};
         }
     }
-    throw UsageError{{phrases::kUnknownSubcommand, {subcommand}}};
+    const QString suggestion = nearMiss(first, candidates);
+    return {{option ? phrases::kUnknownOption : phrases::kUnknownSubcommand, {first}},
+        suggestion.isEmpty() ? Message{phrases::kSeeHelp, {}} : Message{phrases::kDidYouMean, {suggestion}}};
+}
+
+CommandOutput runArguments(QStringList arguments)
+{
+    const QString first = arguments.value(0);
+    if (const Subcommand* command = subcommandNamed(first)) {
+        arguments.removeFirst();
+        return command->run(arguments);
+    }
+    if (isTopLevelOption(first)) {
+        return runTopLevel(arguments);
+    }
+    throw unknownFirstArgument(arguments);
 }
 
 // The phrase with its %1 … %9 filled in one pass, so that an argument holding "%2" stays as
@@ -87,14 +131,19 @@ QString filled(const QString& pattern, const QStringList& arguments)
     return out;
 }
 
-// What the user typed, escaped and cut; the program's own texts as they are.
-QString userWords(const Message& message, Language language)
+// The message with its arguments escaped, and cut too where they are what the user typed.
+QString words(const Message& message, Language language, QString (*shown)(const QString&))
 {
     QStringList arguments;
     for (const QString& argument : message.arguments) {
-        arguments << text::quoted(argument);
+        arguments << shown(argument);
     }
     return filled(say(language, message.phrase), arguments);
+}
+
+QString userWords(const Message& message, Language language)
+{
+    return words(message, language, text::quoted);
 }
 
 QString line(const QString& message)
@@ -104,12 +153,16 @@ QString line(const QString& message)
 
 QString usageErrorLines(const UsageError& error, const QString& subcommand, Language language)
 {
-    QString lines = line(userWords(error.error, language));
+    QString first = userWords(error.error, language);
+    if (error.aside) {
+        first = say(language, phrases::kWithHint).arg(first, words(*error.aside, language, text::escaped));
+    }
+    QString lines = line(first);
     // The hint goes under the message without the program's name, as Unix tools write it.
     if (error.hint) {
-        lines += filled(say(language, error.hint->phrase), error.hint->arguments) + QLatin1Char('\n');
-    } else if (error.suggestHelp) {
-        const QString command = isSubcommand(subcommand) ? subcommand + QLatin1Char(' ') : QString();
+        lines += words(*error.hint, language, text::escaped) + QLatin1Char('\n');
+    } else if (error.suggestHelp && !error.aside) {
+        const QString command = subcommandNamed(subcommand) ? subcommand + QLatin1Char(' ') : QString();
         lines += say(language, phrases::kHelpHint).arg(command) + QLatin1Char('\n');
     }
     return lines;
@@ -133,14 +186,14 @@ bool writeResult(const QByteArray& bytes)
 
 bool isCommandLine(int argc, char** argv)
 {
-    return argc >= 2 && (argv[1][0] != '-' || isTopLevelOption(argv[1]));
+    return !opensWindow(argc, argv);
 }
 
 CommandResult runCommand(const QStringList& arguments, Language language)
 {
     const QString subcommand = arguments.value(0);
     try {
-        const CommandOutput output = runArguments(arguments, subcommand);
+        const CommandOutput output = runArguments(arguments);
         if (output.helpFor) {
             return {0, helpText(*output.helpFor, language).toUtf8(), {}};
         }

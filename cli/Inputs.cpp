@@ -23,7 +23,7 @@ double numberOption(const Options& options, const char* name)
     const QString text = options.required(name);
     const std::optional<double> number = parseNumber(text.toStdString());
     if (!number || !std::isfinite(*number)) {
-        throw UsageError{{phrases::kNotANumber, {optionName(name), text}}, std::nullopt, false};
+        throw UsageError{{phrases::kNotANumber, {optionName(name), text}}, std::nullopt, std::nullopt, false};
     }
     return *number;
 }
@@ -38,18 +38,36 @@ std::optional<int> wholeNumber(const QString& text, int first, int last)
     return static_cast<int>(*number);
 }
 
+// Enough to pick from in a terminal; `horizontab places` lists them all (its words need no
+// quotes: it joins them).
+constexpr std::size_t kCandidatesShown = 10;
+
+// The candidates on one line, each with the name --place takes and the code it takes too.
+Message candidatesHint(const std::vector<const places::Place*>& candidates, const QString& query)
+{
+    QStringList names;
+    for (std::size_t i = 0; i < candidates.size() && i < kCandidatesShown; ++i) {
+        names << QString::fromStdString(places::qualifiedName(*candidates[i]) + " " + candidates[i]->lgcode);
+    }
+    QString list = names.join(QStringLiteral("、"));
+    if (candidates.size() > kCandidatesShown) {
+        return {phrases::kNameOnePlaceOfMore, {list, QString::number(candidates.size() - kCandidatesShown), query}};
+    }
+    return {phrases::kNameOnePlace, {list}};
+}
+
+// A place by its local government code (the one `places` lists), or by a name that names one
+// place; a name that several places share is refused with them listed.
 Location placeLocation(const QString& name)
 {
-    const std::vector<const places::Place*> best = places::bestMatches(name.toStdString());
+    static const QRegularExpression kCode(QStringLiteral("^[0-9]{6}$"));
+    const places::Place* byCode = kCode.match(name).hasMatch() ? places::placeByCode(name.toStdString()) : nullptr;
+    const std::vector<const places::Place*> best = byCode ? std::vector{byCode} : places::bestMatches(name.toStdString());
     if (best.empty()) {
-        throw UsageError{{phrases::kNoPlace, {name}}, std::nullopt, false};
+        throw UsageError{{phrases::kNoPlace, {name}}, std::nullopt, std::nullopt, false};
     }
     if (best.size() > 1) {
-        QStringList names;
-        for (const places::Place* place : best) {
-            names << QString::fromStdString(places::qualifiedName(*place));
-        }
-        throw UsageError{{phrases::kAmbiguousPlace, {name}}, Message{phrases::kNameOnePlace, {names.join(QStringLiteral("、"))}}};
+        throw UsageError{{phrases::kAmbiguousPlace, {name}}, std::nullopt, candidatesHint(best, name)};
     }
     const places::Place& place = *best.front();
     Location location;
@@ -96,7 +114,7 @@ almanac::CivilDate dateFrom(const Options& options)
         ? almanac::CivilDate{match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()}
         : almanac::CivilDate{0, 0, 0};
     if (!almanac::isValidDate(date)) {
-        throw UsageError{{phrases::kBadDate, {text}}, std::nullopt, false};
+        throw UsageError{{phrases::kBadDate, {text}}, std::nullopt, std::nullopt, false};
     }
     return date;
 }
@@ -106,7 +124,7 @@ int yearFrom(const Options& options)
     const QString text = options.required("year");
     const std::optional<int> year = wholeNumber(text, almanac::kFirstYear, almanac::kLastYear);
     if (!year) {
-        throw UsageError{{phrases::kBadYear, {text}}, std::nullopt, false};
+        throw UsageError{{phrases::kBadYear, {text}}, std::nullopt, std::nullopt, false};
     }
     return *year;
 }
@@ -119,7 +137,7 @@ std::optional<int> monthFrom(const Options& options)
     const QString text = options.value("month");
     const std::optional<int> month = wholeNumber(text, 1, 12);
     if (!month) {
-        throw UsageError{{phrases::kBadMonth, {text}}, std::nullopt, false};
+        throw UsageError{{phrases::kBadMonth, {text}}, std::nullopt, std::nullopt, false};
     }
     return month;
 }

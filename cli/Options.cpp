@@ -18,7 +18,7 @@ QString quotedName(const QString& errorText)
 
 }  // namespace
 
-Options::Options(const QStringList& arguments, std::initializer_list<OptionDefinition> definitions)
+Options::Options(const QStringList& arguments, std::span<const OptionDefinition> definitions)
 {
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));

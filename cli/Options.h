@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
+#include <span>
 
 namespace horizontab::cli {
 
@@ -19,7 +19,7 @@ struct OptionDefinition {
 // value or a value given to a flag.
 class Options {
 public:
-    Options(const QStringList& arguments, std::initializer_list<OptionDefinition> definitions);
+    Options(const QStringList& arguments, std::span<const OptionDefinition> definitions);
 
     bool helpWanted() const { return parser_.isSet(QStringLiteral("help")); }
     bool isSet(const char* name) const { return parser_.isSet(QString::fromLatin1(name)); }

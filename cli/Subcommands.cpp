@@ -20,6 +20,10 @@ const OptionDefinition kLatitude{"lat", "Y"};
 const OptionDefinition kElevation{"elevation", "M"};
 const OptionDefinition kFormat{"format", "FORMAT"};
 
+const OptionDefinition kDayOptions[] = {kPlace, kLongitude, kLatitude, {"date", "YYYY-MM-DD"}, kElevation, kFormat};
+const OptionDefinition kTableOptions[] = {kPlace, kLongitude, kLatitude, {"year", "YYYY"}, {"month", "M"}, kElevation, kFormat};
+const OptionDefinition kPlacesOptions[] = {kFormat};
+
 CommandOutput help(const char* command)
 {
     return {{}, std::nullopt, QString::fromLatin1(command)};
@@ -30,11 +34,9 @@ QByteArray bytes(const Json& json)
     return QByteArray::fromStdString(json.text());
 }
 
-}  // namespace
-
 CommandOutput runDay(const QStringList& arguments)
 {
-    const Options options(arguments, {kPlace, kLongitude, kLatitude, {"date", "YYYY-MM-DD"}, kElevation, kFormat});
+    const Options options(arguments, kDayOptions);
     if (options.helpWanted()) {
         return help("day");
     }
@@ -54,8 +56,7 @@ CommandOutput runDay(const QStringList& arguments)
 
 CommandOutput runTable(const QStringList& arguments)
 {
-    const Options options(
-        arguments, {kPlace, kLongitude, kLatitude, {"year", "YYYY"}, {"month", "M"}, kElevation, kFormat});
+    const Options options(arguments, kTableOptions);
     if (options.helpWanted()) {
         return help("table");
     }
@@ -77,7 +78,7 @@ CommandOutput runTable(const QStringList& arguments)
 
 CommandOutput runPlaces(const QStringList& arguments)
 {
-    const Options options(arguments, {kFormat});
+    const Options options(arguments, kPlacesOptions);
     if (options.helpWanted()) {
         return help("places");
     }
@@ -97,6 +98,29 @@ CommandOutput runPlaces(const QStringList& arguments)
         return {placesText(matches).toUtf8(), Message{phrases::kNoPlace, {query}}};
     }
     return {placesText(matches).toUtf8()};
+}
+
+const Subcommand kSubcommands[] = {
+    {"day", runDay, kDayOptions},
+    {"table", runTable, kTableOptions},
+    {"places", runPlaces, kPlacesOptions},
+};
+
+}  // namespace
+
+std::span<const Subcommand> subcommands()
+{
+    return kSubcommands;
+}
+
+const Subcommand* subcommandNamed(const QString& name)
+{
+    for (const Subcommand& command : kSubcommands) {
+        if (name == QLatin1String(command.name)) {
+            return &command;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace horizontab::cli

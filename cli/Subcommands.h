@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/Options.h"
 #include "cli/UsageError.h"
 
 #include <QByteArray>
@@ -7,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 
 namespace horizontab::cli {
 
@@ -19,10 +21,16 @@ struct CommandOutput {
     std::optional<QString> helpFor = std::nullopt;
 };
 
-// The subcommands, each given its arguments after its name. They throw UsageError for bad
-// usage or input and almanac::AlmanacError for values the almanac refuses.
-CommandOutput runDay(const QStringList& arguments);
-CommandOutput runTable(const QStringList& arguments);
-CommandOutput runPlaces(const QStringList& arguments);
+// A subcommand, run with its arguments after its name. It throws UsageError for bad usage or
+// input and almanac::AlmanacError for values the almanac refuses.
+struct Subcommand {
+    const char* name;
+    CommandOutput (*run)(const QStringList& arguments);
+    std::span<const OptionDefinition> options;  // besides -h and --help
+};
+
+// day, table and places.
+std::span<const Subcommand> subcommands();
+const Subcommand* subcommandNamed(const QString& name);
 
 }  // namespace horizontab::cli

@@ -37,7 +37,7 @@ bool needsEscape(char32_t c)
     }
 }
 
-QString escaped(char32_t c)
+QString escapeOf(char32_t c)
 {
     switch (c) {
     case U'\n': return QStringLiteral("\\n");
@@ -69,18 +69,23 @@ QString almanacMessage(const almanac::AlmanacError& error, Language language)
     return {};
 }
 
-QString quoted(const QString& userText)
+QString escaped(const QString& text)
 {
     QString out;
-    qsizetype characters = 0;
-    for (const char32_t c : userText.toUcs4()) {
-        if (characters == kQuotedLength) {
-            return out + QStringLiteral("…");
-        }
-        out += needsEscape(c) ? escaped(c) : QString::fromUcs4(&c, 1);
-        ++characters;
+    for (const char32_t c : text.toUcs4()) {
+        out += needsEscape(c) ? escapeOf(c) : QString::fromUcs4(&c, 1);
     }
     return out;
+}
+
+QString quoted(const QString& userText)
+{
+    const QList<uint> characters = userText.toUcs4();
+    if (characters.size() <= kQuotedLength) {
+        return escaped(userText);
+    }
+    const QList<uint> kept = characters.first(kQuotedLength);
+    return escaped(QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size())) + QStringLiteral("…");
 }
 
 }  // namespace horizontab::text

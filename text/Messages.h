@@ -23,9 +23,12 @@ QString say(Language language, const Phrase& phrase);
 // "標高は0〜9000 mの範囲で入力してください" / "the elevation must be from 0 to 9000 m".
 QString almanacMessage(const almanac::AlmanacError& error, Language language);
 
-// Text the user typed, as a message may quote it: control, format and line-separating
+// Text from outside, as a message may show it: control, format and line-separating
 // characters escaped ("\n", "\x1b", "\u202e"), so the message stays one line and sends the
-// terminal nothing but text, and cut after kQuotedLength characters with "…".
+// terminal nothing but text.
+QString escaped(const QString& text);
+// What the user typed, as a message quotes it: escaped, and cut after kQuotedLength
+// characters with "…".
 inline constexpr qsizetype kQuotedLength = 64;
 QString quoted(const QString& userText);
 
