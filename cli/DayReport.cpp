@@ -142,21 +142,35 @@ Json eventsJson(const almanac::SunDay& day)
     return events;
 }
 
-using text::kNoValue;
+// Terminals draw East Asian ambiguous-width characters (° ′ ″ ― ※) one column wide or two,
+// as their user set them, so none of them stands where later columns line up behind it: the
+// aligned rows write angles in 度分秒, a missing time as a clock without digits, and the
+// full-search mark at the end of its line.
+const QString kNoTime = QStringLiteral("--:--:--");
+
+QString withKanjiAngleUnits(QString text)
+{
+    return text.replace(QChar(0x00B0), QStringLiteral("度"))
+        .replace(QChar(0x2032), QStringLiteral("分"))
+        .replace(QChar(0x2033), QStringLiteral("秒"));
+}
 
 QString timeText(const CivilDate& date, const std::optional<double>& hours)
 {
-    return hours ? text::clockHms(date, *hours) : kNoValue;
+    return hours ? text::clockHms(date, *hours) : kNoTime;
 }
 
 QStringList riseSetRow(const char* name, const CivilDate& date, const std::optional<almanac::RiseSet>& event)
 {
     if (!event) {
-        return {QString::fromUtf8(name), kNoValue};
+        return {QString::fromUtf8(name), kNoTime};
     }
-    const QString mark = event->foundByFullSearch ? QLatin1Char(' ') + text::fullSearchMark() : QString();
-    return {QString::fromUtf8(name), text::clockHms(date, event->hours) + mark,
-        QStringLiteral("方位 %1").arg(text::azimuthSign(event->azimuth))};
+    QStringList row{QString::fromUtf8(name), text::clockHms(date, event->hours),
+        QStringLiteral("方位 %1度").arg(text::azimuthOneDecimal(event->azimuth))};
+    if (event->foundByFullSearch) {
+        row << text::fullSearchMark();
+    }
+    return row;
 }
 
 }  // namespace
@@ -197,14 +211,14 @@ QString dayText(const Location& location, const almanac::SunDay& day)
     QList<QStringList> rows;
     rows << riseSetRow("日の出", day.date, day.sunrise);
     rows << QStringList{text::transitName(day.transit), text::clockHms(day.date, day.transit.hours),
-        QStringLiteral("高度 %1").arg(text::degreesSign(day.transit.altitude))};
+        QStringLiteral("高度 %1度").arg(text::degreesOneDecimal(day.transit.altitude))};
     rows << riseSetRow("日の入り", day.date, day.sunset);
-    rows << QStringList{QStringLiteral("昼の長さ"), day.dayLengthHours ? text::durationHms(*day.dayLengthHours) : kNoValue};
-    out += alignedColumns(rows, {Align::Left, Align::Right, Align::Left});
+    rows << QStringList{QStringLiteral("昼の長さ"), day.dayLengthHours ? text::durationHms(*day.dayLengthHours) : kNoTime};
+    out += alignedColumns(rows, {Align::Left, Align::Right, Align::Left, Align::Left});
 
     QList<QStringList> crossings{{QString(), QStringLiteral("朝"), QStringLiteral("夕")}};
     for (std::size_t i = 0; i < day.crossings.size(); ++i) {
-        crossings << QStringList{text::crossingChoice(i), timeText(day.date, day.crossings[i].rising),
+        crossings << QStringList{withKanjiAngleUnits(text::crossingChoice(i)), timeText(day.date, day.crossings[i].rising),
             timeText(day.date, day.crossings[i].setting)};
     }
     out += '\n' + alignedColumns(crossings, {Align::Left, Align::Right, Align::Right});

@@ -37,7 +37,10 @@ QString tableText(const Location& location, almanac::PeriodTable table)
     for (int row = 0; row < model.rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < model.columnCount(); ++column) {
-            cells << model.data(model.index(row, column)).toString();
+            // The missing-value mark is drawn one column wide or two, as the terminal's user set
+            // it; an empty cell lines up either way.
+            const QString cell = model.data(model.index(row, column)).toString();
+            cells << (cell == text::kNoValue ? QString() : cell);
         }
         rows << cells;
         marks |= model.marksOf(row);
