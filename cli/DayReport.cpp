@@ -5,7 +5,9 @@
 #include "text/Formats.h"
 #include "text/SunWords.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 namespace horizontab::cli {
 
@@ -68,15 +70,15 @@ Json riseSetJson(const CivilDate& date, const std::optional<almanac::RiseSet>& e
     return json;
 }
 
+// The inputs as numbers; the texts the main window is given are in the `window` object.
 Json inputJson(const Location& location, const almanac::SunDay& day)
 {
-    const WindowInputs texts = windowInputs(location, day.date);
     Json json = Json::object();
-    json.add("lon", Json::string(texts[0]))
-        .add("lat", Json::string(texts[1]))
-        .add("year", Json::string(texts[2]))
-        .add("month", Json::string(texts[3]))
-        .add("day", Json::string(texts[4]))
+    json.add("lon", Json::number(numberText(location.longitude)))
+        .add("lat", Json::number(numberText(location.latitude)))
+        .add("year", Json::number(std::to_string(day.date.year)))
+        .add("month", Json::number(std::to_string(day.date.month)))
+        .add("day", Json::number(std::to_string(day.date.day)))
         .add("elevation_m", Json::number(numberText(day.observer.elevationM)));
     return json;
 }
@@ -128,18 +130,44 @@ Json polarJson(const almanac::SunDay& day)
     return json;
 }
 
+// A script's name for each crossing of the sun, in the order of almanac::kCrossingAltitudes: the
+// morning's and the evening's. The blue hour lies between the civil twilight's crossing and the
+// blue hour's, the golden hour between that and the golden hour's.
+struct CrossingKeys {
+    const char* rising;
+    const char* setting;
+};
+constexpr std::array<CrossingKeys, almanac::kCrossingAltitudes.size()> kCrossingKeys = {{
+    {"astronomical_dawn", "astronomical_dusk"},
+    {"nautical_dawn", "nautical_dusk"},
+    {"akemutsu", "kuremutsu"},
+    {"civil_dawn", "civil_dusk"},
+    {"morning_blue_hour_end", "evening_blue_hour_start"},
+    {"morning_golden_hour_end", "evening_golden_hour_start"},
+}};
+
 Json eventsJson(const almanac::SunDay& day)
 {
     Json events = Json::array();
     for (std::size_t i = 0; i < day.crossings.size(); ++i) {
         const almanac::Crossing& c = day.crossings[i];
         Json event = Json::object();
-        event.add("altitude", crossingAltitude(c.altitude)).add("name", Json::string(text::crossingName(i).toStdString()));
+        event.add("altitude", crossingAltitude(c.altitude))
+            .add("name", Json::string(text::crossingName(i).toStdString()))
+            .add("rising_key", Json::string(kCrossingKeys[i].rising))
+            .add("setting_key", Json::string(kCrossingKeys[i].setting));
         addMoment(event, "rising", day.date, c.rising);
         addMoment(event, "setting", day.date, c.setting);
         events.push(std::move(event));
     }
     return events;
+}
+
+// Whole seconds, cut as day_length's text cuts them.
+long lengthInSeconds(double hours)
+{
+    const text::DurationParts d = text::durationParts(hours);
+    return d.hours * 3600 + d.minutes * 60 + d.seconds;
 }
 
 // Terminals draw East Asian ambiguous-width characters (° ′ ″ ― ※) one column wide or two,
@@ -195,6 +223,8 @@ Json dayJson(const Location& location, const almanac::SunDay& day, const WindowT
         .add("transit", transitJson(day))
         .add("day_length", day.dayLengthHours ? Json::string(text::durationHms(*day.dayLengthHours).toStdString())
                                               : Json::null())
+        .add("day_length_seconds", day.dayLengthHours ? Json::number(std::to_string(lengthInSeconds(*day.dayLengthHours)))
+                                                      : Json::null())
         .add("polar", polarJson(day))
         .add("events", eventsJson(day));
     return json;

@@ -133,7 +133,7 @@ QStringList csvFields(const PeriodRow& row, const PeriodColumn& column)
         if (!row.term) {
             return {QString(), QString()};
         }
-        return {text::termName(*row.term), text::termTime(*row.term) + QStringLiteral(":00")};
+        return {text::termName(*row.term), text::termTime(*row.term)};
     case ColumnKind::Notes:
         return {csvNoteParts(row).join(QStringLiteral("・"))};
     case ColumnKind::SunriseAzimuth:
