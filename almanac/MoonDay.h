@@ -46,7 +46,7 @@ struct MoonDay {
 // refraction 35′08″ and the dip 1.76′ × √(elevation in metres) below the horizon.
 double moonRiseSetAltitude(double rangeAu, double elevationM);
 
-// Throws AlmanacInputError for what computeSunDay refuses. Days of a year may share one
+// Throws AlmanacError for what computeSunDay refuses. Days of a year may share one
 // ephemeris.
 MoonDay computeMoonDay(const Observer& observer, const CivilDate& date,
     std::shared_ptr<MoonEphemeris> ephemeris = std::make_shared<MoonEphemeris>());

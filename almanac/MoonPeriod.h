@@ -31,10 +31,10 @@ struct MoonOfDay {
     PhaseMoment nextFullMoon;
 };
 
-// Throws AlmanacInputError for what computeMoonDay refuses.
+// Throws AlmanacError for what computeMoonDay refuses.
 MoonOfDay computeMoonOfDay(const Observer& observer, const CivilDate& date);
 
-// `dates` in order, one day apart. Throws AlmanacInputError for what computeMoonDay refuses.
+// `dates` in order, one day apart. Throws AlmanacError for what computeMoonDay refuses.
 MoonPeriod computeMoonPeriod(const Observer& observer, const std::vector<CivilDate>& dates);
 
 }  // namespace horizontab::almanac

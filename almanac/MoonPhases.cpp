@@ -171,7 +171,7 @@ MoonState MoonAndSun::stateAt(const CivilDate& date, double hours)
 std::vector<PhaseMoment> moonPhasesOfYear(int year, MoonAndSun& sky)
 {
     if (year < kFirstYear || year > kLastYear) {
-        throw AlmanacInputError{"年は1〜9999の範囲で入力してください"};
+        throw AlmanacError{AlmanacError::Code::YearOutOfRange, kFirstYear, kLastYear};
     }
     const CivilDate first{year, 1, 1};
     const double from = ttDaysAtJst(first, 0);

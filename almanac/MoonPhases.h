@@ -88,7 +88,7 @@ private:
 double ttDaysAtJst(const CivilDate& date, double hours);
 
 // Every principal phase from 0 h JST of 1 January of `year` to 0 h JST of the next 1 January,
-// by the exact moment. Throws AlmanacInputError for a year outside 1 to 9999.
+// by the exact moment. Throws AlmanacError for a year outside 1 to 9999.
 std::vector<PhaseMoment> moonPhasesOfYear(int year, MoonAndSun& sky);
 std::vector<PhaseMoment> moonPhasesOfYear(int year);
 

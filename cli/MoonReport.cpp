@@ -3,8 +3,9 @@
 #include "cli/DayReport.h"
 #include "cli/TextColumns.h"
 #include "core/NumberServices.h"
-#include "period/MoonCells.h"
-#include "period/PeriodCells.h"
+#include "text/MoonWords.h"
+#include "text/Formats.h"
+#include "text/SunWords.h"
 
 namespace horizontab::cli {
 
@@ -23,9 +24,36 @@ std::string nameOf(const almanac::PhaseMoment& phase)
     return std::string(almanac::principalPhaseName(phase.phase));
 }
 
-Json minuteJson(const CivilDate& date, double hours)
+bool withinYears(const almanac::JstMinute& minute)
 {
-    return Json::string(utf8(period::isoMinute(almanac::jstMinuteOf(date, hours))));
+    return minute.date.year >= almanac::kFirstYear && minute.date.year <= almanac::kLastYear;
+}
+
+// Adds `key` as an ISO minute; null with "<key>_reason" when it falls outside the years 1 to
+// 9999, which an RFC 3339 date-time cannot write.
+void addMinute(Json& json, const std::string& key, const almanac::JstMinute& minute)
+{
+    if (withinYears(minute)) {
+        json.add(key, Json::string(utf8(text::isoMinute(minute))));
+    } else {
+        json.add(key, Json::null()).add(key + "_reason", Json::string("outside_supported_years"));
+    }
+}
+
+void addMinute(Json& json, const std::string& key, const CivilDate& date, double hours)
+{
+    addMinute(json, key, almanac::jstMinuteOf(date, hours));
+}
+
+QString minuteCell(const CivilDate& date, double hours)
+{
+    const almanac::JstMinute minute = almanac::jstMinuteOf(date, hours);
+    return withinYears(minute) ? text::minuteText(date, minute) : text::outsideYearsMark();
+}
+
+QString dateMinuteCell(const almanac::JstMinute& minute)
+{
+    return withinYears(minute) ? text::dateMinuteText(minute) : text::outsideYearsMark();
 }
 
 Json horizonJson(const CivilDate& date, const std::optional<almanac::MoonHorizonEvent>& event)
@@ -34,13 +62,14 @@ Json horizonJson(const CivilDate& date, const std::optional<almanac::MoonHorizon
         return Json::null();
     }
     Json json = Json::object();
-    json.add("time", minuteJson(date, event->hours)).add("azimuth", azimuthJson(event->azimuth));
+    addMinute(json, "time", date, event->hours);
+    json.add("azimuth", azimuthJson(event->azimuth));
     return json;
 }
 
 Json reasonJson(MoonAbsence absence)
 {
-    return absence == MoonAbsence::None ? Json::null() : Json::string(period::moonAbsenceKey(absence));
+    return absence == MoonAbsence::None ? Json::null() : Json::string(text::moonAbsenceKey(absence));
 }
 
 Json transitJson(const almanac::MoonDay& day)
@@ -49,7 +78,8 @@ Json transitJson(const almanac::MoonDay& day)
         return Json::null();
     }
     Json json = Json::object();
-    json.add("time", minuteJson(day.date, day.transit->hours)).add("altitude", angleJson(day.transit->altitude));
+    addMinute(json, "time", day.date, day.transit->hours);
+    json.add("altitude", angleJson(day.transit->altitude));
     return json;
 }
 
@@ -65,17 +95,17 @@ void addHorizonMembers(Json& json, const almanac::MoonDay& day)
 
 Json ageJson(double days)
 {
-    return Json::number(utf8(period::moonAgeText(days)));
+    return Json::number(utf8(text::moonAgeText(days)));
 }
 
 QStringList horizonRow(const char* name, const CivilDate& date, const std::optional<almanac::MoonHorizonEvent>& event,
     MoonAbsence absence)
 {
     if (!event) {
-        return {QString::fromUtf8(name), period::moonAbsenceText(absence)};
+        return {QString::fromUtf8(name), text::moonAbsenceText(absence)};
     }
-    return {QString::fromUtf8(name), period::minuteText(date, event->hours),
-        QStringLiteral("方位 %1°").arg(period::azimuthText(event->azimuth))};
+    return {QString::fromUtf8(name), minuteCell(date, event->hours),
+        QStringLiteral("方位 %1°").arg(text::azimuthOneDecimal(event->azimuth))};
 }
 
 }  // namespace
@@ -88,12 +118,12 @@ Json moonJson(const almanac::MoonOfDay& moon)
     phase.add("name", Json::string(std::string(almanac::phaseNameText(moon.noon.name))))
         .add("angle", angleJson(moon.noon.phaseAngle))
         .add("elongation", angleJson(moon.noon.elongation));
-    json.add("moment", minuteJson(moon.day.date, 12))
-        .add("age", ageJson(moon.noon.ageDays))
+    addMinute(json, "moment", moon.day.date, 12);
+    json.add("age", ageJson(moon.noon.ageDays))
         .add("illumination", Json::number(formatNumber(moon.noon.illumination, "0.000")))
-        .add("phase", std::move(phase))
-        .add("next_new", Json::string(utf8(period::isoMinute(moon.nextNewMoon.minute))))
-        .add("next_full", Json::string(utf8(period::isoMinute(moon.nextFullMoon.minute))));
+        .add("phase", std::move(phase));
+    addMinute(json, "next_new", moon.nextNewMoon.minute);
+    addMinute(json, "next_full", moon.nextFullMoon.minute);
     return json;
 }
 
@@ -102,16 +132,16 @@ QString moonText(const almanac::MoonOfDay& moon)
     const almanac::MoonDay& day = moon.day;
     QList<QStringList> rows;
     rows << horizonRow("月の出", day.date, day.rise, day.riseAbsence);
-    rows << (day.transit ? QStringList{QStringLiteral("南中"), period::minuteText(day.date, day.transit->hours),
-                               QStringLiteral("高度 %1°").arg(period::angleText(day.transit->altitude))}
-                         : QStringList{QStringLiteral("南中"), period::moonAbsenceText(MoonAbsence::NextDay)});
+    rows << (day.transit ? QStringList{QStringLiteral("南中"), minuteCell(day.date, day.transit->hours),
+                               QStringLiteral("高度 %1°").arg(text::degreesOneDecimal(day.transit->altitude))}
+                         : QStringList{QStringLiteral("南中"), text::moonAbsenceText(MoonAbsence::NextDay)});
     rows << horizonRow("月の入り", day.date, day.set, day.setAbsence);
     QString text = QStringLiteral("月\n") + alignedColumns(rows, {Align::Left, Align::Right, Align::Left});
     text += QStringLiteral("月齢 %1（12時）　輝面比 %2　%3\n")
-                .arg(period::moonAgeText(moon.noon.ageDays), period::illuminationText(moon.noon.illumination),
+                .arg(text::moonAgeText(moon.noon.ageDays), text::illuminationText(moon.noon.illumination),
                     QString::fromStdString(std::string(almanac::phaseNameText(moon.noon.name))));
     text += QStringLiteral("次の朔 %1　次の望 %2\n")
-                .arg(period::dateMinuteText(moon.nextNewMoon.minute), period::dateMinuteText(moon.nextFullMoon.minute));
+                .arg(dateMinuteCell(moon.nextNewMoon.minute), dateMinuteCell(moon.nextFullMoon.minute));
     return text;
 }
 
@@ -128,7 +158,8 @@ Json phasesJson(const std::vector<almanac::PhaseMoment>& phases)
     Json list = Json::array();
     for (const almanac::PhaseMoment& p : phases) {
         Json item = Json::object();
-        item.add("name", Json::string(nameOf(p))).add("time", Json::string(utf8(period::isoMinute(p.minute))));
+        item.add("name", Json::string(nameOf(p)));
+        addMinute(item, "time", p.minute);
         list.push(std::move(item));
     }
     return list;
@@ -138,7 +169,7 @@ QByteArray phasesCsv(const std::vector<almanac::PhaseMoment>& phases)
 {
     QByteArray csv = "\xEF\xBB\xBF名前,日時\r\n";  // the byte order mark as the table's CSV has it, for spreadsheets
     for (const almanac::PhaseMoment& p : phases) {
-        csv += QByteArray::fromStdString(nameOf(p)) + ',' + period::dateMinuteText(p.minute).toUtf8() + "\r\n";
+        csv += QByteArray::fromStdString(nameOf(p)) + ',' + text::dateMinuteText(p.minute).toUtf8() + "\r\n";
     }
     return csv;
 }
@@ -147,7 +178,7 @@ QString phasesText(int year, const std::vector<almanac::PhaseMoment>& phases)
 {
     QList<QStringList> rows;
     for (const almanac::PhaseMoment& p : phases) {
-        rows << QStringList{QString::fromStdString(nameOf(p)), period::dateMinuteText(p.minute)};
+        rows << QStringList{QString::fromStdString(nameOf(p)), text::dateMinuteText(p.minute)};
     }
     return QStringLiteral("%1年の朔・上弦・望・下弦（日本標準時）\n\n").arg(year)
         + alignedColumns(rows, {Align::Left, Align::Left});

@@ -3,7 +3,6 @@
 #include "almanac/MoonPeriod.h"
 #include "almanac/PeriodTable.h"
 #include "cli/DayReport.h"
-#include "cli/HelpTexts.h"
 #include "cli/Inputs.h"
 #include "cli/MoonReport.h"
 #include "cli/Options.h"
@@ -28,9 +27,9 @@ const OptionDefinition kTableOptions[] = {kPlace, kLongitude, kLatitude, {"year"
 const OptionDefinition kPhasesOptions[] = {{"year", "YYYY"}, kFormat};
 const OptionDefinition kPlacesOptions[] = {kFormat};
 
-CommandOutput help(const char* command, Language language)
+CommandOutput help(const char* command)
 {
-    return {helpText(QString::fromLatin1(command), language).toUtf8(), {}};
+    return {{}, std::nullopt, QString::fromLatin1(command)};
 }
 
 QByteArray bytes(const Json& json)
@@ -38,17 +37,17 @@ QByteArray bytes(const Json& json)
     return QByteArray::fromStdString(json.text());
 }
 
-CommandOutput runDay(const QStringList& arguments, Language language)
+CommandOutput runDay(const QStringList& arguments)
 {
-    const Options options(arguments, kDayOptions, language);
+    const Options options(arguments, kDayOptions);
     if (options.helpWanted()) {
-        return help("day", language);
+        return help("day");
     }
     options.expectNoPositionalArguments();
     const QString format = options.format({QStringLiteral("text"), QStringLiteral("json")});
-    const Location location = locationFrom(options, language);
-    const almanac::CivilDate date = dateFrom(options, language);
-    const double elevation = elevationFrom(options, language);
+    const Location location = locationFrom(options);
+    const almanac::CivilDate date = dateFrom(options);
+    const double elevation = elevationFrom(options);
 
     const almanac::Observer observer{location.longitude, location.latitude, elevation};
     const almanac::SunDay day = almanac::computeSunDay(observer, date);
@@ -57,74 +56,77 @@ CommandOutput runDay(const QStringList& arguments, Language language)
         const WindowTexts window = mainWindowTexts(windowInputs(location, date));
         Json json = dayJson(location, day, &window);
         json.add("moon", moonJson(moon));
-        return {bytes(json), {}};
+        return {bytes(json)};
     }
-    return {(dayText(location, day) + QLatin1Char('\n') + moonText(moon)).toUtf8(), {}};
+    return {(dayText(location, day) + QLatin1Char('\n') + moonText(moon)).toUtf8()};
 }
 
-CommandOutput runTable(const QStringList& arguments, Language language)
+CommandOutput runTable(const QStringList& arguments)
 {
-    const Options options(arguments, kTableOptions, language);
+    const Options options(arguments, kTableOptions);
     if (options.helpWanted()) {
-        return help("table", language);
+        return help("table");
     }
     options.expectNoPositionalArguments();
     const QString format = options.format({QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")});
-    const Location location = locationFrom(options, language);
-    const almanac::Period period{yearFrom(options, language), monthFrom(options, language)};
-    const double elevation = elevationFrom(options, language);
+    const Location location = locationFrom(options);
+    const almanac::Period period{yearFrom(options), monthFrom(options)};
+    const double elevation = elevationFrom(options);
 
     const almanac::Observer observer{location.longitude, location.latitude, elevation};
     almanac::PeriodTable table = almanac::computePeriodTable(observer, period);
     if (format == QLatin1String("csv")) {
-        return {tableCsv(std::move(table)), {}};
+        return {tableCsv(std::move(table))};
     }
     const almanac::MoonPeriod moon = almanac::computeMoonPeriod(observer, almanac::datesOf(period));
     if (format == QLatin1String("json")) {
-        return {bytes(tableJson(location, table, moon)), {}};
+        return {bytes(tableJson(location, table, moon))};
     }
-    return {tableText(location, std::move(table), moon).toUtf8(), {}};
+    return {tableText(location, std::move(table), moon).toUtf8()};
 }
 
-CommandOutput runPhases(const QStringList& arguments, Language language)
+CommandOutput runPhases(const QStringList& arguments)
 {
-    const Options options(arguments, kPhasesOptions, language);
+    const Options options(arguments, kPhasesOptions);
     if (options.helpWanted()) {
-        return help("phases", language);
+        return help("phases");
     }
     options.expectNoPositionalArguments();
     const QString format = options.format({QStringLiteral("text"), QStringLiteral("json"), QStringLiteral("csv")});
-    const int year = yearFrom(options, language);
+    const int year = yearFrom(options);
 
     const std::vector<almanac::PhaseMoment> phases = almanac::moonPhasesOfYear(year);
     if (format == QLatin1String("csv")) {
-        return {phasesCsv(phases), {}};
+        return {phasesCsv(phases)};
     }
     if (format == QLatin1String("json")) {
-        return {bytes(phasesJson(phases)), {}};
+        return {bytes(phasesJson(phases))};
     }
-    return {phasesText(year, phases).toUtf8(), {}};
+    return {phasesText(year, phases).toUtf8()};
 }
 
-CommandOutput runPlaces(const QStringList& arguments, Language language)
+CommandOutput runPlaces(const QStringList& arguments)
 {
-    const Options options(arguments, kPlacesOptions, language);
+    const Options options(arguments, kPlacesOptions);
     if (options.helpWanted()) {
-        return help("places", language);
+        return help("places");
     }
     const QString format = options.format({QStringLiteral("text"), QStringLiteral("json")});
     // Unquoted words are the blank-separated terms of one query: places 北海道 中央区.
     const QString query = options.positionalArguments().join(QLatin1Char(' ')).trimmed();
     if (query.isEmpty()) {
-        throw UsageError{say(language, phrases::kMissingQuery)};
+        throw UsageError{{phrases::kMissingQuery, {}}};
     }
 
     const std::vector<places::Match> matches = places::searchPlaces(query.toStdString());
     if (format == QLatin1String("json")) {
-        return {bytes(placesJson(matches)), {}};
+        return {bytes(placesJson(matches))};
     }
     // Nothing found is an answer, not an error; only a person reading the text needs telling.
-    return {placesText(matches).toUtf8(), matches.empty() ? say(language, phrases::kNoPlace).arg(query) : QString()};
+    if (matches.empty()) {
+        return {placesText(matches).toUtf8(), Message{phrases::kNoPlace, {query}}};
+    }
+    return {placesText(matches).toUtf8()};
 }
 
 const Subcommand kSubcommands[] = {

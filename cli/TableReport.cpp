@@ -3,11 +3,11 @@
 #include "cli/DayReport.h"
 #include "cli/MoonReport.h"
 #include "cli/TextColumns.h"
-#include "period/FullSearchNote.h"
-#include "period/MoonCells.h"
-#include "period/PeriodCells.h"
 #include "period/PeriodCsv.h"
 #include "period/PeriodTableModel.h"
+#include "text/Formats.h"
+#include "text/MoonWords.h"
+#include "text/SunWords.h"
 
 #include <string>
 
@@ -39,28 +39,34 @@ QString tableText(const Location& location, almanac::PeriodTable table, const al
     header << QStringLiteral("月の出") << QStringLiteral("月の入り") << QStringLiteral("月齢") << QStringLiteral("月相");
     align << Align::Right << Align::Right << Align::Right << Align::Left;
     rows << header;
-    bool fullSearch = false;
+    int marks = 0;
     for (int row = 0; row < model.rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < model.columnCount(); ++column) {
-            cells << model.data(model.index(row, column)).toString();
+            // The missing-value mark is drawn one column wide or two, as the terminal's user set
+            // it; an empty cell lines up either way.
+            const QString cell = model.data(model.index(row, column)).toString();
+            cells << (cell == text::kNoValue ? QString() : cell);
         }
         const almanac::MoonPeriodRow& m = moon.rows.at(static_cast<std::size_t>(row));
-        cells << (m.day.rise ? period::minuteText(m.day.date, m.day.rise->hours) : QStringLiteral("―"))
-              << (m.day.set ? period::minuteText(m.day.date, m.day.set->hours) : QStringLiteral("―"))
-              << period::moonAgeText(m.noonAgeDays) << (m.phase ? period::phaseCellText(*m.phase) : QString());
+        cells << (m.day.rise ? text::minuteText(m.day.date, m.day.rise->hours) : QString())
+              << (m.day.set ? text::minuteText(m.day.date, m.day.set->hours) : QString())
+              << text::moonAgeText(m.noonAgeDays) << (m.phase ? text::phaseCellText(*m.phase) : QString());
         rows << cells;
-        fullSearch = fullSearch || (model.marksOf(row) & period::PeriodTableModel::FullSearchMark);
+        marks |= model.marksOf(row);
     }
 
-    QString text = period::placeLine(QString::fromStdString(location.placeName.value_or("")), observer) + '\n';
-    text += shown.month ? QStringLiteral("%1年%2月\n").arg(shown.year).arg(*shown.month)
+    QString out = text::placeLine(QString::fromStdString(location.placeName.value_or("")), observer) + '\n';
+    out += shown.month ? QStringLiteral("%1年%2月\n").arg(shown.year).arg(*shown.month)
                          : QStringLiteral("%1年\n").arg(shown.year);
-    text += '\n' + alignedColumns(rows, align);
-    if (fullSearch) {
-        text += '\n' + period::fullSearchFootnote() + '\n';
+    out += '\n' + alignedColumns(rows, align);
+    if (marks & period::PeriodTableModel::FullSearchMark) {
+        out += '\n' + text::fullSearchFootnote() + '\n';
     }
-    return text;
+    if (marks & period::PeriodTableModel::OutsideYearsMark) {
+        out += '\n' + text::outsideYearsFootnote() + '\n';
+    }
+    return out;
 }
 
 Json tableJson(const Location& location, const almanac::PeriodTable& table, const almanac::MoonPeriod& moon)
@@ -76,7 +82,7 @@ Json tableJson(const Location& location, const almanac::PeriodTable& table, cons
             Json term = Json::object();
             term.add("name", Json::string(std::string(row.term->name)))
                 .add("time", Json::string(QStringLiteral("%1T%2+09:00")
-                                              .arg(period::isoDate(row.term->date), period::termTime(*row.term))
+                                              .arg(text::isoDate(row.term->date), text::termTime(*row.term))
                                               .toStdString()));
             terms.push(std::move(term));
         }

@@ -157,10 +157,10 @@ TEST(MoonDay, RefusesWhatTheSunsDayRefuses)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const CivilDate date{2024, 3, 20};
-    EXPECT_THROW(computeMoonDay({139.74, 35.66, 0}, {2024, 2, 30}), AlmanacInputError);
-    EXPECT_THROW(computeMoonDay({nan, 35.66, 0}, date), AlmanacInputError);
-    EXPECT_THROW(computeMoonDay({139.74, 91, 0}, date), AlmanacInputError);
-    EXPECT_THROW(computeMoonDay({139.74, 35.66, -1}, date), AlmanacInputError);
+    EXPECT_THROW(computeMoonDay({139.74, 35.66, 0}, {2024, 2, 30}), AlmanacError);
+    EXPECT_THROW(computeMoonDay({nan, 35.66, 0}, date), AlmanacError);
+    EXPECT_THROW(computeMoonDay({139.74, 91, 0}, date), AlmanacError);
+    EXPECT_THROW(computeMoonDay({139.74, 35.66, -1}, date), AlmanacError);
 }
 
 // At the poles and at the ends of the almanac's years every value is finite.

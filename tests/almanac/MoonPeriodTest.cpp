@@ -44,7 +44,7 @@ TEST(MoonPeriod, AMonthsRowsAgreeWithTheDayAndTheMomentAndCarryItsPhases)
     }
     EXPECT_EQ(withPhase, 4);
     EXPECT_NEAR(period.rows[19].noonAgeDays, 9.75, 0.05);  // 2024-03-20
-    EXPECT_THROW(computeMoonPeriod({139.7414, 95, 0}, dates), AlmanacInputError);
+    EXPECT_THROW(computeMoonPeriod({139.7414, 95, 0}, dates), AlmanacError);
 }
 
 }  // namespace

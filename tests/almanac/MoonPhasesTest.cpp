@@ -160,8 +160,8 @@ TEST(MoonPhases, TheStateAtAMomentFollowsThePhases)
 
 TEST(MoonPhases, AYearOutsideTheAlmanacsRangeIsRefusedAndItsEndsWork)
 {
-    EXPECT_THROW(moonPhasesOfYear(0), AlmanacInputError);
-    EXPECT_THROW(moonPhasesOfYear(10000), AlmanacInputError);
+    EXPECT_THROW(moonPhasesOfYear(0), AlmanacError);
+    EXPECT_THROW(moonPhasesOfYear(10000), AlmanacError);
     for (const int year : {1, 9999}) {
         const std::vector<PhaseMoment> phases = moonPhasesOfYear(year);
         EXPECT_GE(phases.size(), 48u) << year;

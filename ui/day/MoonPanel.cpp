@@ -1,7 +1,7 @@
 #include "ui/day/MoonPanel.h"
 
-#include "period/MoonCells.h"
-#include "period/PeriodCells.h"
+#include "text/MoonWords.h"
+#include "text/Formats.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -42,7 +42,7 @@ constexpr Row kRows[] = {
 QString horizonTime(const almanac::MoonDay& day, const std::optional<almanac::MoonHorizonEvent>& event,
     almanac::MoonAbsence absence)
 {
-    return event ? period::minuteText(day.date, event->hours) : period::moonAbsenceText(absence);
+    return event ? text::minuteText(day.date, event->hours) : text::moonAbsenceText(absence);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void MoonPhaseDisc::setPhase(double illumination, bool waxing, bool southernHemi
     illumination_ = illumination;
     litOnRight_ = waxing != southernHemisphere;
     setToolTip(QStringLiteral("輝面比 %1（%2側が明るい）")
-                   .arg(period::illuminationText(illumination), litOnRight_ ? QStringLiteral("右") : QStringLiteral("左")));
+                   .arg(text::illuminationText(illumination), litOnRight_ ? QStringLiteral("右") : QStringLiteral("左")));
     update();
 }
 
@@ -152,18 +152,18 @@ void MoonPanel::setMoon(const almanac::MoonOfDay& moon, double latitude)
 {
     const almanac::MoonDay& day = moon.day;
     setValue("moonrise", horizonTime(day, day.rise, day.riseAbsence));
-    setValue("moonriseAzimuth", day.rise ? QStringLiteral("方位 %1°").arg(period::azimuthText(day.rise->azimuth)) : QString());
+    setValue("moonriseAzimuth", day.rise ? QStringLiteral("方位 %1°").arg(text::azimuthOneDecimal(day.rise->azimuth)) : QString());
     setValue("moonset", horizonTime(day, day.set, day.setAbsence));
-    setValue("moonsetAzimuth", day.set ? QStringLiteral("方位 %1°").arg(period::azimuthText(day.set->azimuth)) : QString());
-    setValue("moonTransit", day.transit ? period::minuteText(day.date, day.transit->hours)
-                                        : period::moonAbsenceText(almanac::MoonAbsence::NextDay));
+    setValue("moonsetAzimuth", day.set ? QStringLiteral("方位 %1°").arg(text::azimuthOneDecimal(day.set->azimuth)) : QString());
+    setValue("moonTransit", day.transit ? text::minuteText(day.date, day.transit->hours)
+                                        : text::moonAbsenceText(almanac::MoonAbsence::NextDay));
     setValue("moonTransitAltitude",
-        day.transit ? QStringLiteral("高度 %1°").arg(period::angleText(day.transit->altitude)) : QString());
-    setValue("moonAge", period::moonAgeText(moon.noon.ageDays));
-    setValue("illumination", period::illuminationText(moon.noon.illumination));
+        day.transit ? QStringLiteral("高度 %1°").arg(text::degreesOneDecimal(day.transit->altitude)) : QString());
+    setValue("moonAge", text::moonAgeText(moon.noon.ageDays));
+    setValue("illumination", text::illuminationText(moon.noon.illumination));
     setValue("phaseName", QString::fromStdString(std::string(almanac::phaseNameText(moon.noon.name))));
-    setValue("nextNewMoon", period::dateMinuteText(moon.nextNewMoon.minute));
-    setValue("nextFullMoon", period::dateMinuteText(moon.nextFullMoon.minute));
+    setValue("nextNewMoon", text::dateMinuteText(moon.nextNewMoon.minute));
+    setValue("nextFullMoon", text::dateMinuteText(moon.nextFullMoon.minute));
     disc_->setPhase(moon.noon.illumination, moon.noon.elongation < 180, latitude < 0);
 }
 

@@ -1,6 +1,6 @@
 #include "ui/yeartable/PeriodPrint.h"
 
-#include "period/FullSearchNote.h"
+#include "text/SunWords.h"
 #include "period/PeriodTableModel.h"
 #include "ui/ChartExport.h"
 #include "ui/explain/DiagramPainting.h"
@@ -102,7 +102,12 @@ void paintTablePage(QPainter& painter, const QRectF& area, const PeriodTableMode
     const bool anyFullSearch = std::any_of(page.rows.begin(), page.rows.end(),
         [&](int row) { return model.marksOf(row) & PeriodTableModel::FullSearchMark; });
     if (anyFullSearch) {
-        definitions << fullSearchFootnote();
+        definitions << text::fullSearchFootnote();
+    }
+    const bool anyOutsideYears = std::any_of(page.rows.begin(), page.rows.end(),
+        [&](int row) { return model.marksOf(row) & PeriodTableModel::OutsideYearsMark; });
+    if (anyOutsideYears) {
+        definitions << text::outsideYearsFootnote();
     }
     for (const QString& line : definitions) {
         y += drawParagraph(painter, QRectF(area.left(), y, area.width(), area.height()), line, pageFont(kDefinitionPt));

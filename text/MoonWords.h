@@ -9,7 +9,7 @@
 
 #include <QString>
 
-namespace horizontab::period {
+namespace horizontab::text {
 
 // HH:MM; with "M/D " in front when the rounded minute falls on another date than `date`.
 QString minuteText(const almanac::CivilDate& date, const almanac::JstMinute& minute);
@@ -32,4 +32,4 @@ QString illuminationText(double fraction);     // 78%
 // 朔 18:00, the phase and its minute on the date it falls on.
 QString phaseCellText(const almanac::PhaseMoment& phase);
 
-}  // namespace horizontab::period
+}  // namespace horizontab::text

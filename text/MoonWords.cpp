@@ -1,10 +1,10 @@
-#include "period/MoonCells.h"
+#include "text/MoonWords.h"
 
-#include "period/PeriodCells.h"
+#include "text/Formats.h"
 
 #include <cmath>
 
-namespace horizontab::period {
+namespace horizontab::text {
 
 namespace {
 
@@ -17,7 +17,7 @@ QString hhmm(const almanac::JstMinute& minute)
 
 QString minuteText(const almanac::CivilDate& date, const almanac::JstMinute& minute)
 {
-    return minute.date == date ? hhmm(minute) : monthDayText(minute.date) + QLatin1Char(' ') + hhmm(minute);
+    return minute.date == date ? hhmm(minute) : monthDaySlash(minute.date) + QLatin1Char(' ') + hhmm(minute);
 }
 
 QString minuteText(const almanac::CivilDate& date, double hours)
@@ -74,4 +74,4 @@ QString phaseCellText(const almanac::PhaseMoment& phase)
         + QLatin1Char(' ') + hhmm(phase.minute);
 }
 
-}  // namespace horizontab::period
+}  // namespace horizontab::text
