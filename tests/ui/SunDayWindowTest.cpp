@@ -452,7 +452,7 @@ private slots:
         QVERIFY(readFile(dir.filePath(QStringLiteral("day.pdf"))).startsWith("%PDF-"));
 
         testing::PdfFilePrinterChooser chooser(dir.filePath(QStringLiteral("printed.pdf")));
-        window->setPrinterChooser(chooser);
+        window->output().setPrinterChooser(chooser);
         QTest::mouseClick(control<QPushButton>(window, "print"), Qt::LeftButton);
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("printed.pdf"))).size() > 1000);
         QVERIFY(messages_.shown.empty());
@@ -461,8 +461,8 @@ private slots:
         QVERIFY(!window->saveTo(dir.filePath(QStringLiteral("no-such-folder/day.png"))));
         QVERIFY(!window->saveTo(dir.filePath(QStringLiteral("no-such-folder/day.svg"))));
         QCOMPARE(messages_.shown.size(), std::size_t{3});
-        QCOMPARE(QString::fromStdString(messages_.shown[0].text), QStringLiteral("保存の形式はファイル名の拡張子で選びます（.png、.svg、.pdf）"));
-        QVERIFY(QString::fromStdString(messages_.shown[1].text).startsWith(QStringLiteral("保存できませんでした：")));
+        QVERIFY(QString::fromStdString(messages_.shown[0].text).startsWith(QStringLiteral("ファイル名の拡張子を .png、.svg、.pdf のどれかにしてください。")));
+        QVERIFY(QString::fromStdString(messages_.shown[1].text).startsWith(QStringLiteral("保存できませんでした。\n")));
     }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "almanac/SunDay.h"
-#include "ui/ChartExport.h"
 #include "almanac/SkyLight.h"
+#include "almanac/SunDay.h"
+#include "ui/chart/ChartExport.h"
 
 #include <QRectF>
 #include <QSizeF>

@@ -1,14 +1,12 @@
 #include "ui/day/SunDayWindow.h"
 
 #include "core/NumberServices.h"
-#include "core/RuntimeFailure.h"
 #include "period/FullSearchNote.h"
 #include "period/PeriodCells.h"
 #include "typesetting/Fonts.h"
-#include "ui/ChartExport.h"
 #include "ui/MessageService.h"
-#include "ui/PrinterChooser.h"
 #include "ui/WindowPlacement.h"
+#include "ui/chart/ChartExport.h"
 #include "ui/day/CrossingTableModel.h"
 #include "ui/day/DayAltitudeChart.h"
 #include "ui/day/DayInputs.h"
@@ -16,9 +14,6 @@
 #include "ui/day/DayTexts.h"
 #include "ui/day/SunPathChart.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -120,7 +116,7 @@ QPushButton* button(const QString& text, const char* name, QWidget* parent)
 }  // namespace
 
 SunDayWindow::SunDayWindow(MessageService& messages, QWidget* parent)
-    : QWidget(parent, Qt::Window), messages_(messages)
+    : QWidget(parent, Qt::Window), messages_(messages), output_(*this, messages)
 {
     setObjectName(QStringLiteral("SunDayWindow"));
     setWindowTitle(QStringLiteral("太陽の一日"));
@@ -322,9 +318,6 @@ bool SunDayWindow::showDay(const almanac::Observer& place, const almanac::CivilD
     } catch (const almanac::AlmanacInputError& error) {
         tell(error.message);
         return false;
-    } catch (const RuntimeFailure&) {
-        tell("入力値が大きすぎて計算できません");
-        return false;
     }
     showValues();
     return true;
@@ -424,15 +417,7 @@ void SunDayWindow::tell(const std::string& text)
 
 bool SunDayWindow::saveTo(const QString& path)
 {
-    switch (saveChartSheet(path, day::daySheet(day_, samples_))) {
-    case ChartSaveResult::Saved: return true;
-    case ChartSaveResult::UnknownFormat:
-        tell("保存の形式はファイル名の拡張子で選びます（.png、.svg、.pdf）");
-        return false;
-    case ChartSaveResult::Failed: break;
-    }
-    tell(("保存できませんでした：" + QDir::toNativeSeparators(path)).toStdString());
-    return false;
+    return output_.saveChart(path, day::daySheet(day_, samples_));
 }
 
 void SunDayWindow::save()
@@ -441,37 +426,13 @@ void SunDayWindow::save()
                              .arg(day_.date.year)
                              .arg(day_.date.month, 2, 10, QLatin1Char('0'))
                              .arg(day_.date.day, 2, 10, QLatin1Char('0'));
-    QString filter;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("図を保存"), QDir::home().filePath(name),
-        chartFileFilter(), &filter);
-    if (path.isEmpty()) {
-        return;
-    }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        // "PNG 画像 (*.png)" -> ".png"
-        path += filter.section(QLatin1Char('*'), 1).chopped(1);
-    }
-    saveTo(path);
-}
-
-bool SunDayWindow::printOn(QPrinter& printer)
-{
-    if (!printChartSheet(printer, day::daySheet(day_, samples_))) {
-        tell("印刷できませんでした");
-        return false;
-    }
-    return true;
+    output_.saveChartInteractively(QStringLiteral("図を保存"), name, day::daySheet(day_, samples_));
 }
 
 void SunDayWindow::print()
 {
-    if (!chooser_) {
-        systemChooser_ = std::make_unique<SystemPrinterChooser>();
-        chooser_ = systemChooser_.get();
-    }
-    if (QPrinter* printer = chooser_->choosePrinter(this)) {
-        printOn(*printer);
-    }
+    const ChartSheet sheet = day::daySheet(day_, samples_);
+    output_.printInteractively([&sheet](QPrinter& printer) { return printChartSheet(printer, sheet); });
 }
 
 bool SunDayWindow::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "almanac/SkyLight.h"
 #include "almanac/SunDay.h"
+#include "ui/chart/ChartOutput.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -12,13 +13,11 @@
 
 class QLabel;
 class QLineEdit;
-class QPrinter;
 class QTableView;
 
 namespace horizontab {
 
 class MessageService;
-class PrinterChooser;
 
 namespace day {
 class CrossingTableModel;
@@ -52,10 +51,8 @@ public:
     // Saves both pictures by the file name's suffix (.png, .svg, .pdf); tells the user when
     // it cannot.
     bool saveTo(const QString& path);
-    bool printOn(QPrinter& printer);
-    // Where printing gets its printer: the system's print dialog unless a test hands in its
-    // own, which must outlive the window.
-    void setPrinterChooser(PrinterChooser& chooser) { chooser_ = &chooser; }
+    // Where saving and printing ask the user; tests answer instead (see ChartOutput).
+    ChartOutput& output() { return output_; }
 
     // Hours from 0 h JST of the shown date to `now`, when `now` lies in the place's day.
     static std::optional<double> nowInDay(const almanac::SunDay& day, const QDateTime& now);
@@ -82,8 +79,7 @@ private:
     void tell(const std::string& text);
 
     MessageService& messages_;
-    std::unique_ptr<PrinterChooser> systemChooser_;
-    PrinterChooser* chooser_ = nullptr;
+    ChartOutput output_;
 
     almanac::SunDay day_;
     almanac::DaySamples samples_;

@@ -2,7 +2,7 @@
 
 #include "period/FullSearchNote.h"
 #include "period/PeriodTableModel.h"
-#include "ui/ChartExport.h"
+#include "ui/chart/ChartExport.h"
 #include "ui/explain/DiagramPainting.h"
 #include "ui/yeartable/RowMarkStyle.h"
 

@@ -4,10 +4,9 @@
 #include "period/PeriodCells.h"
 #include "period/PeriodCsv.h"
 #include "period/PeriodTableModel.h"
-#include "ui/ChartExport.h"
 #include "ui/MessageService.h"
-#include "ui/PrinterChooser.h"
 #include "ui/UserSettings.h"
+#include "ui/chart/ChartExport.h"
 #include "ui/yeartable/PeriodComputation.h"
 #include "ui/yeartable/PeriodPrint.h"
 #include "ui/yeartable/RowMarkStyle.h"
@@ -18,18 +17,16 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
-#include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -66,11 +63,6 @@ private:
     std::function<void()> copy_;
 };
 
-QString defaultPathChooser(QWidget* parent, const QString& title, const QString& suggested, const QString& filter)
-{
-    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
-}
-
 std::optional<almanac::CivilDate> currentDate()
 {
     const QDate d = QDate::currentDate();
@@ -82,12 +74,7 @@ std::optional<almanac::CivilDate> currentDate()
 PeriodTableWindow::PeriodTableWindow(const PeriodPlace& place, int year, MessageService& messages, QWidget* parent)
     : QWidget(parent, Qt::Window),
       place_(place),
-      messages_(messages),
-      systemPrinter_(std::make_unique<SystemPrinterChooser>()),
-      printer_(systemPrinter_.get()),
-      choosePath_([this](const QString& title, const QString& suggested, const QString& filter) {
-          return defaultPathChooser(this, title, suggested, filter);
-      }),
+      output_(*this, messages),
       model_(new PeriodTableModel(this)),
       styled_(new RowMarkStyleModel(this)),
       computation_(new PeriodComputation(this)),
@@ -393,37 +380,13 @@ ChartSheet PeriodTableWindow::chartSheet() const
         [content, year](QPainter& painter, const QRectF& rect) { paintYearChart(painter, rect, content); }};
 }
 
-void PeriodTableWindow::setSavePathChooser(PathChooser chooser)
-{
-    choosePath_ = std::move(chooser);
-}
-
-void PeriodTableWindow::setPrinterChooser(PrinterChooser& chooser)
-{
-    printer_ = &chooser;
-}
-
-QString PeriodTableWindow::suggestedPath(const QString& fileName) const
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists()) {
-        folder = QDir::homePath();
-    }
-    return QDir(folder).filePath(fileName);
-}
-
-void PeriodTableWindow::tellFailure(const QString& text)
-{
-    messages_.show(Message{text.toStdString(), MessageButtons::Ok, MessageIcon::Warning, ""}, this);
-}
-
 void PeriodTableWindow::saveCsv()
 {
     if (!year_) {
         return;
     }
     const QString name = defaultPeriodCsvFileName(place_.name, observer(), model_->table().period);
-    const QString path = choosePath_(QStringLiteral("CSVで保存"), suggestedPath(name), QStringLiteral("CSV (*.csv)"));
+    const QString path = output_.choosePath(QStringLiteral("CSVで保存"), name, QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty()) {
         saveCsvTo(path);
     }
@@ -433,7 +396,7 @@ bool PeriodTableWindow::saveCsvTo(const QString& path)
 {
     QString error;
     if (!savePeriodCsv(*model_, path, &error)) {
-        tellFailure(error);
+        output_.tellFailure(error);
         return false;
     }
     return true;
@@ -446,25 +409,12 @@ void PeriodTableWindow::saveChart()
     }
     QString name = defaultPeriodCsvFileName(place_.name, observer(), almanac::Period{yearSpin_->value(), std::nullopt});
     name.replace(QStringLiteral(".csv"), QStringLiteral(".png"));
-    const QString path = choosePath_(QStringLiteral("グラフを保存"), suggestedPath(name), chartFileFilter());
-    if (!path.isEmpty()) {
-        saveChartTo(path);
-    }
+    output_.saveChartInteractively(QStringLiteral("グラフを保存"), name, chartSheet());
 }
 
 bool PeriodTableWindow::saveChartTo(const QString& path)
 {
-    switch (saveChartSheet(path, chartSheet())) {
-    case ChartSaveResult::Saved:
-        return true;
-    case ChartSaveResult::UnknownFormat:
-        tellFailure(QStringLiteral("ファイル名の拡張子を .png、.svg、.pdf のどれかにしてください。\n%1").arg(path));
-        return false;
-    case ChartSaveResult::Failed:
-        break;
-    }
-    tellFailure(QStringLiteral("グラフを保存できませんでした。\n%1").arg(path));
-    return false;
+    return output_.saveChart(path, chartSheet());
 }
 
 void PeriodTableWindow::print()
@@ -472,14 +422,10 @@ void PeriodTableWindow::print()
     if (!year_) {
         return;
     }
-    QPrinter* printer = printer_->choosePrinter(this);
-    if (!printer) {
-        return;
-    }
     const PeriodPrintHeading heading{QStringLiteral("日の出・日の入り 年間表"), placeLine(place_.name, observer())};
-    if (!printPeriod(*printer, *model_, heading, chartSheet())) {
-        tellFailure(QStringLiteral("印刷できませんでした"));
-    }
+    const ChartSheet sheet = chartSheet();
+    output_.printInteractively(
+        [&](QPrinter& printer) { return printPeriod(printer, *model_, heading, sheet); });
 }
 
 void PeriodTableWindow::copySelectedRows()

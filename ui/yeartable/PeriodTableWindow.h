@@ -2,6 +2,7 @@
 
 #include "almanac/PeriodTable.h"
 #include "period/PeriodColumns.h"
+#include "ui/chart/ChartOutput.h"
 
 #include <QString>
 #include <QWidget>
@@ -22,8 +23,6 @@ class QTimer;
 
 namespace horizontab {
 class MessageService;
-class PrinterChooser;
-class SystemPrinterChooser;
 struct ChartSheet;
 }
 
@@ -69,11 +68,8 @@ public:
     // What the chart sheet shows; also what is saved and printed.
     ChartSheet chartSheet() const;
 
-    // Where the save dialogs come from; tests answer instead of a person. The chooser gets
-    // a title, a suggested path and a filter and returns the path, empty for cancel.
-    using PathChooser = std::function<QString(const QString& title, const QString& suggested, const QString& filter)>;
-    void setSavePathChooser(PathChooser chooser);
-    void setPrinterChooser(PrinterChooser& chooser);
+    // Where saving and printing ask the user; tests answer instead (see ChartOutput).
+    ChartOutput& output() { return output_; }
 
 public slots:
     void saveCsv();
@@ -97,14 +93,9 @@ private:
     almanac::Observer observer() const;
     std::optional<int> month() const;
     QString chartHeading() const;
-    QString suggestedPath(const QString& fileName) const;
-    void tellFailure(const QString& text);
 
     PeriodPlace place_;
-    MessageService& messages_;
-    std::unique_ptr<SystemPrinterChooser> systemPrinter_;
-    PrinterChooser* printer_ = nullptr;
-    PathChooser choosePath_;
+    ChartOutput output_;
 
     PeriodTableModel* model_ = nullptr;
     RowMarkStyleModel* styled_ = nullptr;
