@@ -236,7 +236,11 @@ void PeriodTableWindow::rememberOptionalColumns()
             chosen << QString::fromUtf8(kCrossingColumnNames[i].id);
         }
     }
-    userSettings().setValue(kOptionalColumnsKey, chosen);
+    if (setAsideUnreadableSettings(userSettings().fileName())) {
+        QSettings settings = userSettings();
+        settings.setValue(kOptionalColumnsKey, chosen);
+        syncUserSettings(settings);
+    }
 }
 
 void PeriodTableWindow::setPlace(const PeriodPlace& place)
