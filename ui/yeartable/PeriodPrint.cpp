@@ -3,7 +3,7 @@
 #include "period/FullSearchNote.h"
 #include "period/PeriodTableModel.h"
 #include "ui/chart/ChartExport.h"
-#include "ui/explain/DiagramPainting.h"
+#include "ui/chart/ChartStyle.h"
 #include "ui/yeartable/RowMarkStyle.h"
 
 #include <QFontMetricsF>
@@ -30,12 +30,12 @@ constexpr double kCellPadding = 0.35;  // of the type size, on either side
 constexpr double kFooterHeight = 18;
 constexpr double kMarginMm = 12;
 
-const QColor kInk = explain::kInk;
+const QColor kInk = chart::kInk;
 const QColor kRule{150, 150, 160};
 
 QFont pageFont(double pt, bool bold = false)
 {
-    return explain::diagramFont(pt, bold);
+    return chart::chartFont(pt, bold);
 }
 
 struct Page {
