@@ -14,8 +14,10 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QHBoxLayout;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QTableView;
@@ -82,6 +84,13 @@ public slots:
 
 private:
     void buildControls();
+    QLabel* buildPlaceLabel();
+    QHBoxLayout* buildSettingsRow();
+    QHBoxLayout* buildColumnChoices();
+    QWidget* buildTablePage();
+    QHBoxLayout* buildStatusRow();
+    void connectControls();
+    void applyOptionalColumns();
     void restoreOptionalColumns();
     void rememberOptionalColumns();
     void recompute();
@@ -107,6 +116,9 @@ private:
     QSpinBox* yearSpin_ = nullptr;
     QComboBox* periodCombo_ = nullptr;
     QDoubleSpinBox* elevationSpin_ = nullptr;
+    QPushButton* saveCsvButton_ = nullptr;
+    QPushButton* saveChartButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
     std::vector<QCheckBox*> columnChoices_;
     QTabWidget* tabs_ = nullptr;
     QTableView* table_ = nullptr;
