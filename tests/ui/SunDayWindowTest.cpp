@@ -95,10 +95,21 @@ private:
     testing::ScriptedMessages messages_;
     std::unique_ptr<Form1> main_;
 
+    // Opens the day window from the main window's menu for these inputs.
     SunDayWindow* open(const Inputs& in)
     {
-        return SunDayWindow::openFor(main_.get(), QString::fromUtf8(in.longitude), QString::fromUtf8(in.latitude),
-            QString::fromUtf8(in.year), QString::fromUtf8(in.month), QString::fromUtf8(in.day), messages_);
+        typeOnMain(in);
+        main_->openDayWindow();
+        return main_->findChild<SunDayWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    void typeOnMain(const Inputs& in)
+    {
+        const std::pair<const char*, const char*> fields[] = {
+            {"Text1", in.longitude}, {"Text2", in.latitude}, {"Text3", in.year}, {"Text4", in.month}, {"Text5", in.day}};
+        for (const auto& [name, text] : fields) {
+            control<QLineEdit>(main_.get(), name)->setText(QString::fromUtf8(text));
+        }
     }
 
     QString value(QWidget* window, const char* name) { return control<QLabel>(window, name)->text(); }
@@ -108,11 +119,7 @@ private:
     // The main window's own run for the same inputs.
     void calculateOnMain(const Inputs& in)
     {
-        const std::pair<const char*, const char*> fields[] = {
-            {"Text1", in.longitude}, {"Text2", in.latitude}, {"Text3", in.year}, {"Text4", in.month}, {"Text5", in.day}};
-        for (const auto& [name, text] : fields) {
-            control<QLineEdit>(main_.get(), name)->setText(QString::fromUtf8(text));
-        }
+        typeOnMain(in);
         QTest::mouseClick(control<QPushButton>(main_.get(), "Command1"), Qt::LeftButton);
     }
 

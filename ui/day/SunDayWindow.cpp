@@ -271,17 +271,8 @@ QWidget* SunDayWindow::buildButtons()
     return panel;
 }
 
-SunDayWindow* SunDayWindow::openFor(QWidget* mainWindow, const QString& longitude, const QString& latitude,
-    const QString& year, const QString& month, const QString& day, MessageService& messages)
+SunDayWindow* SunDayWindow::openFor(QWidget* mainWindow, const day::DayInputs& read, MessageService& messages)
 {
-    const auto inputs = day::readDayInputs(longitude.toStdString(), latitude.toStdString(), year.toStdString(),
-        month.toStdString(), day.toStdString());
-    if (const auto* problem = std::get_if<std::string>(&inputs)) {
-        messages.show({*problem, MessageButtons::Ok, MessageIcon::None, ""}, mainWindow);
-        return nullptr;
-    }
-    const day::DayInputs& read = std::get<day::DayInputs>(inputs);
-
     SunDayWindow* window = mainWindow ? mainWindow->findChild<SunDayWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     const bool isNew = !window;
     if (isNew) {

@@ -20,6 +20,7 @@ namespace horizontab {
 class MessageService;
 
 namespace day {
+struct DayInputs;
 class CrossingTableModel;
 class DayAltitudeChart;
 class SunPathChart;
@@ -34,12 +35,11 @@ public:
     explicit SunDayWindow(MessageService& messages, QWidget* parent = nullptr);
     ~SunDayWindow() override;
 
-    // Opens the day window for the main window's input texts (longitude and latitude as in
-    // Text1 and Text2, then year, month and day). Texts that are no number get the messages
-    // 計算 gives for them, and no window opens. A main window has one day window: opening it
-    // again shows the new inputs in the same window. Returns the window, or null.
-    static SunDayWindow* openFor(QWidget* mainWindow, const QString& longitude, const QString& latitude,
-        const QString& year, const QString& month, const QString& day, MessageService& messages);
+    // Opens the day window for the place and date the main window read from its inputs
+    // (day::readDayInputs). A main window has one day window: opening it again shows the new
+    // day in the same window. Returns the window, or null when the almanac cannot take the
+    // day, which it has then said.
+    static SunDayWindow* openFor(QWidget* mainWindow, const day::DayInputs& inputs, MessageService& messages);
 
     // Shows the day at `place` on `date` at this window's elevation (the place's own is not
     // used). When the almanac cannot take it, says why and keeps what it showed.
