@@ -6,11 +6,9 @@
 
 namespace horizontab::almanac {
 
-namespace {
-
 // Days from 1970-01-01 of a proleptic Gregorian date, and back: the era arithmetic that
 // needs no table of month lengths and holds for every year.
-long long daysFromCivil(const CivilDate& date)
+long long daysSinceUnixEpoch(const CivilDate& date)
 {
     const long long y = static_cast<long long>(date.year) - (date.month <= 2 ? 1 : 0);
     const long long era = (y >= 0 ? y : y - 399) / 400;
@@ -20,6 +18,8 @@ long long daysFromCivil(const CivilDate& date)
     const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     return era * 146097 + dayOfEra - 719468;
 }
+
+namespace {
 
 CivilDate civilFromDays(long long days)
 {
@@ -46,7 +46,7 @@ int daysInMonth(int year, int month)
 
 CivilDate addDays(CivilDate date, int days)
 {
-    return civilFromDays(daysFromCivil(date) + days);
+    return civilFromDays(daysSinceUnixEpoch(date) + days);
 }
 
 bool isValidDate(const CivilDate& date)

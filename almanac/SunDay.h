@@ -3,6 +3,9 @@
 // The sun's whole day at one place: plain values for the day window, the period table and
 // the command line. No texts of the main window, no Qt.
 
+#include "almanac/CivilDate.h"
+#include "almanac/Observer.h"
+
 #include <array>
 #include <memory>
 #include <optional>
@@ -10,32 +13,7 @@
 
 namespace horizontab::almanac {
 
-// A calendar date (proleptic Gregorian). The core receives it as the texts the main window
-// would: std::to_string of each part ("2024", "3", "20").
-struct CivilDate {
-    int year = 2000;
-    int month = 1;
-    int day = 1;
-    friend bool operator==(const CivilDate&, const CivilDate&) = default;
-};
-
-// The years the almanac takes.
-inline constexpr int kFirstYear = 1;
-inline constexpr int kLastYear = 9999;
-
-// Steps a date by whole days (negative for earlier), across month and year ends.
-CivilDate addDays(CivilDate date, int days);
-// False for 2024-13-40, 2023-02-29 and the like, and for years outside kFirstYear to kLastYear.
-bool isValidDate(const CivilDate& date);
-
-struct Observer {
-    double longitude = 139.74;  // degrees, east positive
-    double latitude = 35.66;    // degrees, north positive
-    double elevationM = 0;      // metres above the horizon seen, 0 to kMaxElevationM
-};
-
-// The highest observer the almanac takes, and what it says to one above it or below 0.
-inline constexpr double kMaxElevationM = 9000;
+// What the almanac says to an observer above kMaxElevationM or below 0.
 inline constexpr const char* kElevationRangeMessage = "標高は0〜9000 mの範囲で入力してください";
 
 // Every moment is in hours JST counted from 0 h JST of the date, as the main window's run

@@ -35,12 +35,6 @@ SunSample SunModel::at(double hours)
     return {hours, s_.DELTA, s_.THETA - s_.RA, s_.HORALT, altitude};
 }
 
-double wrapTo180(double degrees)
-{
-    const double reduced = degrees - 360 * std::floor(degrees / 360);  // 0 <= reduced < 360
-    return reduced > 180 ? reduced - 360 : reduced;
-}
-
 double azimuthDegrees(double latitude, double declination, double hourAngle)
 {
     constexpr double rad = std::numbers::pi / 180;

@@ -2,6 +2,7 @@
 
 // The core's sun at any moment of one place's date, on a state of the almanac's own.
 
+#include "almanac/Angles.h"
 #include "almanac/SunDay.h"
 #include "core/CalcState.h"
 
@@ -32,9 +33,6 @@ public:
 private:
     CalcState s_;
 };
-
-// Degrees reduced to -180 < angle <= 180.
-double wrapTo180(double degrees);
 
 // Azimuth from north through east of a body at declination and hour angle (degrees).
 double azimuthDegrees(double latitude, double declination, double hourAngle);

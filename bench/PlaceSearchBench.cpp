@@ -6,7 +6,7 @@ namespace {
 
 using namespace horizontab::places;
 
-// Typical queries over all 1,963 rows: kanji, kana of either width, romaji, several terms, a
+// Typical queries over all 1,959 rows: kanji, kana of either width, romaji, several terms, a
 // ward written without its blank, a one-letter query that matches hundreds of rows, none.
 const char* const queries[] = {
     "札幌", "中央区", "ｻｯﾎﾟﾛ", "とうきょう", "tokyo", "hachiouji", "北海道 札幌",

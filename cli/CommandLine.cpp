@@ -3,46 +3,38 @@
 #include "almanac/SunDay.h"
 #include "cli/HelpTexts.h"
 #include "cli/Inputs.h"
+#include "cli/NearMiss.h"
 #include "cli/Options.h"
 #include "cli/Phrases.h"
 #include "cli/Subcommands.h"
 #include "cli/UsageError.h"
+#include "cli/WindowArguments.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
-#include <string_view>
 
 namespace horizontab::cli {
 
 namespace {
 
-struct Subcommand {
-    const char* name;
-    CommandOutput (*run)(const QStringList& arguments, Language language);
-};
-
-constexpr Subcommand kSubcommands[] = {
-    {"day", runDay},
-    {"table", runTable},
-    {"places", runPlaces},
-};
+const OptionDefinition kTopLevelOptions[] = {{"version"}};
 
 // --help, -h and --version, also given a value by mistake (--help=x), which their parse refuses.
-bool isTopLevelOption(const char* argument)
+bool isTopLevelOption(const QString& argument)
 {
-    const std::string_view name = std::string_view(argument).substr(0, std::strcspn(argument, "="));
-    return name == "--help" || name == "-h" || name == "--version";
+    const QString name = argument.section(QLatin1Char('='), 0, 0);
+    return name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("--version");
 }
 
 // horizontab --help | --version, with nothing else after them.
 CommandOutput runTopLevel(const QStringList& arguments, Language language)
 {
-    const Options options(arguments, {{"version"}}, language);
+    const Options options(arguments, kTopLevelOptions, language);
     options.expectNoPositionalArguments();
     if (options.helpWanted()) {
         return {helpText(QString(), language).toUtf8(), {}};
@@ -50,18 +42,82 @@ CommandOutput runTopLevel(const QStringList& arguments, Language language)
     return {versionText().toUtf8(), {}};
 }
 
-CommandOutput runArguments(QStringList arguments, const QString& subcommand, Language language)
+// An argument as a POSIX shell reads it back.
+QString shellWord(const QString& argument)
 {
-    if (subcommand.startsWith(QLatin1Char('-'))) {
-        return runTopLevel(arguments, language);
+    static const QRegularExpression kPlain(QStringLiteral("^[^\\s'\"\\\\$`!*?\\[\\]{}()<>|&;#~]+$"));
+    if (kPlain.match(argument).hasMatch()) {
+        return argument;
     }
-    arguments.removeFirst();
-    for (const Subcommand& command : kSubcommands) {
-        if (subcommand == QLatin1String(command.name)) {
-            return command.run(arguments, language);
+    QString quoted = argument;
+    return QLatin1Char('\'') + quoted.replace(QLatin1String("'"), QLatin1String("'\\''")) + QLatin1Char('\'');
+}
+
+QString withHint(Language language, const QString& message, const QString& hint)
+{
+    return say(language, phrases::kWithHint).arg(message, hint);
+}
+
+// An option of a subcommand written before it (horizontab --format json day …): the command
+// as it should read, or "".
+QString reordered(const QStringList& arguments)
+{
+    const QString option = arguments.first().section(QLatin1Char('='), 0, 0);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const Subcommand* command = subcommandNamed(arguments[i]);
+        if (!command) {
+            continue;
+        }
+        const bool itsOption = std::any_of(command->options.begin(), command->options.end(),
+            [&](const OptionDefinition& definition) { return option == QStringLiteral("--") + QLatin1String(definition.name); });
+        if (!itsOption) {
+            return {};
+        }
+        QStringList words{QStringLiteral("horizontab"), arguments[i]};
+        for (qsizetype j = 0; j < arguments.size(); ++j) {
+            if (j != i) {
+                words << shellWord(arguments[j]);
+            }
+        }
+        return words.join(QLatin1Char(' '));
+    }
+    return {};
+}
+
+// A first argument that is neither a subcommand nor a top-level option, in one line: what is
+// wrong and what was probably meant.
+QString unknownFirstArgument(const QStringList& arguments, Language language)
+{
+    const QString& first = arguments.first();
+    QStringList candidates{QStringLiteral("--help"), QStringLiteral("--version")};
+    for (const Subcommand& command : subcommands()) {
+        candidates << QLatin1String(command.name);
+    }
+    const bool option = first.startsWith(QLatin1Char('-'));
+    if (option) {
+        const QString command = reordered(arguments);
+        if (!command.isEmpty()) {
+            return withHint(language, say(language, phrases::kOptionBeforeSubcommand).arg(first.section(QLatin1Char('='), 0, 0)),
+                say(language, phrases::kDidYouMean).arg(command));
         }
     }
-    throw UsageError{say(language, phrases::kUnknownSubcommand).arg(subcommand)};
+    const QString message = say(language, option ? phrases::kUnknownOption : phrases::kUnknownSubcommand).arg(first);
+    const QString suggestion = nearMiss(first, candidates);
+    return withHint(language, message,
+        suggestion.isEmpty() ? say(language, phrases::kSeeHelp) : say(language, phrases::kDidYouMean).arg(suggestion));
+}
+
+CommandOutput runArguments(QStringList arguments, Language language)
+{
+    const QString first = arguments.value(0);
+    if (const Subcommand* command = subcommandNamed(first)) {
+        arguments.removeFirst();
+        return command->run(arguments, language);
+    }
+    if (isTopLevelOption(first)) {
+        return runTopLevel(arguments, language);
+    }
+    throw UsageError{unknownFirstArgument(arguments, language), false};
 }
 
 void writeError(const QString& message)
@@ -82,7 +138,7 @@ bool writeResult(const QByteArray& bytes)
 
 bool isCommandLine(int argc, char** argv)
 {
-    return argc >= 2 && (argv[1][0] != '-' || isTopLevelOption(argv[1]));
+    return !opensWindow(argc, argv);
 }
 
 int runCommandLine(int argc, char** argv)
@@ -92,7 +148,7 @@ int runCommandLine(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const QString subcommand = arguments.value(0);
     try {
-        const CommandOutput output = runArguments(arguments, subcommand, language);
+        const CommandOutput output = runArguments(arguments, language);
         if (!output.note.isEmpty()) {
             writeError(output.note);
         }
@@ -104,8 +160,7 @@ int runCommandLine(int argc, char** argv)
     } catch (const UsageError& error) {
         QString message = error.message;
         if (error.suggestHelp) {
-            const bool known = std::any_of(std::begin(kSubcommands), std::end(kSubcommands),
-                [&](const Subcommand& command) { return subcommand == QLatin1String(command.name); });
+            const bool known = subcommandNamed(subcommand) != nullptr;
             message += QLatin1Char('\n') + say(language, phrases::kHelpHint).arg(known ? subcommand + QLatin1Char(' ') : QString());
         }
         writeError(message);

@@ -2,9 +2,9 @@
 
 namespace horizontab::cli {
 
-// True when the arguments ask for the command line rather than the window: a subcommand
-// (any first argument not starting with '-'), --help, -h or --version. Qt's own options for
-// the window (-platform, -style …) all start with '-', so they still reach the window.
+// True when the arguments ask for the command line rather than the window: any argument but
+// Qt's documented options for the window (-platform, -style …). The command line runs a
+// subcommand, --help or --version, and refuses anything else with exit status 2.
 bool isCommandLine(int argc, char** argv);
 
 // Runs `horizontab day|table|places|--help|--version …` on QtCore alone: the result on stdout,

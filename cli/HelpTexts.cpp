@@ -53,7 +53,8 @@ All times are Japan Standard Time. Exit status: 0 done, 2 bad usage or input, 1 
 昼の長さ、白夜・極夜、薄明などの6つの高度を太陽が通る時刻。
 
 オプション:
-  --place 地点         地点の名前（漢字・かな・ローマ字）。horizontab places で探せます
+  --place 地点         地点の名前（漢字・かな・ローマ字、「大阪 北区」のように市や県を前に）か
+                       地方公共団体コード。horizontab places で探せます
   --lon 経度           経度（度、東経が正）。メインウィンドウの欄と同じ書き方（全角数字も可）
   --lat 緯度           緯度（度、北緯が正）
   --date YYYY-MM-DD    日付
@@ -73,7 +74,8 @@ their azimuth and altitude, the length of the day, midnight sun and polar night,
 the moments the sun passes six altitudes of twilight.
 
 Options:
-  --place NAME         a place in Japan by kanji, kana or romaji; see horizontab places
+  --place NAME         a place in Japan by kanji, kana or romaji ("osaka kita": the
+                       city or prefecture first), or its code; see horizontab places
   --lon X              longitude in degrees, east positive, written as in the main
                        window's field (full-width digits too)
   --lat Y              latitude in degrees, north positive

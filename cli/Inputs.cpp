@@ -1,6 +1,7 @@
 #include "cli/Inputs.h"
 
 #include "cli/Phrases.h"
+#include "cli/TextColumns.h"
 #include "cli/UsageError.h"
 #include "core/NumberServices.h"
 #include "places/PlaceIndex.h"
@@ -38,18 +39,40 @@ std::optional<int> wholeNumber(const QString& text, int first, int last)
     return static_cast<int>(*number);
 }
 
+// Enough to pick from in a terminal; `horizontab places` lists them all (its words need no
+// quotes: it joins them).
+constexpr std::size_t kCandidatesShown = 10;
+
+// The candidates, a line each with the name --place takes and the code it takes too.
+QString candidateLines(const std::vector<const places::Place*>& candidates, const QString& query, Language language)
+{
+    QList<QStringList> rows;
+    for (std::size_t i = 0; i < candidates.size() && i < kCandidatesShown; ++i) {
+        rows << QStringList{QStringLiteral("  ") + QString::fromStdString(places::qualifiedName(*candidates[i])),
+            QString::fromStdString(candidates[i]->lgcode)};
+    }
+    QString lines = alignedColumns(rows, {Align::Left, Align::Left});
+    if (candidates.size() > kCandidatesShown) {
+        lines += QStringLiteral("  ") + say(language, phrases::kMoreCandidates).arg(candidates.size() - kCandidatesShown).arg(query);
+    }
+    if (lines.endsWith(QLatin1Char('\n'))) {
+        lines.chop(1);
+    }
+    return lines;
+}
+
+// A place by its local government code (the one `places` lists), or by a name that names one
+// place; a name that several places share is refused with them listed.
 Location placeLocation(const QString& name, Language language)
 {
-    const std::vector<const places::Place*> best = places::bestMatches(name.toStdString());
+    static const QRegularExpression kCode(QStringLiteral("^[0-9]{6}$"));
+    const places::Place* byCode = kCode.match(name).hasMatch() ? places::placeByCode(name.toStdString()) : nullptr;
+    const std::vector<const places::Place*> best = byCode ? std::vector{byCode} : places::bestMatches(name.toStdString());
     if (best.empty()) {
         throw UsageError{say(language, phrases::kNoPlace).arg(name), false};
     }
     if (best.size() > 1) {
-        QString message = say(language, phrases::kAmbiguousPlace).arg(name);
-        for (const places::Place* place : best) {
-            message += QStringLiteral("\n  ") + QString::fromStdString(places::qualifiedName(*place));
-        }
-        throw UsageError{message, false};
+        throw UsageError{say(language, phrases::kAmbiguousPlace).arg(name) + QLatin1Char('\n') + candidateLines(best, name, language), false};
     }
     const places::Place& place = *best.front();
     Location location;

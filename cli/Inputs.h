@@ -17,13 +17,14 @@ struct Location {
     // or as the window writes a place it picks.
     std::string longitudeText;
     std::string latitudeText;
-    std::optional<std::string> placeName;  // "東京都 新宿区" for --place
+    std::optional<std::string> placeName;  // "東京都 新宿区役所" for --place
     double longitude = 0;  // the texts as numbers, as the calculation reads them
     double latitude = 0;
 };
 
-// --place NAME, or --lon X and --lat Y. A name must match one best place: several equally
-// good ones are named in the error, so the user can pick one.
+// --place NAME, or --lon X and --lat Y. A name must name one place (places::bestMatches), or
+// be a local government code; the candidates of a name several places share are listed in
+// the error, so the user can pick one.
 Location locationFrom(const Options& options, Language language);
 
 // --elevation M as a number; 0 when absent. Its range is the almanac's to check.

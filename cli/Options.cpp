@@ -18,7 +18,7 @@ QString quotedName(const QString& errorText)
 
 }  // namespace
 
-Options::Options(const QStringList& arguments, std::initializer_list<OptionDefinition> definitions, Language language)
+Options::Options(const QStringList& arguments, std::span<const OptionDefinition> definitions, Language language)
     : language_(language)
 {
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
+#include <span>
 
 namespace horizontab::cli {
 
@@ -21,7 +21,7 @@ struct OptionDefinition {
 // unknown option, a missing value or a value given to a flag.
 class Options {
 public:
-    Options(const QStringList& arguments, std::initializer_list<OptionDefinition> definitions, Language language);
+    Options(const QStringList& arguments, std::span<const OptionDefinition> definitions, Language language);
 
     bool helpWanted() const { return parser_.isSet(QStringLiteral("help")); }
     bool isSet(const char* name) const { return parser_.isSet(QString::fromLatin1(name)); }

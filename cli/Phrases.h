@@ -7,6 +7,11 @@
 namespace horizontab::cli::phrases {
 
 inline constexpr Phrase kUnknownSubcommand{"不明なサブコマンドです: %1", "unknown subcommand: %1"};
+inline constexpr Phrase kOptionBeforeSubcommand{
+    "オプション %1 はサブコマンドの後に置いてください", "option %1 goes after the subcommand"};
+inline constexpr Phrase kDidYouMean{"%1 のことですか？", "did you mean %1?"};
+inline constexpr Phrase kSeeHelp{"使い方は horizontab --help で表示できます", "see horizontab --help"};
+inline constexpr Phrase kWithHint{"%1（%2）", "%1 (%2)"};
 inline constexpr Phrase kUnknownOption{"不明なオプションです: %1", "unknown option: %1"};
 inline constexpr Phrase kMissingValue{"オプション %1 に値がありません", "option %1 needs a value"};
 inline constexpr Phrase kUnexpectedValue{"オプション %1 は値をとりません", "option %1 takes no value"};
@@ -21,8 +26,9 @@ inline constexpr Phrase kBadYear{"年が正しくありません: %1（1〜9999�
 inline constexpr Phrase kBadMonth{"月が正しくありません: %1（1〜12）", "invalid month: %1 (1 to 12)"};
 inline constexpr Phrase kBadFormat{"出力形式が正しくありません: %1（%2 のどれか）", "unknown format: %1 (one of %2)"};
 inline constexpr Phrase kNoPlace{"該当する地点がありません: %1", "no place matches: %1"};
-inline constexpr Phrase kAmbiguousPlace{"地点が1つに決まりません: %1\n次のどれかを --place に指定してください:",
-    "several places match %1\nname one of these with --place:"};
+inline constexpr Phrase kAmbiguousPlace{"地点が1つに決まりません: %1\n次のどれかの名前かコードを --place に指定してください:",
+    "several places match %1\nname one of these with --place, or give its code:"};
+inline constexpr Phrase kMoreCandidates{"ほか %1 か所（horizontab places %2 で全部を表示）", "and %1 more (horizontab places %2 lists them all)"};
 inline constexpr Phrase kMissingQuery{"検索する地点の名前を指定してください", "give the name of a place to search for"};
 inline constexpr Phrase kHelpHint{"使い方は horizontab %1--help で表示できます", "Try 'horizontab %1--help' for more information."};
 inline constexpr Phrase kCannotWrite{"結果を書き出せませんでした", "cannot write the result"};

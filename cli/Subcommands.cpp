@@ -21,6 +21,10 @@ const OptionDefinition kLatitude{"lat", "Y"};
 const OptionDefinition kElevation{"elevation", "M"};
 const OptionDefinition kFormat{"format", "FORMAT"};
 
+const OptionDefinition kDayOptions[] = {kPlace, kLongitude, kLatitude, {"date", "YYYY-MM-DD"}, kElevation, kFormat};
+const OptionDefinition kTableOptions[] = {kPlace, kLongitude, kLatitude, {"year", "YYYY"}, {"month", "M"}, kElevation, kFormat};
+const OptionDefinition kPlacesOptions[] = {kFormat};
+
 CommandOutput help(const char* command, Language language)
 {
     return {helpText(QString::fromLatin1(command), language).toUtf8(), {}};
@@ -31,11 +35,9 @@ QByteArray bytes(const Json& json)
     return QByteArray::fromStdString(json.text());
 }
 
-}  // namespace
-
 CommandOutput runDay(const QStringList& arguments, Language language)
 {
-    const Options options(arguments, {kPlace, kLongitude, kLatitude, {"date", "YYYY-MM-DD"}, kElevation, kFormat}, language);
+    const Options options(arguments, kDayOptions, language);
     if (options.helpWanted()) {
         return help("day", language);
     }
@@ -55,8 +57,7 @@ CommandOutput runDay(const QStringList& arguments, Language language)
 
 CommandOutput runTable(const QStringList& arguments, Language language)
 {
-    const Options options(
-        arguments, {kPlace, kLongitude, kLatitude, {"year", "YYYY"}, {"month", "M"}, kElevation, kFormat}, language);
+    const Options options(arguments, kTableOptions, language);
     if (options.helpWanted()) {
         return help("table", language);
     }
@@ -78,7 +79,7 @@ CommandOutput runTable(const QStringList& arguments, Language language)
 
 CommandOutput runPlaces(const QStringList& arguments, Language language)
 {
-    const Options options(arguments, {kFormat}, language);
+    const Options options(arguments, kPlacesOptions, language);
     if (options.helpWanted()) {
         return help("places", language);
     }
@@ -95,6 +96,29 @@ CommandOutput runPlaces(const QStringList& arguments, Language language)
     }
     // Nothing found is an answer, not an error; only a person reading the text needs telling.
     return {placesText(matches).toUtf8(), matches.empty() ? say(language, phrases::kNoPlace).arg(query) : QString()};
+}
+
+const Subcommand kSubcommands[] = {
+    {"day", runDay, kDayOptions},
+    {"table", runTable, kTableOptions},
+    {"places", runPlaces, kPlacesOptions},
+};
+
+}  // namespace
+
+std::span<const Subcommand> subcommands()
+{
+    return kSubcommands;
+}
+
+const Subcommand* subcommandNamed(const QString& name)
+{
+    for (const Subcommand& command : kSubcommands) {
+        if (name == QLatin1String(command.name)) {
+            return &command;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace horizontab::cli

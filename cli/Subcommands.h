@@ -1,10 +1,13 @@
 #pragma once
 
 #include "cli/Language.h"
+#include "cli/Options.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <span>
 
 namespace horizontab::cli {
 
@@ -14,10 +17,16 @@ struct CommandOutput {
     QString note;
 };
 
-// The subcommands, each given its arguments after its name. They throw UsageError for bad
-// usage or input and almanac::AlmanacInputError for values the almanac refuses.
-CommandOutput runDay(const QStringList& arguments, Language language);
-CommandOutput runTable(const QStringList& arguments, Language language);
-CommandOutput runPlaces(const QStringList& arguments, Language language);
+// A subcommand, run with its arguments after its name. It throws UsageError for bad usage or
+// input and almanac::AlmanacInputError for values the almanac refuses.
+struct Subcommand {
+    const char* name;
+    CommandOutput (*run)(const QStringList& arguments, Language language);
+    std::span<const OptionDefinition> options;  // besides -h and --help
+};
+
+// day, table and places.
+std::span<const Subcommand> subcommands();
+const Subcommand* subcommandNamed(const QString& name);
 
 }  // namespace horizontab::cli

@@ -6,10 +6,13 @@
 #include "places/Romaji.h"
 #include "places/SpellingText.h"
 #include "places/Spellings.h"
+#include "places/Utf8.h"
 
 #include <algorithm>
 #include <array>
+#include <compare>
 #include <cstdint>
+#include <string>
 
 namespace horizontab::places {
 
@@ -18,8 +21,18 @@ namespace {
 constexpr std::size_t maxTerms = 16;
 constexpr std::size_t prefectureCount = 47;
 
-using Quality = std::uint8_t;  // MatchQuality's value; noMatch below all of them
-constexpr Quality noMatch = 3;
+using Quality = std::uint8_t;  // MatchQuality's value or looseSubstring; noMatch below all
+constexpr Quality noMatch = looseSubstring + 1;
+constexpr Quality exact = static_cast<Quality>(MatchQuality::Exact);
+
+// What the terms that are not the place's own named: nothing, the ward's city, the prefecture.
+enum Context : std::uint8_t { ownTermsOnly, namesCity, namesPrefecture };
+
+struct Rank {
+    Quality quality = noMatch;
+    Context context = ownTermsOnly;
+    auto operator<=>(const Rank&) const = default;
+};
 
 class SearchIndex {
 public:
@@ -29,6 +42,7 @@ public:
             addressPrefixes_[p.pid] = {normaliseForSearch(p.pref), normaliseForSearch(p.prefKana)};
         }
         const auto places = allPlaces();
+        cityRow_.assign(places.size(), noCity);
         for (std::size_t row = 0; row < places.size(); ++row) {
             const Place& place = places[row];
             std::vector<std::string> romaji;
@@ -39,6 +53,15 @@ public:
             written_.addRow(written);
             if (place.kind == PlaceKind::PrefectureCapital)
                 continue;
+            // The table is in code order: a designated city's row comes before its wards'.
+            if (place.kind == PlaceKind::Ward) {
+                const std::string_view city = std::string_view(place.city).substr(0, place.city.find(' '));
+                for (std::size_t r = row; r-- > 0 && places[r].pid == place.pid;)
+                    if (places[r].kind == PlaceKind::Municipality && places[r].city == city) {
+                        cityRow_[row] = r;
+                        break;
+                    }
+            }
             auto& rows = municipalityRows_[place.pid];
             if (rows.second == 0)
                 rows.first = row;
@@ -47,6 +70,10 @@ public:
     }
 
     std::size_t rowCount() const { return written_.rowCount(); }
+
+    static constexpr std::size_t noCity = SIZE_MAX;
+    // The row of the designated city a ward belongs to, or noCity.
+    std::size_t cityRow(std::size_t row) const { return cityRow_[row]; }
 
     // A romaji term is looked up among the romaji, any other among the kanji and kana.
     void lookUp(std::string_view term, std::size_t first, std::size_t end,
@@ -69,8 +96,9 @@ public:
     const std::array<std::string, 2>& addressPrefixes(int pid) const { return addressPrefixes_[pid]; }
 
 private:
-    SpellingText romaji_;
+    SpellingText romaji_{true};
     SpellingText written_;
+    std::vector<std::size_t> cityRow_;
     std::array<std::vector<std::string>, prefectureCount + 1> prefectureSpellings_;
     std::array<std::array<std::string, 2>, prefectureCount + 1> addressPrefixes_;
     // Per prefecture, its municipalities' rows [first, end): the table is in code order, and a
@@ -135,28 +163,59 @@ std::vector<std::string> termsOf(const std::string& normalised) {
     return terms;
 }
 
-// Every term must match the row, by its own spellings or by naming its prefecture, and at least
-// one by its own; the row is as good as its worst own match.
-Quality combined(const std::vector<TermMatch>& terms, std::size_t row, int pid) {
-    Quality worst = 0;
+// Every term must match the row, by its own spellings or by naming its prefecture or (when
+// `cityRow` is given) exactly its city, and at least one by its own; the row is as good as its
+// worst own match.
+Rank rankWith(const std::vector<TermMatch>& terms, std::size_t row, int pid, std::size_t cityRow) {
+    Rank rank{0, ownTermsOnly};
     bool anyOwn = false;
     for (const auto& m : terms) {
-        if (m.own[row] != noMatch) {
+        if (cityRow != SearchIndex::noCity && m.own[row] != exact && m.own[cityRow] == exact) {
+            rank.context = std::max(rank.context, namesCity);
+        } else if (m.own[row] != noMatch) {
             anyOwn = true;
-            worst = std::max(worst, m.own[row]);
-        } else if (!m.namesPrefecture[pid]) {
-            return noMatch;
+            rank.quality = std::max(rank.quality, m.own[row]);
+        } else if (m.namesPrefecture[pid]) {
+            rank.context = namesPrefecture;
+        } else {
+            return {};
         }
     }
-    return anyOwn ? worst : noMatch;
+    return anyOwn ? rank : Rank{};
 }
 
-}  // namespace
+// A ward's row read both ways: "大阪 北区" is the ward 北区 of the city 大阪市, while "大阪"
+// alone finds the wards as the start of their names.
+Rank combined(const SearchIndex& index, const std::vector<TermMatch>& terms, std::size_t row, int pid) {
+    const Rank own = rankWith(terms, row, pid, SearchIndex::noCity);
+    if (index.cityRow(row) == SearchIndex::noCity || terms.size() < 2)
+        return own;
+    return std::min(own, rankWith(terms, row, pid, index.cityRow(row)));
+}
 
-std::vector<Match> searchPlaces(std::string_view query, std::size_t limit) {
+// A small ヶ or ヵ alone would find every row whose reading has a け or か.
+bool isLoneSmallKana(std::string_view query) {
+    std::u32string text = decodeUtf8(query);
+    std::erase_if(text, [](char32_t c) { return c == U' ' || c == U'\u3000' || c == U'\t'; });
+    return text.size() == 1 && (text[0] == U'ヶ' || text[0] == U'ヵ' || text[0] == U'\u3096' || text[0] == U'\u3095');
+}
+
+// Rank, kind and row packed so that one integer sort orders the rows; rows are in code order.
+using RankedRow = std::uint32_t;
+
+RankedRow packed(Rank rank, PlaceKind kind, std::size_t row) {
+    return static_cast<RankedRow>(rank.quality) << 28 | static_cast<RankedRow>(rank.context) << 26
+           | static_cast<RankedRow>(kind) << 24 | static_cast<RankedRow>(row);
+}
+std::size_t rowOf(RankedRow key) { return key & 0xFFFFFF; }
+Quality qualityOf(RankedRow key) { return static_cast<Quality>(key >> 28); }
+PlaceKind kindOf(RankedRow key) { return static_cast<PlaceKind>((key >> 24) & 0x3); }
+bool sameRank(RankedRow a, RankedRow b) { return a >> 26 == b >> 26; }
+
+std::vector<RankedRow> rankedRows(std::string_view query) {
     const std::string normalised = normaliseForSearch(query);
     const std::vector<std::string> terms = termsOf(normalised);
-    if (terms.empty() || terms.size() > maxTerms || limit == 0)
+    if (terms.empty() || terms.size() > maxTerms || isLoneSmallKana(query))
         return {};
     const SearchIndex& index = searchIndex();
     std::vector<TermMatch> termMatches;
@@ -168,32 +227,43 @@ std::vector<Match> searchPlaces(std::string_view query, std::size_t limit) {
         whole = matchTerm(index, withoutBlanks(normalised)).own;
 
     const auto places = allPlaces();
-    // Kind, quality and row packed so that one integer sort ranks them; rows are in code order.
-    std::vector<std::uint32_t> ranked;
+    std::vector<RankedRow> ranked;
     for (std::size_t row = 0; row < index.rowCount(); ++row) {
-        const Quality quality = std::min(whole[row], combined(termMatches, row, places[row].pid));
-        if (quality != noMatch)
-            ranked.push_back(static_cast<std::uint32_t>(places[row].kind) << 24
-                             | static_cast<std::uint32_t>(quality) << 16
-                             | static_cast<std::uint32_t>(row));
+        const Rank rank = std::min(Rank{whole[row], ownTermsOnly}, combined(index, termMatches, row, places[row].pid));
+        if (rank.quality != noMatch)
+            ranked.push_back(packed(rank, places[row].kind, row));
     }
     std::sort(ranked.begin(), ranked.end());
+    return ranked;
+}
+
+}  // namespace
+
+std::vector<Match> searchPlaces(std::string_view query, std::size_t limit) {
+    std::vector<RankedRow> ranked = limit == 0 ? std::vector<RankedRow>{} : rankedRows(query);
     if (ranked.size() > limit)
         ranked.resize(limit);
+    const auto places = allPlaces();
     std::vector<Match> matches;
     matches.reserve(ranked.size());
     for (const auto key : ranked)
-        matches.push_back({&places[key & 0xFFFF], static_cast<MatchQuality>((key >> 16) & 0xFF)});
+        matches.push_back({&places[rowOf(key)],
+                           static_cast<MatchQuality>(std::min(qualityOf(key), static_cast<Quality>(MatchQuality::Substring)))});
     return matches;
 }
 
 std::vector<const Place*> bestMatches(std::string_view query) {
+    const std::vector<RankedRow> ranked = rankedRows(query);
+    const auto places = allPlaces();
+    // The prefecture's office is what a prefecture's or its capital's name means: the kind
+    // ranks it before the rest of its tie.
+    const bool oneOffice = ranked.size() > 1 && kindOf(ranked[0]) == PlaceKind::PrefectureCapital
+                           && kindOf(ranked[1]) != PlaceKind::PrefectureCapital;
     std::vector<const Place*> best;
-    const auto matches = searchPlaces(query);
-    for (const auto& m : matches) {
-        if (m.place->kind != matches.front().place->kind || m.quality != matches.front().quality)
+    for (const auto key : ranked) {
+        if (!sameRank(key, ranked.front()) || (oneOffice && !best.empty()))
             break;
-        best.push_back(m.place);
+        best.push_back(&places[rowOf(key)]);
     }
     return best;
 }

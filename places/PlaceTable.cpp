@@ -16,20 +16,24 @@ std::vector<Place> buildPlaces() {
     const auto municipalities = data::municipalityRows();
     std::vector<Place> places;
     places.reserve(prefectures.size() + municipalities.size());
-    // A prefecture's row is named after its capital and read like it; the generator made sure
-    // every capital is a municipality of its prefecture.
+    // A prefecture's row is in its capital; the generator made sure every capital is a
+    // municipality of its prefecture.
     for (const auto& p : prefectures) {
         const auto capital = std::find_if(municipalities.begin(), municipalities.end(),
             [&](const data::MunicipalityRow& m) {
                 return m.pid == p.pid && std::string_view(m.city) == p.capital;
             });
-        places.push_back({p.capital, p.pref, capital->cityKana, p.lgcode, p.lon, p.lat,
+        const bool ward = std::string_view(p.capital).ends_with("区");
+        places.push_back({std::string(p.pref) + "庁" + (ward ? std::string("（") + p.capital + "）" : ""), p.pref,
+                          std::string(p.prefKana) + "ちょう", p.capital, capital->cityKana, p.lgcode, p.lon, p.lat,
                           PlaceKind::PrefectureCapital, p.pid});
     }
     for (const auto& m : municipalities) {
         const bool ward = std::string_view(m.city).find(' ') != std::string_view::npos;
-        places.push_back({m.city, prefectures[m.pid - 1].pref, m.cityKana, m.lgcode, m.lon, m.lat,
-                          ward ? PlaceKind::Ward : PlaceKind::Municipality, m.pid});
+        const bool capital = std::string_view(m.city) == prefectures[m.pid - 1].capital;
+        places.push_back({capital ? std::string(m.city) + "役所" : m.city, prefectures[m.pid - 1].pref,
+                          capital ? std::string(m.cityKana) + "やくしょ" : m.cityKana, m.city, m.cityKana,
+                          m.lgcode, m.lon, m.lat, ward ? PlaceKind::Ward : PlaceKind::Municipality, m.pid});
     }
     return places;
 }
@@ -79,8 +83,13 @@ const char* placeDataCredit() {
     return "地名と位置: Code for FUKUI「localgovjp」（国土地理院・J-LIS の資料による）、CC0 1.0";
 }
 
-std::string displayName(const Place& place) { return place.name + "（" + place.pref + "）"; }
+// A prefecture's row names its prefecture already.
+std::string displayName(const Place& place) {
+    return place.kind == PlaceKind::PrefectureCapital ? place.name : place.name + "（" + place.pref + "）";
+}
 
-std::string qualifiedName(const Place& place) { return place.pref + " " + place.name; }
+std::string qualifiedName(const Place& place) {
+    return place.kind == PlaceKind::PrefectureCapital ? place.name : place.pref + " " + place.name;
+}
 
 }  // namespace horizontab::places

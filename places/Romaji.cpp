@@ -213,6 +213,18 @@ bool isRomaji(std::string_view text) {
     return anyLetter;
 }
 
+bool startsSyllable(std::string_view romaji, std::size_t at) {
+    if (at == 0 || at >= romaji.size())
+        return at == 0;
+    const char before = romaji[at - 1];
+    const char c = romaji[at];
+    if (isVowel(before))
+        return true;
+    if (before == 'n')  // "na" and "nya" are one syllable, "nk" two
+        return !isVowel(c) && c != 'y';
+    return before == c || (before == 't' && c == 'c');
+}
+
 char vowelOfHiragana(char32_t c) {
     const char* romaji = romajiOf(c);
     if (!romaji || romaji[0] == '\0')

@@ -28,6 +28,11 @@ std::string collapseLongVowels(std::string_view folded);
 // with a macron or circumflex.
 bool isRomaji(std::string_view text);
 
+// True when a syllable starts at byte `at` of folded romaji: at the start, after a vowel, after
+// ん before a consonant, or at a consonant doubled by っ. "osaka" starts one in "higashiosaka"
+// (ひがし|お) but not in "kosaka" (こ|さ).
+bool startsSyllable(std::string_view romaji, std::size_t at);
+
 // The vowel a hiragana syllable ends in ('a' … 'o'), or 0 (ん, っ, anything else).
 char vowelOfHiragana(char32_t c);
 

@@ -1,5 +1,7 @@
 #include "places/SpellingText.h"
 
+#include "places/Romaji.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -35,21 +37,25 @@ void SpellingText::lookUp(std::string_view term, std::size_t first, std::size_t 
         const auto offset = static_cast<std::uint32_t>(static_cast<const char*>(hit) - base);
         const auto row = static_cast<std::size_t>(
             std::upper_bound(rowStart_.begin(), rowStart_.end(), offset) - rowStart_.begin() - 1);
-        best[row] = std::min(best[row], static_cast<std::uint8_t>(qualityIn(row, term)));
+        best[row] = std::min(best[row], qualityIn(row, term));
         at = base + rowStart_[row + 1];  // one look at a row gives its best match
     }
 }
 
-MatchQuality SpellingText::qualityIn(std::size_t row, std::string_view term) const {
-    auto quality = MatchQuality::Substring;
+std::uint8_t SpellingText::qualityIn(std::size_t row, std::string_view term) const {
+    auto quality = romaji_ ? looseSubstring : static_cast<std::uint8_t>(MatchQuality::Substring);
     std::string_view lines(text_.data() + rowStart_[row], rowStart_[row + 1] - rowStart_[row]);
     while (!lines.empty()) {
         const auto end = lines.find(lineEnd);
         const std::string_view spelling = lines.substr(0, end);
         if (spelling == term)
-            return MatchQuality::Exact;
+            return static_cast<std::uint8_t>(MatchQuality::Exact);
         if (spelling.starts_with(term))
-            quality = MatchQuality::Prefix;
+            quality = static_cast<std::uint8_t>(MatchQuality::Prefix);
+        for (auto at = spelling.find(term); quality == looseSubstring && at != std::string_view::npos;
+             at = spelling.find(term, at + 1))
+            if (startsSyllable(spelling, at))
+                quality = static_cast<std::uint8_t>(MatchQuality::Substring);
         lines.remove_prefix(end + 1);
     }
     return quality;

@@ -77,11 +77,14 @@ std::vector<std::string> spellingsOfPrefecture(const data::PrefectureRow& prefec
 std::vector<std::string> spellingsOfPlace(const Place& place,
                                           const std::vector<std::string>& prefectureSpellings) {
     std::vector<std::string> spellings;
-    const std::string name = normaliseForSearch(place.name);
-    const std::string kana = normaliseForSearch(place.kana);
-    addName(spellings, withoutBlanks(name), withoutBlanks(kana));
+    const std::string city = normaliseForSearch(place.city);
+    const std::string cityKana = normaliseForSearch(place.cityKana);
+    addName(spellings, withoutBlanks(city), withoutBlanks(cityKana));
     if (place.kind == PlaceKind::Ward)
-        addName(spellings, lastWord(name), lastWord(kana));
+        addName(spellings, lastWord(city), lastWord(cityKana));
+    // An office's own name: 北海道庁, 札幌市役所.
+    if (place.name != place.city)
+        addName(spellings, normaliseForSearch(place.name), normaliseForSearch(place.kana));
     // The prefecture's row is as much the prefecture as its capital: "東京都", "tokyo".
     if (place.kind == PlaceKind::PrefectureCapital)
         for (const auto& s : prefectureSpellings)

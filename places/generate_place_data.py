@@ -97,8 +97,8 @@ def main():
         coordinate(where, m['lng'], 122, 154)
         if m['city'] == prefectures[pid - 1]['capital']:
             capitals[pid] = m
-    if len(municipalities) != 1916:
-        fail(f'{len(municipalities)} municipalities, not 1916')
+    if len(municipalities) != 1912:
+        fail(f'{len(municipalities)} municipalities, not 1912')
     for pid in names:
         if pid not in capitals:
             fail(f'prefecture {names[pid]}: its capital {prefectures[pid - 1]["capital"]} is not a municipality')

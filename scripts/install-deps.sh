@@ -8,7 +8,7 @@ set -euo pipefail
 
 llvm=${LLVM_VERSION:-14}
 program_packages=(
-  cmake make g++ pkg-config python3
+  cmake make g++ pkg-config python3 liberfa-dev
   qt6-base-dev qt6-svg-dev qt6-translations-l10n
   fonts-ipafont-gothic fonts-ipaexfont-gothic
 )
@@ -18,6 +18,7 @@ test_packages=(
   cups printer-driver-cups-pdf
   "clang-$llvm" "libclang-rt-$llvm-dev" "llvm-$llvm"
   desktop-file-utils appstream groff-base
+  python3-erfa
 )
 # The package's own Build-Depends (debian/control) are the program's packages above.
 deb_packages=(

@@ -235,14 +235,14 @@ TEST(DayJson, CoordinatesAreTheTextsTheMainWindowWouldBeGiven)
     // A place by name: named, and given to the window as the window writes a picked place.
     const QJsonObject named = dayJson(QStringList{"--place", "新宿"} + date);
     const places::Place& shinjuku = *places::bestMatches("新宿").front();
-    EXPECT_EQ(named["place"].toObject()["name"].toString(), "東京都 新宿区");
+    EXPECT_EQ(named["place"].toObject()["name"].toString(), "東京都庁（新宿区）");
     const QString lon = QString::fromStdString(formatNumber(shinjuku.lon, "0.0000"));
     const QString lat = QString::fromStdString(formatNumber(shinjuku.lat, "0.0000"));
     EXPECT_EQ(named["input"].toObject()["lon"].toString(), lon);
     EXPECT_EQ(named["input"].toObject()["lat"].toString(), lat);
     QJsonObject byCoordinates = dayJson(QStringList{"--lon", lon, "--lat", lat} + date);
     QJsonObject place = byCoordinates["place"].toObject();
-    place["name"] = "東京都 新宿区";
+    place["name"] = "東京都庁（新宿区）";
     byCoordinates["place"] = place;
     EXPECT_EQ(named, byCoordinates);
 }
@@ -252,7 +252,7 @@ TEST(DayText, SummaryInJapaneseWithThePlaceAndTheWindowsTimes)
     const clitest::ProcessResult run = runHorizontab({"day", "--place", "新宿", "--date", "2024-03-20"}, "en_US.UTF-8");
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
-    EXPECT_TRUE(lines[0].startsWith("東京都 新宿区　東経 139.6917°　北緯 35.6895°　標高 0 m")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith("東京都庁（新宿区）　東経 139.6917°　北緯 35.6895°　標高 0 m")) << lines[0].toStdString();
     EXPECT_EQ(lines[1], "2024-03-20（水）");
     EXPECT_TRUE(lines[2].startsWith("日の出") && lines[2].contains("05:44:49")) << lines[2].toStdString();
     EXPECT_TRUE(lines[3].startsWith("南中"));

@@ -91,8 +91,6 @@ const QStringList kDay = QStringList{"day", "--date", "2024-03-20"} + kTokyo;
 const QStringList kTable = QStringList{"table", "--year", "2024"} + kTokyo;
 
 INSTANTIATE_TEST_SUITE_P(Usage, BadInputTest, ::testing::Values(
-    BadInput{{"dya"}, 2, "unknown subcommand: dya\nTry 'horizontab --help' for more information."},
-    BadInput{{"dya"}, 2, "不明なサブコマンドです: dya", kJapanese},
     BadInput{kDay + QStringList{"--bogus"}, 2, "unknown option: --bogus\nTry 'horizontab day --help'"},
     BadInput{kTable + QStringList{"-x"}, 2, "unknown option: -x\nTry 'horizontab table --help'"},
     BadInput{{"--version", "--bogus"}, 2, "unknown option: --bogus"},
@@ -127,8 +125,72 @@ INSTANTIATE_TEST_SUITE_P(Usage, BadInputTest, ::testing::Values(
     BadInput{kTable + QStringList{"--month", "2.5"}, 2, "invalid month: 2.5"},
     BadInput{{"day", "--date", "2024-03-20", "--place", "存在しない町"}, 2, "該当する地点がありません: 存在しない町", kJapanese},
     BadInput{{"table", "--year", "2024", "--place", "zzzzqq"}, 2, "no place matches: zzzzqq"},
-    BadInput{{"day", "--date", "2024-03-20", "--place", "府中"}, 2, "地点が1つに決まりません: 府中\n次のどれかを --place に指定してください:\n  東京都 府中市\n  広島県 府中市", kJapanese},
-    BadInput{{"table", "--year", "2024", "--place", "fuchu"}, 2, "several places match fuchu\nname one of these with --place:\n  東京都 府中市\n"}));
+    BadInput{{"day", "--date", "2024-03-20", "--place", "府中"}, 2,
+        "地点が1つに決まりません: 府中\n次のどれかの名前かコードを --place に指定してください:\n"
+        "  東京都 府中市  132063\n  広島県 府中市  342084\n  広島県 府中町  343021\n", kJapanese},
+    BadInput{{"table", "--year", "2024", "--place", "fuchu"}, 2,
+        "several places match fuchu\nname one of these with --place, or give its code:\n  東京都 府中市  132063\n"},
+    // one line each for the first ten of eleven, and where to see them all
+    BadInput{{"day", "--date", "2024-03-20", "--place", "中央区"}, 2,
+        "  福岡県 福岡市 中央区      401331\n  and 1 more (horizontab places 中央区 lists them all)\n"},
+    BadInput{{"day", "--date", "2024-03-20", "--place", "北区"}, 2, "ほか 1 か所（horizontab places 北区 で全部を表示）", kJapanese},
+    BadInput{{"day", "--date", "2024-03-20", "--place", "999999"}, 2, "no place matches: 999999"}));
+
+// --place takes a name that names one place, or a code.
+TEST(PlaceOption, ANameThatNamesOnePlaceOrACode)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"大阪 北区", "大阪府 大阪市 北区　"},
+        {"osaka kita", "大阪府 大阪市 北区　"},
+        {"札幌", "北海道庁　"},
+        {"北海道 札幌市役所", "北海道 札幌市役所　"},
+        {"011011", "北海道 札幌市 中央区　"},
+        {"131024", "東京都 中央区　"},
+    };
+    for (const auto& [place, heading] : cases) {
+        const auto run = runHorizontab({"day", "--date", "2024-03-20", "--place", place});
+        EXPECT_EQ(run.status, 0) << place << run.err.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.out).startsWith(QString::fromUtf8(heading))) << place << run.out.left(80).toStdString();
+    }
+}
+
+struct FirstArgumentCase {
+    QStringList arguments;
+    const char* lang;
+    const char* err;  // the whole of stderr: one line
+};
+
+// Whatever is neither a subcommand nor --help/--version is refused in one line, with what was
+// probably meant; it never opens the window (the runs have no display, which would abort).
+TEST(FirstArgument, AnythingButASubcommandOrTopLevelOptionIsExitStatus2WithOneLine)
+{
+    const FirstArgumentCase cases[] = {
+        {{"--verison"}, kEnglish, "unknown option: --verison (did you mean --version?)"},
+        {{"--verison"}, kJapanese, "不明なオプションです: --verison（--version のことですか？）"},
+        {{"-V"}, kEnglish, "unknown option: -V (did you mean --version?)"},
+        {{"-v"}, kEnglish, "unknown option: -v (did you mean --version?)"},
+        {{"-help"}, kEnglish, "unknown option: -help (did you mean --help?)"},
+        {{"--bogus"}, kEnglish, "unknown option: --bogus (see horizontab --help)"},
+        {{"--"}, kJapanese, "不明なオプションです: --（使い方は horizontab --help で表示できます）"},
+        {{"-platform"}, kEnglish, "unknown option: -platform (see horizontab --help)"},
+        {{"dya"}, kEnglish, "unknown subcommand: dya (did you mean day?)"},
+        {{"place", "札幌"}, kJapanese, "不明なサブコマンドです: place（places のことですか？）"},
+        {{"sunrise"}, kEnglish, "unknown subcommand: sunrise (see horizontab --help)"},
+        {{"--format", "json", "day", "--place", "札幌", "--date", "2025-06-21"}, kEnglish,
+            "option --format goes after the subcommand (did you mean horizontab day --format json --place 札幌 --date 2025-06-21?)"},
+        {{"--place=大阪 北区", "table", "--year", "2025"}, kJapanese,
+            "オプション --place はサブコマンドの後に置いてください（horizontab table '--place=大阪 北区' --year 2025 のことですか？）"},
+        // --year is no option of day: the order is not the only fault
+        {{"--year", "2025", "day"}, kEnglish, "unknown option: --year (see horizontab --help)"},
+    };
+    for (const FirstArgumentCase& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const auto run = runHorizontab(c.arguments, QString::fromLatin1(c.lang));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, QStringLiteral("horizontab: ") + QString::fromUtf8(c.err) + QLatin1Char('\n'));
+        EXPECT_EQ(run.out, "");
+    }
+}
 
 TEST(Output, AResultThatCannotBeWrittenIsExitStatus1)
 {

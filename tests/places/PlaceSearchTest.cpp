@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace horizontab::places {
 namespace {
@@ -24,10 +26,10 @@ const SearchCase searchCases[] = {
     // kanji, whole or in part; the prefecture's row before the city it is named after
     {"札幌", "010006", Exact, 1},
     {"札幌市", "010006", Exact, 1},
-    {"幌", "010006", MatchQuality::Substring, 1},
+    {"幌", "014729", Prefix, 2},             // 幌加内町 and 幌延町 before 札幌's substring
     {"北海道", "010006", Exact, 1},
     {"東京都", "130001", Exact, 1},
-    {"中央区", "131024", Exact, 1},          // Tokyo's, a municipality, before the wards
+    {"中央区", "131024", Exact, 11},         // Tokyo's, a municipality, before the wards
     {"八王子", "132012", Exact, 1},
     {"津", "240001", Exact, 1},
     {"府中", "132063", Exact, 3},            // 府中市 ×2 and 府中町: the command line asks
@@ -73,8 +75,18 @@ const SearchCase searchCases[] = {
     {"札幌市 中央区", "011011", Exact, 1},
     {"札幌市中央区", "011011", Exact, 1},
     {"ｻｯﾎﾟﾛｼ ﾁｭｳｵｳｸ", "011011", Exact, 1},
-    {"sapporo chuo", "011011", Prefix, 1},
-    {"中央区 札幌", "011011", Prefix, 1},    // terms in any order
+    {"sapporo chuo", "011011", Exact, 1},
+    {"中央区 札幌", "011011", Exact, 1},     // terms in any order
+    {"大阪 北区", "271276", Exact, 1},       // 大阪市's, before 堺市's of 大阪府
+    {"osaka kita", "271276", Exact, 1},
+    {"大阪市 北区", "271276", Exact, 1},
+    {"堺 北区", "271462", Exact, 1},
+    {"大阪府 北区", "271276", Exact, 2},     // the prefecture names both
+    {"札幌市役所", "011002", Exact, 1},
+    {"北海道庁", "010006", Exact, 1},
+    {"都庁", "130001", MatchQuality::Substring, 1},
+    {"浜松 中央区", "221384", Exact, 1},     // 浜松市's wards since 2024
+    {"hamamatsu hamana", "221392", Exact, 1},
     {"広島 府中", "342084", Exact, 2},       // 府中市 and 府中町 of 広島県, not Tokyo's
 };
 
@@ -92,41 +104,89 @@ TEST(SearchPlaces, FindsWhatAJapaneseUserTypes)
 TEST(SearchPlaces, FindsNothingForNoMatchAndForJunk)
 {
     const std::string manyTerms = "a b c d e f g h i j k l m n o p q";  // 17 terms
+    // a lone small ヶ or ヵ would only match as け or か: every prefecture's けん
     const std::vector<std::string> queries = {"", "   ", "　", "zzz", "札幌 zzz", "東京都 札幌", "123",
                                     "\xff\xfe", "北海道北海道x", manyTerms,
-                                    std::string(100000, 'a')};
+                                    std::string(100000, 'a'), "ヶ", " ヵ ", "浜松 浜北区", "浜松市 中区"};
     for (const auto& query : queries) {
         EXPECT_TRUE(searchPlaces(query).empty()) << query.substr(0, 40);
         EXPECT_TRUE(bestMatches(query).empty()) << query.substr(0, 40);
     }
 }
 
-// The ranking: kind (prefecture's row, municipality, ward), then quality (exact, prefix,
-// substring), then local government code.
-auto rankOf(const Match& m) { return std::tuple(m.place->kind, m.quality, m.place->lgcode); }
+// The ranking of a one-word query in kanji or kana: quality (exact, prefix, substring), then
+// kind (prefecture's row, municipality, ward), then local government code.
+auto rankOf(const Match& m) { return std::tuple(m.quality, m.place->kind, m.place->lgcode); }
 
-TEST(SearchPlaces, RanksByKindThenQualityThenCode)
+std::vector<std::string> namesFound(const char* query, std::size_t limit = SIZE_MAX)
 {
-    for (const char* query : {"札幌", "中央", "し", "a", "o", "大和", "kyoto", "北", "区"}) {
+    std::vector<std::string> names;
+    for (const auto& m : searchPlaces(query, limit))
+        names.push_back(qualifiedName(*m.place));
+    return names;
+}
+
+TEST(SearchPlaces, RanksByQualityThenKindThenCode)
+{
+    for (const char* query : {"札幌", "中央", "し", "大和", "北", "区", "京都"}) {
         const auto matches = searchPlaces(query);
         ASSERT_GT(matches.size(), 3u) << query;
         EXPECT_TRUE(std::is_sorted(matches.begin(), matches.end(),
                                    [](const Match& a, const Match& b) { return rankOf(a) < rankOf(b); }))
             << query;
     }
+    EXPECT_EQ(namesFound("札幌", 4), (std::vector<std::string>{"北海道庁", "北海道 札幌市役所", "北海道 札幌市 中央区",
+                                                             "北海道 札幌市 北区"}));
+    EXPECT_EQ(namesFound("大和"), (std::vector<std::string>{"宮城県 大和町", "神奈川県 大和市", "鹿児島県 大和村",
+                                                          "奈良県 大和高田市", "奈良県 大和郡山市", "東京都 東大和市"}));
+}
 
-    std::vector<std::string> sapporo;
-    for (const auto& m : searchPlaces("札幌", 4))
-        sapporo.push_back(qualifiedName(*m.place) + (m.place->kind == PlaceKind::PrefectureCapital ? "*" : ""));
-    EXPECT_EQ(sapporo, (std::vector<std::string>{"北海道 札幌市*", "北海道 札幌市", "北海道 札幌市 中央区",
-                                                 "北海道 札幌市 北区"}));
+// A capital spelt exactly comes before other prefectures' offices and before prefix matches;
+// in romaji a substring that starts a syllable (東大阪, ひがし|おおさか) before one that does not
+// (小坂, こ|さか).
+TEST(SearchPlaces, RanksACapitalSpeltExactlyFirst)
+{
+    const auto osaka = namesFound("osaka");
+    ASSERT_GE(osaka.size(), 5u);
+    EXPECT_EQ(std::vector(osaka.begin(), osaka.begin() + 3),
+              (std::vector<std::string>{"大阪府庁", "大阪府 大阪市役所", "大阪府 大阪狭山市"}));
+    EXPECT_EQ(osaka[osaka.size() - 2], "大阪府 東大阪市");
+    EXPECT_EQ(osaka.back(), "秋田県 小坂町");
 
-    // exact, then prefix, then substring among the municipalities
-    std::vector<std::string> yamato;
-    for (const auto& m : searchPlaces("大和"))
-        yamato.push_back(m.place->name);
-    EXPECT_EQ(yamato, (std::vector<std::string>{"大和町", "大和市", "大和村", "大和高田市",
-                                                "大和郡山市", "東大和市"}));
+    for (const char* kyoto : {"kyoto", "京都"}) {
+        const auto found = namesFound(kyoto);
+        ASSERT_GE(found.size(), 3u);
+        EXPECT_EQ(found[0], "京都府庁") << kyoto;
+        EXPECT_EQ(found[1], "京都府 京都市役所") << kyoto;
+        EXPECT_EQ(found.back(), "東京都庁（新宿区）") << kyoto;  // to-kyo-to, 東京都
+    }
+}
+
+// What --place takes: the one best row, or the prefecture's office ranked first only by its
+// kind; otherwise every row tied for the best.
+TEST(BestMatches, NamesOnePlaceOnlyWhenTheRankingDoes)
+{
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"札幌", {"010006"}},
+        {"sapporo", {"010006"}},
+        {"新宿", {"130001"}},
+        {"北海道", {"010006"}},
+        {"札幌市役所", {"011002"}},
+        {"北海道 札幌市役所", {"011002"}},
+        {"大阪 北区", {"271276"}},
+        {"hachio", {"132012"}},
+        {"府中", {"132063", "342084", "343021"}},
+        {"伊達", {"012335", "072133"}},
+        {"中央区", {"131024", "011011", "111058", "121011", "141526", "151033", "221384", "271284", "281107",
+                    "401331", "431010"}},
+        {"zzz", {}},
+    };
+    for (const auto& [query, codes] : cases) {
+        std::vector<std::string> found;
+        for (const Place* place : bestMatches(query))
+            found.push_back(place->lgcode);
+        EXPECT_EQ(found, codes) << query;
+    }
 }
 
 TEST(SearchPlaces, StopsAtTheLimit)
@@ -152,18 +212,12 @@ TEST(SearchPlaces, DoesNotDependOnTheWidthOrScriptTyped)
     }
 }
 
-// Every row is reachable: by its qualified name first (a capital's own municipal row comes
-// after its prefecture's row), and by its reading in hiragana, in katakana and in romaji.
+// Every row is named by its qualified name, as the command line writes it, and found by its
+// reading in hiragana and after its prefecture.
 TEST(SearchPlaces, FindsEveryRowByItsNameAndReading)
 {
     for (const Place& place : allPlaces()) {
-        const auto byName = searchPlaces(qualifiedName(place), 2);
-        ASSERT_FALSE(byName.empty()) << place.name;
-        const bool capitalCity = place.kind == PlaceKind::Municipality
-                                 && prefectureCapitals()[place.pid - 1].name == place.name;
-        EXPECT_EQ(byName[capitalCity ? 1 : 0].place, &place) << qualifiedName(place);
-        EXPECT_EQ(byName[0].quality, MatchQuality::Exact) << qualifiedName(place);
-
+        EXPECT_EQ(bestMatches(qualifiedName(place)), std::vector<const Place*>{&place}) << qualifiedName(place);
         for (const std::string& reading : {place.pref + " " + place.kana, place.kana}) {
             const auto byReading = searchPlaces(reading);
             EXPECT_NE(std::find_if(byReading.begin(), byReading.end(),

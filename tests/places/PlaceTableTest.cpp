@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace horizontab::places {
 namespace {
@@ -12,7 +14,7 @@ namespace {
 TEST(PlaceTable, HoldsThePrefecturesThenTheMunicipalitiesInCodeOrder)
 {
     const auto places = allPlaces();
-    ASSERT_EQ(places.size(), 1963u);
+    ASSERT_EQ(places.size(), 1959u);
     ASSERT_EQ(prefectureCapitals().size(), 47u);
     std::set<std::string> codes;
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -31,25 +33,42 @@ TEST(PlaceTable, HoldsThePrefecturesThenTheMunicipalitiesInCodeOrder)
     }
     EXPECT_EQ(std::count_if(places.begin(), places.end(),
                             [](const Place& p) { return p.kind == PlaceKind::Ward; }),
-              175);
+              171);
+    // 浜松市's wards since 2024
+    std::vector<std::string> hamamatsu;
+    for (const Place& p : places)
+        if (p.city.starts_with("浜松市 "))
+            hamamatsu.push_back(p.name + " " + p.lgcode);
+    EXPECT_EQ(hamamatsu, (std::vector<std::string>{"浜松市 中央区 221384", "浜松市 浜名区 221392", "浜松市 天竜区 221406"}));
 }
 
-TEST(PlaceTable, APrefecturesRowIsItsOfficeNamedAfterItsCapital)
+// The prefecture's office and its capital's city hall are both in the capital: each says whose
+// office it is.
+TEST(PlaceTable, APrefecturesRowAndItsCapitalsRowSayWhoseOfficeTheyAre)
 {
     const Place& tokyo = prefectureCapitals()[12];
     EXPECT_EQ(tokyo.pref, "東京都");
-    EXPECT_EQ(tokyo.name, "新宿区");
-    EXPECT_EQ(tokyo.kana, "しんじゅくく");
+    EXPECT_EQ(tokyo.name, "東京都庁（新宿区）");
+    EXPECT_EQ(tokyo.kana, "とうきょうとちょう");
+    EXPECT_EQ(tokyo.city, "新宿区");
+    EXPECT_EQ(tokyo.cityKana, "しんじゅくく");
+    EXPECT_EQ(placeByCode("131041")->name, "新宿区役所");
     EXPECT_EQ(tokyo.lgcode, "130001");  // the prefecture's own code
     EXPECT_DOUBLE_EQ(tokyo.lat, 35.689521);
     EXPECT_DOUBLE_EQ(tokyo.lon, 139.691704);
     EXPECT_EQ(tokyo.kind, PlaceKind::PrefectureCapital);
 
     const Place& hokkaido = prefectureCapitals()[0];
-    EXPECT_EQ(hokkaido.name, "札幌市");
+    EXPECT_EQ(hokkaido.name, "北海道庁");
+    EXPECT_EQ(hokkaido.city, "札幌市");
     EXPECT_EQ(hokkaido.lgcode, "010006");
+    EXPECT_EQ(placeByCode("011002")->name, "札幌市役所");
+    EXPECT_EQ(placeByCode("011002")->kana, "さっぽろしやくしょ");
+    EXPECT_EQ(placeByCode("011002")->city, "札幌市");
     EXPECT_EQ(prefectureCapitals()[46].pref, "沖縄県");
-    EXPECT_EQ(prefectureCapitals()[46].name, "那覇市");
+    EXPECT_EQ(prefectureCapitals()[46].name, "沖縄県庁");
+    EXPECT_EQ(placeByCode("472018")->name, "那覇市役所");
+    EXPECT_EQ(placeByCode("012025")->name, "函館市");
 }
 
 TEST(PlaceTable, FindsRowsByCode)
@@ -90,9 +109,10 @@ TEST(PlaceTable, SevenRegionsCoverThePrefecturesInOrder)
 
 TEST(PlaceTable, NamesForTheWindowAndTheCommandLine)
 {
-    const Place& sapporo = prefectureCapitals()[0];
-    EXPECT_EQ(displayName(sapporo), "札幌市（北海道）");
-    EXPECT_EQ(qualifiedName(prefectureCapitals()[12]), "東京都 新宿区");
+    EXPECT_EQ(displayName(prefectureCapitals()[0]), "北海道庁");
+    EXPECT_EQ(qualifiedName(prefectureCapitals()[12]), "東京都庁（新宿区）");
+    EXPECT_EQ(displayName(*placeByCode("011002")), "札幌市役所（北海道）");
+    EXPECT_EQ(qualifiedName(*placeByCode("011002")), "北海道 札幌市役所");
     EXPECT_EQ(displayName(*placeByCode("011011")), "札幌市 中央区（北海道）");
     EXPECT_EQ(qualifiedName(*placeByCode("011011")), "北海道 札幌市 中央区");
 }

@@ -135,7 +135,7 @@ private slots:
         f.window.pickPlace(onlyMatch("札幌"));
         QCOMPARE(fieldText(f.window, "Text1"), QStringLiteral("141.3479"));
         QCOMPARE(fieldText(f.window, "Text2"), QStringLiteral("43.0640"));
-        QCOMPARE(f.window.windowTitle(), QStringLiteral("日の出日の入り計算 — 札幌市（北海道）"));
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("日の出日の入り計算 — 北海道庁"));
         QVERIFY(!fieldText(f.window, "Text11").isEmpty());
         QCOMPARE(f.state.CALCDONE, 1);
 
@@ -177,7 +177,7 @@ private slots:
         QWidget* opened = shownTopLevel("PeriodTableWindow");
         QVERIFY(opened);
         QCOMPARE(opened->findChild<QSpinBox*>("yearSpin")->value(), 2025);
-        QVERIFY(opened->findChild<QLabel*>("placeLabel")->text().contains(QStringLiteral("那覇市")));
+        QVERIFY(opened->findChild<QLabel*>("placeLabel")->text().contains(QStringLiteral("沖縄県庁")));
         opened->close();
     }
 
@@ -216,7 +216,8 @@ private slots:
         QTest::keyClicks(query, "sapporo");
         QVERIFY(!noMatch->isVisible());
         QVERIFY(results->topLevelItemCount() > 2);
-        QCOMPARE(results->topLevelItem(0)->text(0), QStringLiteral("札幌市"));
+        QCOMPARE(results->topLevelItem(0)->text(0), QStringLiteral("北海道庁"));
+        QCOMPARE(results->topLevelItem(1)->text(0), QStringLiteral("札幌市役所"));
         QCOMPARE(results->topLevelItem(0)->text(3), QStringLiteral("都道府県庁"));
         QCOMPARE(results->topLevelItem(1)->text(3), QStringLiteral("市区町村"));
         QTest::keyClick(query, Qt::Key_Down);
@@ -224,6 +225,19 @@ private slots:
         QTest::keyClick(query, Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.pickedPlace(), places::searchPlaces("sapporo")[1].place);
+    }
+
+    // Two words: the prefecture or city, then the place; as on the command line.
+    void searchDialogTakesTheCityBeforeTheWard()
+    {
+        PlaceSearchDialog dialog;
+        dialog.show();
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("placeQuery"), "osaka kita");
+        auto* results = dialog.findChild<QTreeWidget*>("placeResults");
+        QCOMPARE(results->topLevelItemCount(), 2);
+        QCOMPARE(results->topLevelItem(0)->text(0), QStringLiteral("大阪市 北区"));
+        QTest::keyClick(dialog.findChild<QLineEdit*>("placeQuery"), Qt::Key_Return);
+        QCOMPARE(dialog.pickedPlace()->lgcode, std::string("271276"));
     }
 
     void escapeCancelsTheSearch()
