@@ -6,7 +6,9 @@
 #include "period/PeriodCells.h"
 #include "period/PeriodColumns.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 namespace horizontab::cli {
 
@@ -69,15 +71,15 @@ Json riseSetJson(const CivilDate& date, const std::optional<almanac::RiseSet>& e
     return json;
 }
 
+// The inputs as numbers; the texts the main window is given are in the `window` object.
 Json inputJson(const Location& location, const almanac::SunDay& day)
 {
-    const WindowInputs texts = windowInputs(location, day.date);
     Json json = Json::object();
-    json.add("lon", Json::string(texts[0]))
-        .add("lat", Json::string(texts[1]))
-        .add("year", Json::string(texts[2]))
-        .add("month", Json::string(texts[3]))
-        .add("day", Json::string(texts[4]))
+    json.add("lon", Json::number(numberText(location.longitude)))
+        .add("lat", Json::number(numberText(location.latitude)))
+        .add("year", Json::number(std::to_string(day.date.year)))
+        .add("month", Json::number(std::to_string(day.date.month)))
+        .add("day", Json::number(std::to_string(day.date.day)))
         .add("elevation_m", Json::number(numberText(day.observer.elevationM)));
     return json;
 }
@@ -129,6 +131,22 @@ Json polarJson(const almanac::SunDay& day)
     return json;
 }
 
+// A script's name for each crossing of the sun, in the order of almanac::kCrossingNames: the
+// morning's and the evening's. The blue hour lies between the civil twilight's crossing and the
+// blue hour's, the golden hour between that and the golden hour's.
+struct CrossingKeys {
+    const char* rising;
+    const char* setting;
+};
+constexpr std::array<CrossingKeys, almanac::kCrossingNames.size()> kCrossingKeys = {{
+    {"astronomical_dawn", "astronomical_dusk"},
+    {"nautical_dawn", "nautical_dusk"},
+    {"akemutsu", "kuremutsu"},
+    {"civil_dawn", "civil_dusk"},
+    {"morning_blue_hour_end", "evening_blue_hour_start"},
+    {"morning_golden_hour_end", "evening_golden_hour_start"},
+}};
+
 Json eventsJson(const almanac::SunDay& day)
 {
     Json events = Json::array();
@@ -137,6 +155,8 @@ Json eventsJson(const almanac::SunDay& day)
         Json event = Json::object();
         event.add("altitude", crossingAltitude(c.altitude))
             .add("name", Json::string(almanac::kCrossingNames[i]))
+            .add("rising_key", Json::string(kCrossingKeys[i].rising))
+            .add("setting_key", Json::string(kCrossingKeys[i].setting))
             .add("rising", moment(day.date, c.rising))
             .add("setting", moment(day.date, c.setting));
         events.push(std::move(event));
@@ -144,21 +164,44 @@ Json eventsJson(const almanac::SunDay& day)
     return events;
 }
 
+// Whole seconds, cut as day_length's text cuts them.
+long lengthInSeconds(double hours)
+{
+    const period::DurationParts d = period::durationParts(hours);
+    return d.hours * 3600 + d.minutes * 60 + d.seconds;
+}
+
 const QString kNone = QStringLiteral("―");
+
+// Terminals draw East Asian ambiguous-width characters (° ′ ″ ― ※) one column wide or two,
+// as their user set them, so none of them stands where later columns line up behind it: the
+// aligned rows write angles in 度分秒, a missing time as a clock without digits, and the
+// full-search mark at the end of its line.
+const QString kNoTime = QStringLiteral("--:--:--");
+
+QString withKanjiAngleUnits(QString text)
+{
+    return text.replace(QChar(0x00B0), QStringLiteral("度"))
+        .replace(QChar(0x2032), QStringLiteral("分"))
+        .replace(QChar(0x2033), QStringLiteral("秒"));
+}
 
 QString timeText(const CivilDate& date, const std::optional<double>& hours)
 {
-    return hours ? period::clockText(date, *hours) : kNone;
+    return hours ? period::clockText(date, *hours) : kNoTime;
 }
 
 QStringList riseSetRow(const char* name, const CivilDate& date, const std::optional<almanac::RiseSet>& event)
 {
     if (!event) {
-        return {QString::fromUtf8(name), kNone};
+        return {QString::fromUtf8(name), kNoTime};
     }
-    const QString mark = event->foundByFullSearch ? QStringLiteral(" ※") : QString();
-    return {QString::fromUtf8(name), period::clockText(date, event->hours) + mark,
-        QStringLiteral("方位 %1°").arg(period::azimuthText(event->azimuth))};
+    QStringList row{QString::fromUtf8(name), period::clockText(date, event->hours),
+        QStringLiteral("方位 %1度").arg(period::azimuthText(event->azimuth))};
+    if (event->foundByFullSearch) {
+        row << QStringLiteral("※");
+    }
+    return row;
 }
 
 QString polarText(const almanac::SunDay& day)
@@ -191,6 +234,8 @@ Json dayJson(const Location& location, const almanac::SunDay& day, const WindowT
         .add("transit", transitJson(day))
         .add("day_length", day.dayLengthHours ? Json::string(period::durationText(*day.dayLengthHours).toStdString())
                                               : Json::null())
+        .add("day_length_seconds", day.dayLengthHours ? Json::number(std::to_string(lengthInSeconds(*day.dayLengthHours)))
+                                                      : Json::null())
         .add("polar", polarJson(day))
         .add("events", eventsJson(day));
     return json;
@@ -207,14 +252,14 @@ QString dayText(const Location& location, const almanac::SunDay& day)
     QList<QStringList> rows;
     rows << riseSetRow("日の出", day.date, day.sunrise);
     rows << QStringList{day.transit.northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中"),
-        period::clockText(day.date, day.transit.hours), QStringLiteral("高度 %1°").arg(period::angleText(day.transit.altitude))};
+        period::clockText(day.date, day.transit.hours), QStringLiteral("高度 %1度").arg(period::angleText(day.transit.altitude))};
     rows << riseSetRow("日の入り", day.date, day.sunset);
-    rows << QStringList{QStringLiteral("昼の長さ"), day.dayLengthHours ? period::durationText(*day.dayLengthHours) : kNone};
-    text += alignedColumns(rows, {Align::Left, Align::Right, Align::Left});
+    rows << QStringList{QStringLiteral("昼の長さ"), day.dayLengthHours ? period::durationText(*day.dayLengthHours) : kNoTime};
+    text += alignedColumns(rows, {Align::Left, Align::Right, Align::Left, Align::Left});
 
     QList<QStringList> crossings{{QString(), QStringLiteral("朝"), QStringLiteral("夕")}};
     for (std::size_t i = 0; i < day.crossings.size(); ++i) {
-        crossings << QStringList{QString::fromUtf8(period::kCrossingColumnNames[i].choice),
+        crossings << QStringList{withKanjiAngleUnits(QString::fromUtf8(period::kCrossingColumnNames[i].choice)),
             timeText(day.date, day.crossings[i].rising), timeText(day.date, day.crossings[i].setting)};
     }
     text += '\n' + alignedColumns(crossings, {Align::Left, Align::Right, Align::Right});
