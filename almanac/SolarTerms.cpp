@@ -134,7 +134,7 @@ std::string_view solarTermName(int longitude)
 std::vector<SolarTerm> solarTermsOfYear(int year)
 {
     if (year < kFirstYear || year > kLastYear) {
-        throw AlmanacInputError{"年は1〜9999の範囲で入力してください"};
+        throw AlmanacError{AlmanacError::Code::YearOutOfRange, kFirstYear, kLastYear};
     }
     ApparentLongitude sun(year);
     const double end = daysInYear(year) * 24.0;

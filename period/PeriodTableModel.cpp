@@ -75,6 +75,9 @@ int PeriodTableModel::marksOf(int row) const
     if ((r.day.sunrise && r.day.sunrise->foundByFullSearch) || (r.day.sunset && r.day.sunset->foundByFullSearch)) {
         marks |= FullSearchMark;
     }
+    if (almanac::hasMomentOutsideYears(r.day)) {
+        marks |= OutsideYearsMark;
+    }
     return marks;
 }
 

@@ -25,6 +25,7 @@ public:
         MidnightSunMark = 4,
         PolarNightMark = 8,
         FullSearchMark = 16,  // a time of the row came from the full search (※)
+        OutsideYearsMark = 32,  // a time of the row falls outside the years 1 to 9999 (範囲外)
     };
 
     explicit PeriodTableModel(QObject* parent = nullptr);

@@ -3,12 +3,12 @@
 #include "ScriptedMessages.h"
 #include "TestFiles.h"
 #include "core/CalcState.h"
+#include "text/Formats.h"
 #include "typesetting/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageService.h"
 #include "ui/day/DayAltitudeChart.h"
 #include "ui/day/DaySheet.h"
-#include "ui/day/DayTexts.h"
 #include "ui/day/SunDayWindow.h"
 #include "ui/day/SunPathChart.h"
 
@@ -230,10 +230,10 @@ private slots:
         QTest::addColumn<QString>("crossingNote");
         QTest::newRow("白夜") << kTromsoMidsummer << QStringLiteral("24時間（白夜）")
                             << QStringLiteral("白夜：一日中、日が沈みません。次に日が沈むのは 2024年7月")
-                            << QStringLiteral("終日これより上");
+                            << QStringLiteral("一日中この高度より上");
         QTest::newRow("極夜") << kSvalbardMidwinter << QStringLiteral("0時間（極夜）")
                             << QStringLiteral("極夜：一日中、日が昇りません。次に日が昇るのは 2025年")
-                            << QStringLiteral("終日これより下");
+                            << QStringLiteral("一日中この高度より下");
     }
 
     void polarDaysSayWhenTheSunNextSetsOrRises()
@@ -244,8 +244,8 @@ private slots:
         QFETCH(QString, crossingNote);
         SunDayWindow* window = open(inputs);
         QVERIFY(window);
-        QCOMPARE(value(window, "sunrise"), QStringLiteral("なし"));
-        QCOMPARE(value(window, "sunset"), QStringLiteral("なし"));
+        QCOMPARE(value(window, "sunrise"), QStringLiteral("―"));
+        QCOMPARE(value(window, "sunset"), QStringLiteral("―"));
         QCOMPARE(value(window, "sunriseAzimuth"), QStringLiteral("―"));
         QCOMPARE(value(window, "meanTransit"), QStringLiteral("―"));
         QCOMPARE(value(window, "dayLength"), dayLength);
@@ -272,10 +272,30 @@ private slots:
             QVERIFY2(value(window, name).contains(QStringLiteral("秒（3月21日）")), qPrintable(value(window, name)));
         }
         QVERIFY(value(window, "meanTransit").endsWith(QStringLiteral("分（3月21日）")));
-        const almanac::SunDay& day = window->sunDay();
-        const bool marked = (day.sunrise && day.sunrise->foundByFullSearch) || (day.sunset && day.sunset->foundByFullSearch);
-        QCOMPARE(!control(window, "fullSearchNote")->isHidden(), marked);
-        QCOMPARE(value(window, "sunset").contains(QStringLiteral("※")), day.sunset && day.sunset->foundByFullSearch);
+    }
+
+    // At 72° N in early May the sun sets for a few minutes around midnight: the main window's
+    // search misses that sunset, so only the full search finds it, and it must say so.
+    void aSunsetOnlyTheFullSearchFindsCarriesTheMark()
+    {
+        SunDayWindow* window = open({"139.74", "72", "2024", "5", "7"});
+        QVERIFY(window);
+        QVERIFY2(value(window, "sunset").endsWith(QStringLiteral("※")), qPrintable(value(window, "sunset")));
+        QVERIFY(!control(window, "fullSearchNote")->isHidden());
+        QVERIFY(!value(window, "sunrise").contains(QStringLiteral("※")));
+    }
+
+    // Far west of Japan the last day of 9999 ends on 10000-01-01 JST: those moments are marked,
+    // never written with a five-digit year.
+    void momentsOutsideTheYearsAreMarkedWithANote()
+    {
+        SunDayWindow* window = open({"-50", "0", "9999", "12", "31"});
+        QVERIFY(window);
+        QCOMPARE(value(window, "transit"), QStringLiteral("範囲外"));
+        QCOMPARE(value(window, "sunset"), QStringLiteral("範囲外"));
+        QVERIFY(value(window, "sunrise").endsWith(QStringLiteral("秒")));
+        QVERIFY(!control(window, "outsideYearsNote")->isHidden());
+        QVERIFY(control(open(kTokyoEquinox), "outsideYearsNote")->isHidden());
     }
 
     void elevationOutOfRangeIsRefused_data()
@@ -390,7 +410,7 @@ private slots:
         marks.nowHours = 15.5;
         marks.hover = almanac::SunTrack(day.observer, day.date).at(9.25);
         const QString altitude = svgOf([&](QPainter& p) { day::paintDayAltitudeChart(p, QRectF(QPoint(), size), day, samples, marks); }, size);
-        const QString sunrise = day::shortClockText(day.date, day.sunrise->hours);
+        const QString sunrise = text::clockShortHm(day.date, day.sunrise->hours);
         for (const QString& label : {QStringLiteral("太陽の高度"), QStringLiteral("地平線"), QStringLiteral("日の出 ") + sunrise,
                  QStringLiteral("日の入り "), QStringLiteral("南中 "), QStringLiteral("現在 15:30"), QStringLiteral("9時15分00秒"),
                  QStringLiteral("12時"), QStringLiteral("60°"), QStringLiteral("常用薄明"), QStringLiteral("ゴールデンアワー")}) {
@@ -401,8 +421,8 @@ private slots:
             QSize(400, 400));
         for (const QString& label : {QStringLiteral("太陽の通り道"), QStringLiteral("北"), QStringLiteral("東"), QStringLiteral("南"),
                  QStringLiteral("西"), QStringLiteral("30°"), QStringLiteral("60°"),
-                 QStringLiteral("日の出") + day::azimuthText(day.sunrise->azimuth),
-                 QStringLiteral("日の入り") + day::azimuthText(day.sunset->azimuth),
+                 QStringLiteral("日の出") + text::azimuthSign(day.sunrise->azimuth),
+                 QStringLiteral("日の入り") + text::azimuthSign(day.sunset->azimuth),
                  // Every whole hour with the sun up, in order.
                  QStringLiteral("67891011121314151617")}) {
             QVERIFY2(path.contains(label), qPrintable(label));

@@ -1,8 +1,6 @@
 #include "ui/day/SunDayWindow.h"
 
 #include "core/NumberServices.h"
-#include "period/FullSearchNote.h"
-#include "period/PeriodCells.h"
 #include "typesetting/Fonts.h"
 #include "ui/MessageService.h"
 #include "ui/WindowPlacement.h"
@@ -11,7 +9,9 @@
 #include "ui/day/DayAltitudeChart.h"
 #include "ui/day/DayInputs.h"
 #include "ui/day/DaySheet.h"
-#include "ui/day/DayTexts.h"
+#include "text/Formats.h"
+#include "text/Messages.h"
+#include "text/SunWords.h"
 #include "ui/day/SunPathChart.h"
 
 #include <QFrame>
@@ -67,30 +67,22 @@ const char* const kDefinitions =
 QString eventText(const almanac::CivilDate& date, const std::optional<almanac::RiseSet>& event)
 {
     if (!event) {
-        return QStringLiteral("なし");
+        return text::kNoValue;
     }
-    return day::clockTimeText(date, event->hours) + (event->foundByFullSearch ? period::fullSearchMark() : QString());
+    return text::clockKanjiHms(date, event->hours) + (event->foundByFullSearch ? text::fullSearchMark() : QString());
 }
 
 QString dayLengthText(const almanac::SunDay& day)
 {
     if (day.dayLengthHours) {
-        return day::durationText(*day.dayLengthHours);
+        return text::durationKanji(*day.dayLengthHours);
     }
     switch (day.polar) {
-    case almanac::PolarState::MidnightSun: return QStringLiteral("24時間（白夜）");
-    case almanac::PolarState::PolarNight: return QStringLiteral("0時間（極夜）");
+    case almanac::PolarState::MidnightSun: return QStringLiteral("24時間（%1）").arg(text::polarName(day.polar));
+    case almanac::PolarState::PolarNight: return QStringLiteral("0時間（%1）").arg(text::polarName(day.polar));
     case almanac::PolarState::None: break;
     }
-    return QStringLiteral("―");
-}
-
-QString polarText(const almanac::SunDay& day)
-{
-    const bool midnightSun = day.polar == almanac::PolarState::MidnightSun;
-    const QString next = day.nextChange ? day::dateText(*day.nextChange) : QStringLiteral("―");
-    return midnightSun ? QStringLiteral("白夜：一日中、日が沈みません。次に日が沈むのは %1").arg(next)
-                       : QStringLiteral("極夜：一日中、日が昇りません。次に日が昇るのは %1").arg(next);
+    return text::kNoValue;
 }
 
 QLabel* noteLabel(const QString& text, const char* name)
@@ -237,7 +229,8 @@ QWidget* SunDayWindow::buildValues()
     crossingsView_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     grid->addWidget(crossingsView_, row++, 0, 1, 4);
 
-    grid->addWidget(noteLabel(period::fullSearchFootnote(), "fullSearchNote"), row++, 0, 1, 4);
+    grid->addWidget(noteLabel(text::fullSearchFootnote(), "fullSearchNote"), row++, 0, 1, 4);
+    grid->addWidget(noteLabel(text::outsideYearsFootnote(), "outsideYearsNote"), row++, 0, 1, 4);
     grid->addWidget(noteLabel(QString::fromUtf8(kDefinitions), "definitions"), row++, 0, 1, 4);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
@@ -306,8 +299,8 @@ bool SunDayWindow::showDay(const almanac::Observer& place, const almanac::CivilD
         almanac::SunDay day = almanac::computeSunDay(observer, date);
         samples_ = almanac::sampleDay(day);
         day_ = day;
-    } catch (const almanac::AlmanacInputError& error) {
-        tell(error.message);
+    } catch (const almanac::AlmanacError& error) {
+        tell(text::almanacMessage(error, text::Language::Japanese).toStdString());
         return false;
     }
     showValues();
@@ -317,24 +310,25 @@ bool SunDayWindow::showDay(const almanac::Observer& place, const almanac::CivilD
 void SunDayWindow::showValues()
 {
     const almanac::CivilDate& date = day_.date;
-    setValue("place", period::coordinatesText(day_.observer.longitude, day_.observer.latitude));
-    setValue("date", day::dateText(date));
+    setValue("place", text::coordinatesText(day_.observer.longitude, day_.observer.latitude));
+    setValue("date", text::dateKanji(date));
     setValue("sunrise", eventText(date, day_.sunrise));
-    setValue("sunriseAzimuth", day_.sunrise ? day::azimuthText(day_.sunrise->azimuth) : QStringLiteral("―"));
-    findChild<QLabel*>(QStringLiteral("transitCaption"))->setText(period::transitName(day_.transit));
-    setValue("transit", day::clockTimeText(date, day_.transit.hours));
-    setValue("transitAltitude", day::angleText(day_.transit.altitude));
+    setValue("sunriseAzimuth", day_.sunrise ? text::azimuthSign(day_.sunrise->azimuth) : text::kNoValue);
+    findChild<QLabel*>(QStringLiteral("transitCaption"))->setText(text::transitName(day_.transit));
+    setValue("transit", text::clockKanjiHms(date, day_.transit.hours));
+    setValue("transitAltitude", text::degreesSign(day_.transit.altitude));
     setValue("sunset", eventText(date, day_.sunset));
-    setValue("sunsetAzimuth", day_.sunset ? day::azimuthText(day_.sunset->azimuth) : QStringLiteral("―"));
+    setValue("sunsetAzimuth", day_.sunset ? text::azimuthSign(day_.sunset->azimuth) : text::kNoValue);
     setValue("dayLength", dayLengthText(day_));
     // The main window's own rule, from this window's sunrise and sunset.
     setValue("meanTransit", day_.sunrise && day_.sunset
-            ? day::minuteTimeText(date, (day_.sunrise->hours + day_.sunset->hours) / 2)
-            : QStringLiteral("―"));
-    setValue("polar", day_.polar == almanac::PolarState::None ? QString() : polarText(day_));
+            ? text::clockKanjiHm(date, (day_.sunrise->hours + day_.sunset->hours) / 2)
+            : text::kNoValue);
+    setValue("polar", text::polarSentence(day_));
     values_.value(QStringLiteral("polar"))->setVisible(day_.polar != almanac::PolarState::None);
     const bool marked = (day_.sunrise && day_.sunrise->foundByFullSearch) || (day_.sunset && day_.sunset->foundByFullSearch);
     findChild<QLabel*>(QStringLiteral("fullSearchNote"))->setVisible(marked);
+    findChild<QLabel*>(QStringLiteral("outsideYearsNote"))->setVisible(almanac::hasMomentOutsideYears(day_));
 
     crossings_->setDay(day_);
     crossingsView_->resizeColumnsToContents();

@@ -1,6 +1,6 @@
 #include "ui/yeartable/PeriodPrint.h"
 
-#include "period/FullSearchNote.h"
+#include "text/SunWords.h"
 #include "period/PeriodTableModel.h"
 #include "ui/chart/ChartExport.h"
 #include "ui/chart/ChartStyle.h"
@@ -104,7 +104,12 @@ double paintPageHead(QPainter& painter, const QRectF& area, const PeriodTableMod
     const bool anyFullSearch = std::any_of(page.rows.begin(), page.rows.end(),
         [&](int row) { return model.marksOf(row) & PeriodTableModel::FullSearchMark; });
     if (anyFullSearch) {
-        definitions << fullSearchFootnote();
+        definitions << text::fullSearchFootnote();
+    }
+    const bool anyOutsideYears = std::any_of(page.rows.begin(), page.rows.end(),
+        [&](int row) { return model.marksOf(row) & PeriodTableModel::OutsideYearsMark; });
+    if (anyOutsideYears) {
+        definitions << text::outsideYearsFootnote();
     }
     for (const QString& line : definitions) {
         y += drawParagraph(painter, QRectF(area.left(), y, area.width(), area.height()), line, pageFont(kDefinitionPt));

@@ -1,9 +1,9 @@
 #include "ui/yeartable/PeriodTableWindow.h"
 
-#include "period/FullSearchNote.h"
-#include "period/PeriodCells.h"
 #include "period/PeriodCsv.h"
 #include "period/PeriodTableModel.h"
+#include "text/Formats.h"
+#include "text/SunWords.h"
 #include "ui/MessageService.h"
 #include "ui/UserSettings.h"
 #include "ui/chart/ChartExport.h"
@@ -176,7 +176,7 @@ QHBoxLayout* PeriodTableWindow::buildColumnChoices()
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("列を追加:"), this));
     for (std::size_t i = 0; i < kCrossingColumnNames.size(); ++i) {
-        auto* choice = new QCheckBox(QString::fromUtf8(kCrossingColumnNames[i].choice), this);
+        auto* choice = new QCheckBox(text::crossingChoice(i), this);
         choice->setObjectName(QStringLiteral("optionalColumn_%1").arg(QString::fromUtf8(kCrossingColumnNames[i].id)));
         columnChoices_.push_back(choice);
         row->addWidget(choice);
@@ -206,7 +206,7 @@ QWidget* PeriodTableWindow::buildTablePage()
     footnote_->setObjectName(QStringLiteral("footnote"));
     footnote_->setTextFormat(Qt::RichText);
     footnote_->setText(rowMarkLegendHtml() + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;時刻は日本標準時（秒は切り捨て）<br>")
-        + fullSearchFootnote().toHtmlEscaped());
+        + text::fullSearchFootnote().toHtmlEscaped());
     layout->addWidget(footnote_);
     return page;
 }
@@ -328,7 +328,7 @@ std::optional<int> PeriodTableWindow::month() const
 
 void PeriodTableWindow::recompute()
 {
-    placeLabel_->setText(placeLine(place_.name, observer()));
+    placeLabel_->setText(text::placeLine(place_.name, observer()));
     // The chart always needs the whole year; a month is taken from it.
     computation_->start(observer(), almanac::Period{yearSpin_->value(), std::nullopt});
     status_->setText(QStringLiteral("計算中…"));
@@ -401,7 +401,7 @@ void PeriodTableWindow::fitColumns()
 
 QString PeriodTableWindow::chartHeading() const
 {
-    return QStringLiteral("日の出・南中・日の入り　%1年　%2").arg(yearSpin_->value()).arg(placeLine(place_.name, observer()));
+    return QStringLiteral("日の出・南中・日の入り　%1年　%2").arg(yearSpin_->value()).arg(text::placeLine(place_.name, observer()));
 }
 
 ChartSheet PeriodTableWindow::chartSheet() const
@@ -458,7 +458,7 @@ void PeriodTableWindow::print()
     if (!year_) {
         return;
     }
-    const PeriodPrintHeading heading{QStringLiteral("日の出・日の入り 年間表"), placeLine(place_.name, observer())};
+    const PeriodPrintHeading heading{QStringLiteral("日の出・日の入り 年間表"), text::placeLine(place_.name, observer())};
     const ChartSheet sheet = chartSheet();
     output_.printInteractively(
         [&](QPrinter& printer) { return printPeriod(printer, *model_, heading, sheet); });
