@@ -1,8 +1,8 @@
 #include "cli/DayReport.h"
 
+#include "almanac/Angles.h"
 #include "cli/TextColumns.h"
 #include "core/NumberServices.h"
-#include "period/FullSearchNote.h"
 #include "period/PeriodCells.h"
 #include "period/PeriodColumns.h"
 
@@ -14,20 +14,17 @@ namespace {
 
 using almanac::CivilDate;
 
-// Angles: two decimals, rounded half away from zero (formatNumber never writes "-0.00").
+// Angles: four decimals, so that a reader can check the thousandth of a degree the almanac
+// holds; rounded half away from zero (formatNumber never writes "-0.0000").
 Json angle(double degrees)
 {
-    return Json::number(formatNumber(degrees, "0.00"));
+    return Json::number(formatNumber(degrees, "0.0000"));
 }
 
 Json azimuth(double degrees)
 {
-    double folded = std::fmod(degrees, 360.0);
-    if (folded < 0) {
-        folded += 360;
-    }
-    const std::string text = formatNumber(folded, "0.00");
-    return Json::number(text == "360.00" ? "0.00" : text);
+    const std::string text = formatNumber(almanac::wrapTo360(degrees), "0.0000");
+    return Json::number(text == "360.0000" ? "0.0000" : text);
 }
 
 // The crossings' altitudes as the almanac defines them, to four decimals: -18.0, -7.3611.
@@ -64,8 +61,7 @@ Json riseSetJson(const CivilDate& date, const std::optional<almanac::RiseSet>& e
     }
     Json json = Json::object();
     json.add("time", Json::string(isoDateTime(date, event->hours)))
-        .add("azimuth", azimuth(event->azimuth))
-        .add("full_search", Json::boolean(event->foundByFullSearch));
+        .add("azimuth", azimuth(event->azimuth));
     return json;
 }
 
@@ -111,11 +107,34 @@ Json windowJson(const WindowTexts& window)
 
 Json transitJson(const almanac::SunDay& day)
 {
+    if (!day.transit) {
+        return Json::null();
+    }
     Json json = Json::object();
-    json.add("time", Json::string(isoDateTime(day.date, day.transit.hours)))
-        .add("altitude", angle(day.transit.altitude))
-        .add("direction", Json::string(day.transit.northOfZenith ? "north" : "south"));
+    json.add("time", Json::string(isoDateTime(day.date, day.transit->hours)))
+        .add("altitude", angle(day.transit->altitude))
+        .add("direction", Json::string(day.transit->northOfZenith ? "north" : "south"));
     return json;
+}
+
+// Why a value is missing, where the reason is not already in the value: the transit at a pole.
+Json notesJson(const almanac::SunDay& day)
+{
+    Json notes = Json::object();
+    if (day.noTransit == almanac::NoTransit::AtPole) {
+        notes.add("transit", Json::string(period::noTransitReason().toStdString()));
+    }
+    return notes;
+}
+
+Json warningsJson(const almanac::SunDay& day)
+{
+    Json warnings = Json::array();
+    const QString deltaT = period::deltaTWarning(day.date.year);
+    if (!deltaT.isEmpty()) {
+        warnings.push(Json::string(deltaT.toStdString()));
+    }
+    return warnings;
 }
 
 Json polarJson(const almanac::SunDay& day)
@@ -156,8 +175,7 @@ QStringList riseSetRow(const char* name, const CivilDate& date, const std::optio
     if (!event) {
         return {QString::fromUtf8(name), kNone};
     }
-    const QString mark = event->foundByFullSearch ? QStringLiteral(" ※") : QString();
-    return {QString::fromUtf8(name), period::clockText(date, event->hours) + mark,
+    return {QString::fromUtf8(name), period::clockText(date, event->hours),
         QStringLiteral("方位 %1°").arg(period::azimuthText(event->azimuth))};
 }
 
@@ -189,10 +207,12 @@ Json dayJson(const Location& location, const almanac::SunDay& day, const WindowT
     json.add("sunrise", riseSetJson(day.date, day.sunrise))
         .add("sunset", riseSetJson(day.date, day.sunset))
         .add("transit", transitJson(day))
+        .add("notes", notesJson(day))
         .add("day_length", day.dayLengthHours ? Json::string(period::durationText(*day.dayLengthHours).toStdString())
                                               : Json::null())
         .add("polar", polarJson(day))
-        .add("events", eventsJson(day));
+        .add("events", eventsJson(day))
+        .add("warnings", warningsJson(day));
     return json;
 }
 
@@ -200,14 +220,22 @@ QString dayText(const Location& location, const almanac::SunDay& day)
 {
     QString text = period::placeLine(QString::fromStdString(location.placeName.value_or("")), day.observer) + '\n';
     text += QStringLiteral("%1（%2）\n").arg(period::isoDate(day.date), period::weekdayName(day.date));
+    const QString deltaT = period::deltaTWarning(day.date.year);
+    if (!deltaT.isEmpty()) {
+        text += deltaT + '\n';
+    }
     if (day.polar != almanac::PolarState::None) {
         text += polarText(day);
     }
 
     QList<QStringList> rows;
     rows << riseSetRow("日の出", day.date, day.sunrise);
-    rows << QStringList{day.transit.northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中"),
-        period::clockText(day.date, day.transit.hours), QStringLiteral("高度 %1°").arg(period::angleText(day.transit.altitude))};
+    if (day.transit) {
+        rows << QStringList{period::transitName(day.transit), period::clockText(day.date, day.transit->hours),
+            QStringLiteral("高度 %1°").arg(period::angleText(day.transit->altitude))};
+    } else {
+        rows << QStringList{period::transitName(day.transit), kNone};
+    }
     rows << riseSetRow("日の入り", day.date, day.sunset);
     rows << QStringList{QStringLiteral("昼の長さ"), day.dayLengthHours ? period::durationText(*day.dayLengthHours) : kNone};
     text += alignedColumns(rows, {Align::Left, Align::Right, Align::Left});
@@ -218,10 +246,8 @@ QString dayText(const Location& location, const almanac::SunDay& day)
             timeText(day.date, day.crossings[i].rising), timeText(day.date, day.crossings[i].setting)};
     }
     text += '\n' + alignedColumns(crossings, {Align::Left, Align::Right, Align::Right});
-
-    const bool fullSearch = (day.sunrise && day.sunrise->foundByFullSearch) || (day.sunset && day.sunset->foundByFullSearch);
-    if (fullSearch) {
-        text += '\n' + period::fullSearchFootnote() + '\n';
+    if (!day.transit) {
+        text += '\n' + period::noTransitReason() + '\n';
     }
     return text;
 }

@@ -2,7 +2,6 @@
 
 #include "cli/DayReport.h"
 #include "cli/TextColumns.h"
-#include "period/FullSearchNote.h"
 #include "period/PeriodCells.h"
 #include "period/PeriodCsv.h"
 #include "period/PeriodTableModel.h"
@@ -33,23 +32,22 @@ QString tableText(const Location& location, almanac::PeriodTable table)
         align << (alignment & Qt::AlignRight ? Align::Right : Align::Left);
     }
     rows << header;
-    bool fullSearch = false;
     for (int row = 0; row < model.rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < model.columnCount(); ++column) {
             cells << model.data(model.index(row, column)).toString();
         }
         rows << cells;
-        fullSearch = fullSearch || (model.marksOf(row) & period::PeriodTableModel::FullSearchMark);
     }
 
     QString text = period::placeLine(QString::fromStdString(location.placeName.value_or("")), observer) + '\n';
     text += shown.month ? QStringLiteral("%1年%2月\n").arg(shown.year).arg(*shown.month)
                          : QStringLiteral("%1年\n").arg(shown.year);
-    text += '\n' + alignedColumns(rows, align);
-    if (fullSearch) {
-        text += '\n' + period::fullSearchFootnote() + '\n';
+    const QString deltaT = period::deltaTWarning(shown.year);
+    if (!deltaT.isEmpty()) {
+        text += deltaT + '\n';
     }
+    text += '\n' + alignedColumns(rows, align);
     return text;
 }
 

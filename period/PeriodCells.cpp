@@ -1,7 +1,7 @@
 #include "period/PeriodCells.h"
 
+#include "almanac/sky/DeltaT.h"
 #include "core/NumberServices.h"
-#include "period/FullSearchNote.h"
 
 #include <QDate>
 
@@ -31,11 +31,7 @@ QString csvClock(const CivilDate& date, double hours)
 
 QString riseSetText(const CivilDate& date, const std::optional<RiseSet>& event)
 {
-    if (!event) {
-        return {};
-    }
-    const QString time = clockText(date, event->hours);
-    return event->foundByFullSearch ? time + QLatin1Char(' ') + fullSearchMark() : time;
+    return event ? clockText(date, event->hours) : QString();
 }
 
 std::optional<double> crossingTime(const PeriodRow& row, const PeriodColumn& column)
@@ -53,21 +49,11 @@ QStringList noteParts(const PeriodRow& row)
     } else if (row.day.polar == PolarState::PolarNight) {
         parts << QStringLiteral("極夜");
     }
-    if (row.day.transit.northOfZenith) {
+    if (row.day.transit && row.day.transit->northOfZenith) {
         parts << QStringLiteral("北中");
     }
-    return parts;
-}
-
-// The CSV has no marks inside its times, so the notes say which time the ※ belongs to.
-QStringList csvNoteParts(const PeriodRow& row)
-{
-    QStringList parts = noteParts(row);
-    if (row.day.sunrise && row.day.sunrise->foundByFullSearch) {
-        parts << fullSearchMark() + QStringLiteral("日の出");
-    }
-    if (row.day.sunset && row.day.sunset->foundByFullSearch) {
-        parts << fullSearchMark() + QStringLiteral("日の入り");
+    if (!row.day.transit) {
+        parts << QStringLiteral("南中なし");
     }
     return parts;
 }
@@ -174,9 +160,20 @@ QString termTime(const almanac::SolarTerm& term)
     return twoDigits(term.hour) + QLatin1Char(':') + twoDigits(term.minute);
 }
 
-QString transitName(const almanac::Transit& transit)
+QString transitName(const std::optional<almanac::Transit>& transit)
 {
-    return transit.northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中");
+    return transit && transit->northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中");
+}
+
+QString noTransitReason()
+{
+    return QStringLiteral("極点ではどの時角も同じ子午線の上にあるため、南中はありません");
+}
+
+QString deltaTWarning(int year)
+{
+    const std::optional<int> minutes = almanac::timesUncertainMinutes(year);
+    return minutes ? QStringLiteral("この年の時刻は ΔT の不確かさのため±%1分程度の誤差があります").arg(*minutes) : QString();
 }
 
 QString coordinatesText(double longitude, double latitude)
@@ -206,9 +203,9 @@ QString displayText(const PeriodRow& row, const PeriodColumn& column)
     case ColumnKind::SunriseAzimuth:
         return day.sunrise ? azimuthText(day.sunrise->azimuth) : QString();
     case ColumnKind::Transit:
-        return clockText(day.date, day.transit.hours);
+        return day.transit ? clockText(day.date, day.transit->hours) : QString();
     case ColumnKind::TransitAltitude:
-        return angleText(day.transit.altitude);
+        return day.transit ? angleText(day.transit->altitude) : QString();
     case ColumnKind::Sunset:
         return riseSetText(day.date, day.sunset);
     case ColumnKind::SunsetAzimuth:
@@ -239,7 +236,7 @@ QStringList csvFields(const PeriodRow& row, const PeriodColumn& column)
     case ColumnKind::Sunset:
         return {day.sunset ? csvClock(day.date, day.sunset->hours) : QString()};
     case ColumnKind::Transit:
-        return {csvClock(day.date, day.transit.hours)};
+        return {day.transit ? csvClock(day.date, day.transit->hours) : QString()};
     case ColumnKind::CrossingRising:
     case ColumnKind::CrossingSetting: {
         const std::optional<double> t = crossingTime(row, column);
@@ -251,7 +248,7 @@ QStringList csvFields(const PeriodRow& row, const PeriodColumn& column)
         }
         return {termName(*row.term), termTime(*row.term) + QStringLiteral(":00")};
     case ColumnKind::Notes:
-        return {csvNoteParts(row).join(QStringLiteral("・"))};
+        return {noteParts(row).join(QStringLiteral("・"))};
     case ColumnKind::SunriseAzimuth:
     case ColumnKind::TransitAltitude:
     case ColumnKind::SunsetAzimuth:
@@ -269,16 +266,19 @@ QString cellToolTip(const PeriodRow& row, const PeriodColumn& column)
     case ColumnKind::Sunrise:
     case ColumnKind::Sunset: {
         const std::optional<RiseSet>& event = column.kind == ColumnKind::Sunrise ? day.sunrise : day.sunset;
-        if (event && event->foundByFullSearch) {
-            return fullSearchFootnote();
-        }
         return event ? QString() : polarToolTip(row);
     }
     case ColumnKind::DayLength:
     case ColumnKind::Notes:
         return polarToolTip(row);
+    case ColumnKind::Transit:
     case ColumnKind::TransitAltitude:
-        return day.transit.northOfZenith ? QStringLiteral("北中: 太陽は天頂の北を通る") : QString();
+        if (!day.transit) {
+            return noTransitReason();
+        }
+        return column.kind == ColumnKind::TransitAltitude && day.transit->northOfZenith
+            ? QStringLiteral("北中: 太陽は天頂の北を通る")
+            : QString();
     case ColumnKind::CrossingRising:
     case ColumnKind::CrossingSetting: {
         const almanac::Crossing& c = day.crossings.at(static_cast<std::size_t>(column.crossing));
@@ -288,7 +288,6 @@ QString cellToolTip(const PeriodRow& row, const PeriodColumn& column)
         return row.term ? QStringLiteral("太陽の視黄経 %1°").arg(row.term->longitude) : QString();
     case ColumnKind::Date:
     case ColumnKind::SunriseAzimuth:
-    case ColumnKind::Transit:
     case ColumnKind::SunsetAzimuth:
         break;
     }

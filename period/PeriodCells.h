@@ -44,7 +44,12 @@ DurationParts durationParts(double hours);
 QString termName(const almanac::SolarTerm& term);  // 春分
 QString termTime(const almanac::SolarTerm& term);  // 12:06
 // "南中", or "北中" when the sun culminates north of the zenith.
-QString transitName(const almanac::Transit& transit);
+QString transitName(const std::optional<almanac::Transit>& transit);
+// What stands where a day has no transit: at a pole.
+QString noTransitReason();
+// The warning beside the results of a year whose times ΔT makes uncertain by more than a
+// minute; empty for any other year.
+QString deltaTWarning(int year);
 // "東経 139.74°　北緯 35.66°", with 西経 and 南緯 for negative values.
 QString coordinatesText(double longitude, double latitude);
 // "東京　東経 139.74°　北緯 35.66°　標高 0 m"; without a name it starts at the coordinates.

@@ -22,6 +22,7 @@ public:
     SkyTrack track() const;
 
     const CivilDate& date() const { return date_; }
+    const std::shared_ptr<SunEphemeris>& ephemeris() const { return ephemeris_; }
 
 private:
     CivilDate date_;

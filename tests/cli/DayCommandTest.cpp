@@ -80,17 +80,19 @@ void expectAlmanacDay(const QJsonObject& json, const almanac::SunDay& day)
         if (event) {
             const QJsonObject o = value.toObject();
             EXPECT_EQ(o["time"].toString(), iso(day.date, event->hours));
-            EXPECT_NEAR(o["azimuth"].toDouble(), event->azimuth, 0.005 + 1e-9);
-            EXPECT_EQ(o["full_search"].toBool(), event->foundByFullSearch);
+            EXPECT_NEAR(o["azimuth"].toDouble(), event->azimuth, 0.00005 + 1e-9);
         }
     };
     expectRiseSet(json["sunrise"], day.sunrise);
     expectRiseSet(json["sunset"], day.sunset);
 
-    const QJsonObject transit = json["transit"].toObject();
-    EXPECT_EQ(transit["time"].toString(), iso(day.date, day.transit.hours));
-    EXPECT_NEAR(transit["altitude"].toDouble(), day.transit.altitude, 0.005 + 1e-9);
-    EXPECT_EQ(transit["direction"].toString(), day.transit.northOfZenith ? "north" : "south");
+    ASSERT_EQ(json["transit"].isNull(), !day.transit.has_value());
+    if (day.transit) {
+        const QJsonObject transit = json["transit"].toObject();
+        EXPECT_EQ(transit["time"].toString(), iso(day.date, day.transit->hours));
+        EXPECT_NEAR(transit["altitude"].toDouble(), day.transit->altitude, 0.00005 + 1e-9);
+        EXPECT_EQ(transit["direction"].toString(), day.transit->northOfZenith ? "north" : "south");
+    }
 
     if (day.dayLengthHours) {
         const long seconds = static_cast<long>(std::floor(*day.dayLengthHours * 3600));

@@ -13,6 +13,7 @@
 #include "ui/day/SunPathChart.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include <QTimeZone>
 #include <QtTest>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -58,6 +60,14 @@ almanac::SunDay dayOf(const Inputs& in)
 
 // Every text of an SVG in order, run into one: the generator writes a label as several
 // <text> elements where its glyphs come from different fonts.
+// "5時44分38秒" (or "11時49分") as seconds of the day.
+int secondsOfClockText(const QString& text)
+{
+    const QRegularExpression parts(QStringLiteral("(\\d+)時(\\d+)分(?:(\\d+)秒)?"));
+    const QRegularExpressionMatch m = parts.match(text);
+    return m.captured(1).toInt() * 3600 + m.captured(2).toInt() * 60 + m.captured(3).toInt();
+}
+
 QString svgTexts(const QString& svg)
 {
     QString texts;
@@ -183,11 +193,11 @@ private slots:
         QCOMPARE(value(window, "date"), QStringLiteral("2024年3月20日（水）"));
 
         calculateOnMain(kTokyoEquinox);
-        // At elevation 0 the same sunrise and sunset, cut to the second, and the main window's
-        // transit by its own rule.
-        QCOMPARE(value(window, "sunrise"), mainText("Text11"));
-        QCOMPARE(value(window, "sunset"), mainText("Text16"));
-        QCOMPARE(value(window, "meanTransit"), mainText("Text15"));
+        // The IAU model against the main window's own short series: within a second or two,
+        // and the main window's transit by its own rule within a minute.
+        QVERIFY(std::abs(secondsOfClockText(value(window, "sunrise")) - secondsOfClockText(mainText("Text11"))) <= 2);
+        QVERIFY(std::abs(secondsOfClockText(value(window, "sunset")) - secondsOfClockText(mainText("Text16"))) <= 2);
+        QVERIFY(std::abs(secondsOfClockText(value(window, "meanTransit")) - secondsOfClockText(mainText("Text15"))) <= 60);
         QCOMPARE(value(window, "transitCaption"), QStringLiteral("南中"));
         QVERIFY(!value(window, "whyTransitsDiffer").isEmpty());
 
@@ -254,7 +264,7 @@ private slots:
         SunDayWindow* window = open({"151.21", "-33.87", "2024", "12", "21"});
         QVERIFY(window);
         QCOMPARE(value(window, "transitCaption"), QStringLiteral("北中"));
-        QVERIFY(window->sunDay().transit.northOfZenith);
+        QVERIFY(window->sunDay().transit->northOfZenith);
     }
 
     void momentsOnTheNextJstDateCarryTheirDate()
@@ -265,10 +275,24 @@ private slots:
             QVERIFY2(value(window, name).contains(QStringLiteral("秒（3月21日）")), qPrintable(value(window, name)));
         }
         QVERIFY(value(window, "meanTransit").endsWith(QStringLiteral("分（3月21日）")));
-        const almanac::SunDay& day = window->sunDay();
-        const bool marked = (day.sunrise && day.sunrise->foundByFullSearch) || (day.sunset && day.sunset->foundByFullSearch);
-        QCOMPARE(!control(window, "fullSearchNote")->isHidden(), marked);
-        QCOMPARE(value(window, "sunset").contains(QStringLiteral("※")), day.sunset && day.sunset->foundByFullSearch);
+    }
+
+    // At a pole there is no transit; the window says so and why, and the year's ΔT warning
+    // stands beside the values of a year far from ours.
+    void thePoleHasNoTransitAndFarYearsAreMarkedUncertain()
+    {
+        SunDayWindow* window = open({"0", "90", "2024", "6", "21"});
+        QVERIFY(window);
+        QCOMPARE(value(window, "transit"), QStringLiteral("なし"));
+        QCOMPARE(value(window, "transitAltitude"), QStringLiteral("―"));
+        QVERIFY(!control(window, "skyNote")->isHidden());
+        QVERIFY(value(window, "skyNote").contains(QStringLiteral("南中はありません")));
+
+        window = open({"139.74", "35.66", "500", "6", "21"});
+        QVERIFY(window);
+        QVERIFY(value(window, "skyNote").startsWith(QStringLiteral("この年の時刻は ΔT の不確かさのため±2分程度の誤差があります")));
+        window = open(kTokyoEquinox);
+        QVERIFY(control(window, "skyNote")->isHidden());
     }
 
     void elevationOutOfRangeIsRefused_data()

@@ -2,7 +2,6 @@
 
 #include "core/NumberServices.h"
 #include "core/RuntimeFailure.h"
-#include "period/FullSearchNote.h"
 #include "period/PeriodCells.h"
 #include "typesetting/Fonts.h"
 #include "ui/ChartExport.h"
@@ -66,14 +65,16 @@ const char* const kWhyTransitsDiffer =
 const char* const kDefinitions =
     "日の出・日の入りは太陽の上縁が見かけの地平線に接する時刻です（大気差 35′08″、標高 h m の地平線の"
     "伏角 1.76′×√h）。薄明などの高度は太陽の中心の高度で、明六ツ・暮六ツは −7°21′40″。"
-    "方位は北から東回り。時刻は日本標準時で、秒未満を切り捨てています。";
+    "方位は北から東回り。時刻は日本標準時で、秒未満を切り捨てています。"
+    "値は IAU の標準モデル（SOFA）によるもので、主画面とは1〜2秒違うことがあります"
+    "（主画面は短い級数の太陽の位置と平均恒星時で計算するため）。";
 
 QString eventText(const almanac::CivilDate& date, const std::optional<almanac::RiseSet>& event)
 {
     if (!event) {
         return QStringLiteral("なし");
     }
-    return day::clockTimeText(date, event->hours) + (event->foundByFullSearch ? period::fullSearchMark() : QString());
+    return day::clockTimeText(date, event->hours);
 }
 
 QString dayLengthText(const almanac::SunDay& day)
@@ -222,6 +223,7 @@ QWidget* SunDayWindow::buildValues()
         ++row;
     }
     grid->addWidget(noteLabel(QString::fromUtf8(kWhyTransitsDiffer), "whyTransitsDiffer"), row++, 0, 1, 4);
+    grid->addWidget(noteLabel(QString(), "skyNote"), row++, 0, 1, 4);
 
     QLabel* polar = addValue("polar");
     polar->setWordWrap(true);
@@ -241,7 +243,6 @@ QWidget* SunDayWindow::buildValues()
     crossingsView_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     grid->addWidget(crossingsView_, row++, 0, 1, 4);
 
-    grid->addWidget(noteLabel(period::fullSearchFootnote(), "fullSearchNote"), row++, 0, 1, 4);
     grid->addWidget(noteLabel(QString::fromUtf8(kDefinitions), "definitions"), row++, 0, 1, 4);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
@@ -338,8 +339,9 @@ void SunDayWindow::showValues()
     setValue("sunrise", eventText(date, day_.sunrise));
     setValue("sunriseAzimuth", day_.sunrise ? day::azimuthText(day_.sunrise->azimuth) : QStringLiteral("―"));
     findChild<QLabel*>(QStringLiteral("transitCaption"))->setText(period::transitName(day_.transit));
-    setValue("transit", day::clockTimeText(date, day_.transit.hours));
-    setValue("transitAltitude", day::angleText(day_.transit.altitude));
+    setValue("transit", day_.transit ? day::clockTimeText(date, day_.transit->hours) : QStringLiteral("なし"));
+    values_.value(QStringLiteral("transit"))->setToolTip(day_.transit ? QString() : period::noTransitReason());
+    setValue("transitAltitude", day_.transit ? day::angleText(day_.transit->altitude) : QStringLiteral("―"));
     setValue("sunset", eventText(date, day_.sunset));
     setValue("sunsetAzimuth", day_.sunset ? day::azimuthText(day_.sunset->azimuth) : QStringLiteral("―"));
     setValue("dayLength", dayLengthText(day_));
@@ -349,8 +351,17 @@ void SunDayWindow::showValues()
             : QStringLiteral("―"));
     setValue("polar", day_.polar == almanac::PolarState::None ? QString() : polarText(day_));
     values_.value(QStringLiteral("polar"))->setVisible(day_.polar != almanac::PolarState::None);
-    const bool marked = (day_.sunrise && day_.sunrise->foundByFullSearch) || (day_.sunset && day_.sunset->foundByFullSearch);
-    findChild<QLabel*>(QStringLiteral("fullSearchNote"))->setVisible(marked);
+    // Beside the values: why there is no transit, and how far ΔT leaves the times uncertain.
+    QStringList notes;
+    if (!day_.transit) {
+        notes << period::noTransitReason();
+    }
+    if (const QString warning = period::deltaTWarning(date.year); !warning.isEmpty()) {
+        notes << warning;
+    }
+    auto* skyNote = findChild<QLabel*>(QStringLiteral("skyNote"));
+    skyNote->setText(notes.join('\n'));
+    skyNote->setVisible(!notes.isEmpty());
 
     crossings_->setDay(day_);
     crossingsView_->resizeColumnsToContents();

@@ -1,6 +1,5 @@
 #include "ui/yeartable/PeriodTableWindow.h"
 
-#include "period/FullSearchNote.h"
 #include "period/PeriodCells.h"
 #include "period/PeriodCsv.h"
 #include "period/PeriodTableModel.h"
@@ -203,8 +202,7 @@ void PeriodTableWindow::buildControls()
     footnote_ = new QLabel(tablePage);
     footnote_->setObjectName(QStringLiteral("footnote"));
     footnote_->setTextFormat(Qt::RichText);
-    footnote_->setText(rowMarkLegendHtml() + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;時刻は日本標準時（秒は切り捨て）<br>")
-        + fullSearchFootnote().toHtmlEscaped());
+    footnote_->setText(rowMarkLegendHtml() + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;時刻は日本標準時（秒は切り捨て、節気は分に丸め）"));
     tableLayout->addWidget(footnote_);
     tabs_->addTab(tablePage, QStringLiteral("表"));
     chart_ = new YearChartWidget(tabs_);
@@ -305,7 +303,10 @@ std::optional<int> PeriodTableWindow::month() const
 
 void PeriodTableWindow::recompute()
 {
-    placeLabel_->setText(placeLine(place_.name, observer()));
+    // The heading carries the year's warning where ΔT leaves its times uncertain by minutes.
+    const QString warning = deltaTWarning(yearSpin_->value());
+    placeLabel_->setText(warning.isEmpty() ? placeLine(place_.name, observer())
+                                           : placeLine(place_.name, observer()) + QLatin1Char('\n') + warning);
     // The chart always needs the whole year; a month is taken from it.
     computation_->start(observer(), almanac::Period{yearSpin_->value(), std::nullopt});
     status_->setText(QStringLiteral("計算中…"));

@@ -1,7 +1,6 @@
 #include "ui/yeartable/YearChart.h"
 
 #include "almanac/SkyLight.h"
-#include "period/FullSearchNote.h"
 #include "period/PeriodCells.h"
 #include "ui/SunEventColours.h"
 #include "ui/explain/DiagramPainting.h"
@@ -201,7 +200,7 @@ void paintCurves(QPainter& painter, const YearChartLayout& layout, const YearCha
 {
     paintCurve(painter, layout, content,
         [](const SunDay& d) { return d.sunrise ? std::optional(d.sunrise->hours) : std::nullopt; }, kSunriseColour);
-    paintCurve(painter, layout, content, [](const SunDay& d) { return std::optional(d.transit.hours); }, kTransitColour);
+    paintCurve(painter, layout, content, [](const SunDay& d) { return d.transit ? std::optional(d.transit->hours) : std::nullopt; }, kTransitColour);
     paintCurve(painter, layout, content,
         [](const SunDay& d) { return d.sunset ? std::optional(d.sunset->hours) : std::nullopt; }, kSunsetColour);
 }
@@ -444,9 +443,7 @@ QStringList yearChartReadOut(const PeriodRow& row)
         if (!e) {
             return QStringLiteral("%1　—").arg(QString::fromUtf8(name));
         }
-        return QStringLiteral("%1　%2　方位 %3°%4")
-            .arg(QString::fromUtf8(name), clockText(d.date, e->hours), azimuthText(e->azimuth),
-                e->foundByFullSearch ? QStringLiteral(" ") + fullSearchMark() : QString());
+        return QStringLiteral("%1　%2　方位 %3°").arg(QString::fromUtf8(name), clockText(d.date, e->hours), azimuthText(e->azimuth));
     };
     QString length = QStringLiteral("昼の長さ　");
     if (d.polar == almanac::PolarState::MidnightSun) {
@@ -456,11 +453,11 @@ QStringList yearChartReadOut(const PeriodRow& row)
     } else {
         length += d.dayLengthHours ? durationText(*d.dayLengthHours) : QStringLiteral("—");
     }
-    return {heading, event("日の出", d.sunrise),
-        QStringLiteral("%1　%2　高度 %3°")
-            .arg(transitName(d.transit), clockText(d.date, d.transit.hours),
-                angleText(d.transit.altitude)),
-        event("日の入り", d.sunset), length};
+    const QString transit = d.transit ? QStringLiteral("%1　%2　高度 %3°")
+                                            .arg(transitName(d.transit), clockText(d.date, d.transit->hours),
+                                                angleText(d.transit->altitude))
+                                      : transitName(d.transit) + QStringLiteral("　—");
+    return {heading, event("日の出", d.sunrise), transit, event("日の入り", d.sunset), length};
 }
 
 YearChartWidget::YearChartWidget(QWidget* parent) : QWidget(parent)
