@@ -1,8 +1,11 @@
 #pragma once
 
 // One place's day of the sun, sampled once for all of its events: 24 hours centred on the
-// passage of the meridian nearest the local mean noon, every ten minutes and at the
-// culminations (so that a level the sun just touches there is not stepped over).
+// passage of the meridian nearest the local mean noon, every half hour and at the
+// culminations. Between two culminations the sun's altitude only rises or only falls, so
+// those samples bracket every crossing; only a level within a fraction of an arcsecond of the
+// day's highest or lowest altitude (where the declination's drift moves it off the
+// culmination by seconds) may be missed.
 
 #include "almanac/Observer.h"
 #include "almanac/sky/EventFinder.h"
@@ -19,7 +22,7 @@ struct PlaceDay {
     std::optional<double> transit;
 };
 
-inline constexpr double kPlaceDaySampleStepHours = 1.0 / 6;
+inline constexpr double kPlaceDaySampleStepHours = 0.5;
 // The sun's hour angle advances by about this many degrees an hour.
 inline constexpr double kHourAngleDegreesPerHour = 15.0411;
 
