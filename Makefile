@@ -90,7 +90,7 @@ install: build
 deb: deb-deps
 	@cmake -S . -B $(DEB_DIR) -DHORIZONTAB_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(DEB_DIR) --target deb
-	lintian --fail-on error,warning $(DEB_DIR)/horizontab_*.deb
+	lintian --pedantic --display-info --fail-on error,warning,info,pedantic $(DEB_DIR)/horizontab_*.deb
 
 deb-check: deb
 	scripts/deb-check.sh $(DEB_DIR)/horizontab_*.deb

@@ -163,25 +163,35 @@ Json eventsJson(const almanac::SunDay& day)
     return events;
 }
 
-const QString kNone = QStringLiteral("―");
+// Terminals draw East Asian ambiguous-width characters (° ′ ″ ― ※) one column wide or two,
+// as their user set them, so none of them stands where later columns line up behind it: the
+// aligned rows write angles in 度分秒 and a missing time as a clock without digits.
+const QString kNoTime = QStringLiteral("--:--:--");
+
+QString withKanjiAngleUnits(QString text)
+{
+    return text.replace(QChar(0x00B0), QStringLiteral("度"))
+        .replace(QChar(0x2032), QStringLiteral("分"))
+        .replace(QChar(0x2033), QStringLiteral("秒"));
+}
 
 QString timeText(const CivilDate& date, const std::optional<double>& hours)
 {
-    return hours ? period::clockText(date, *hours) : kNone;
+    return hours ? period::clockText(date, *hours) : kNoTime;
 }
 
 QStringList riseSetRow(const char* name, const CivilDate& date, const std::optional<almanac::RiseSet>& event)
 {
     if (!event) {
-        return {QString::fromUtf8(name), kNone};
+        return {QString::fromUtf8(name), kNoTime};
     }
     return {QString::fromUtf8(name), period::clockText(date, event->hours),
-        QStringLiteral("方位 %1°").arg(period::azimuthText(event->azimuth))};
+        QStringLiteral("方位 %1度").arg(period::azimuthText(event->azimuth))};
 }
 
 QString polarText(const almanac::SunDay& day)
 {
-    const QString next = day.nextChange ? period::isoDate(*day.nextChange) : kNone;
+    const QString next = day.nextChange ? period::isoDate(*day.nextChange) : QStringLiteral("―");
     return day.polar == almanac::PolarState::MidnightSun
         ? QStringLiteral("白夜：一日中、日が沈みません（次に日が沈む日 %1）\n").arg(next)
         : QStringLiteral("極夜：一日中、日が昇りません（次に日が昇る日 %1）\n").arg(next);
@@ -232,17 +242,17 @@ QString dayText(const Location& location, const almanac::SunDay& day)
     rows << riseSetRow("日の出", day.date, day.sunrise);
     if (day.transit) {
         rows << QStringList{period::transitName(day.transit), period::clockText(day.date, day.transit->hours),
-            QStringLiteral("高度 %1°").arg(period::angleText(day.transit->altitude))};
+            QStringLiteral("高度 %1度").arg(period::angleText(day.transit->altitude))};
     } else {
-        rows << QStringList{period::transitName(day.transit), kNone};
+        rows << QStringList{period::transitName(day.transit), kNoTime};
     }
     rows << riseSetRow("日の入り", day.date, day.sunset);
-    rows << QStringList{QStringLiteral("昼の長さ"), day.dayLengthHours ? period::durationText(*day.dayLengthHours) : kNone};
-    text += alignedColumns(rows, {Align::Left, Align::Right, Align::Left});
+    rows << QStringList{QStringLiteral("昼の長さ"), day.dayLengthHours ? period::durationText(*day.dayLengthHours) : kNoTime};
+    text += alignedColumns(rows, {Align::Left, Align::Right, Align::Left, Align::Left});
 
     QList<QStringList> crossings{{QString(), QStringLiteral("朝"), QStringLiteral("夕")}};
     for (std::size_t i = 0; i < day.crossings.size(); ++i) {
-        crossings << QStringList{QString::fromUtf8(period::kCrossingColumnNames[i].choice),
+        crossings << QStringList{withKanjiAngleUnits(QString::fromUtf8(period::kCrossingColumnNames[i].choice)),
             timeText(day.date, day.crossings[i].rising), timeText(day.date, day.crossings[i].setting)};
     }
     text += '\n' + alignedColumns(crossings, {Align::Left, Align::Right, Align::Right});

@@ -27,6 +27,8 @@ const Help kHelp[] = {
 
 各サブコマンドの使い方は horizontab day --help のように表示できます。
 時刻はすべて日本標準時です。終了ステータス: 0 成功、2 使い方か入力の誤り、1 その他のエラー。
+年は1〜9999年を扱います（メインウィンドウの値は2001年以降が対象です）。現在から遠い年ほど、
+地球の自転のずれ（ΔT）が不確かなため、時刻も不確かになります。
 )",
             R"(Usage: horizontab [SUBCOMMAND [OPTION...]]
 
@@ -44,6 +46,8 @@ Options:
 
 Each subcommand has its own help: horizontab day --help, and so on.
 All times are Japan Standard Time. Exit status: 0 done, 2 bad usage or input, 1 any other error.
+The years 1 to 9999 are taken (the main window's values are meant from 2001 on). The further
+a year lies from the present, the less certain its times, as the Earth's rotation (ΔT) is.
 )"}},
     {"day",
         {R"(使い方: horizontab day (--place 地点 | --lon 経度 --lat 緯度) --date YYYY-MM-DD
@@ -57,7 +61,7 @@ All times are Japan Standard Time. Exit status: 0 done, 2 bad usage or input, 1 
                        地方公共団体コード。horizontab places で探せます
   --lon 経度           経度（度、東経が正）。メインウィンドウの欄と同じ書き方（全角数字も可）
   --lat 緯度           緯度（度、北緯が正）
-  --date YYYY-MM-DD    日付
+  --date YYYY-MM-DD    日付（1〜9999年）
   --elevation M        観測者の標高 0〜9000 m（省略時 0）
   --format text|json   出力形式（省略時 text）。json にはメインウィンドウの表示内容も入ります
   -h, --help           このヘルプを表示して終了します
@@ -79,7 +83,7 @@ Options:
   --lon X              longitude in degrees, east positive, written as in the main
                        window's field (full-width digits too)
   --lat Y              latitude in degrees, north positive
-  --date YYYY-MM-DD    the date
+  --date YYYY-MM-DD    the date (years 1 to 9999)
   --elevation M        the observer's elevation, 0 to 9000 m (default 0)
   --format text|json   output format (default text); json also holds what the main
                        window shows for the same inputs

@@ -24,7 +24,11 @@ Json placesJson(const std::vector<places::Match>& matches)
 
 QString placesText(const std::vector<places::Match>& matches)
 {
-    QList<QStringList> rows;
+    if (matches.empty()) {
+        return {};
+    }
+    QList<QStringList> rows{{QStringLiteral("地点"), QStringLiteral("よみ"), QStringLiteral("団体コード"),
+        QStringLiteral("東経"), QStringLiteral("北緯")}};
     for (const places::Match& match : matches) {
         const places::Place& place = *match.place;
         rows << QStringList{QString::fromStdString(places::qualifiedName(place)), QString::fromStdString(place.kana),

@@ -14,8 +14,9 @@ namespace horizontab::cli {
 // An array of {"name", "pref", "kana", "lgcode", "lon", "lat"}.
 Json placesJson(const std::vector<places::Match>& matches);
 
-// One place a line in aligned columns: the name --place takes, its reading, its local
-// government code and its coordinates as the main window would be given them.
+// A header line, then one place a line in aligned columns: the name --place takes, its
+// reading, its local government code and its coordinates as the main window would be given
+// them. Nothing at all when nothing was found.
 QString placesText(const std::vector<places::Match>& matches);
 
 }  // namespace horizontab::cli

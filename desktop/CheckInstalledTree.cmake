@@ -13,7 +13,8 @@ foreach(path
     ${prefix}/bin/horizontab
     ${entry}
     ${prefix}/share/metainfo/${APP_ID}.metainfo.xml
-    ${prefix}/share/man/man1/horizontab.1)
+    ${prefix}/share/man/man1/horizontab.1
+    ${prefix}/share/doc/horizontab/LICENSE)
   if(NOT EXISTS ${path})
     message(FATAL_ERROR "not installed: ${path}")
   endif()
@@ -30,6 +31,23 @@ endif()
 if(NOT EXISTS ${prefix}/share/icons/hicolor/scalable/apps/${icon}.svg)
   message(FATAL_ERROR "Icon=${icon} has no installed icon")
 endif()
+# Each PNG in the folder of its size, and of that size: a PNG's width and height are the
+# big-endian words at bytes 16 and 20 of its header.
+foreach(size ${ICON_SIZES})
+  set(png ${prefix}/share/icons/hicolor/${size}x${size}/apps/${icon}.png)
+  if(NOT EXISTS ${png})
+    message(FATAL_ERROR "Icon=${icon} has no installed ${size}x${size} PNG")
+  endif()
+  file(READ ${png} header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 0 16 signature)
+  string(SUBSTRING "${header}" 32 8 width)
+  string(SUBSTRING "${header}" 40 8 height)
+  math(EXPR width "0x${width}")
+  math(EXPR height "0x${height}")
+  if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width EQUAL size OR NOT height EQUAL size)
+    message(FATAL_ERROR "${png} is not a ${size}x${size} PNG (${width}x${height})")
+  endif()
+endforeach()
 
 execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${entry} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

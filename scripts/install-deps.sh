@@ -9,7 +9,7 @@ set -euo pipefail
 llvm=${LLVM_VERSION:-14}
 program_packages=(
   cmake make g++ pkg-config python3 liberfa-dev
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n librsvg2-bin
   fonts-ipafont-gothic fonts-ipaexfont-gothic
 )
 test_packages=(

@@ -11,6 +11,7 @@ QString aboutText()
 {
     return QStringLiteral(
         "<p><b>HORIZONTAB %1</b><br>日の出日の入り計算</p>"
+        "<p>© 2026 HORIZONTAB developers<br>MIT ライセンスで配布しています。</p>"
         "<p>%2</p>"
         "<p>Qt %3</p>")
         .arg(QStringLiteral(HORIZONTAB_VERSION), QString::fromUtf8(places::placeDataCredit()),

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -289,7 +290,34 @@ TEST(DayText, SummaryInJapaneseWithThePlaceAndTheWindowsTimes)
     EXPECT_TRUE(lines[2].startsWith("日の出") && lines[2].contains("05:44:50")) << lines[2].toStdString();
     EXPECT_TRUE(lines[3].startsWith("南中"));
     EXPECT_TRUE(lines[4].startsWith("日の入り") && lines[4].contains("17:53:02")) << lines[4].toStdString();
-    EXPECT_TRUE(run.out.contains("天文薄明 (−18°)"));
+    EXPECT_TRUE(run.out.contains("天文薄明 (−18度)"));
+}
+
+// Characters of East Asian ambiguous width that Japanese texts use: terminals draw them one
+// column wide or two, as their user set them.
+bool hasAmbiguousWidth(const QString& text)
+{
+    static const QString ambiguous = QStringLiteral("°′″―※×‐–—…§¨±´¶÷‘’“”†‡•‥№™←↑→↓⇒⇔∞∴≒≠≦≧○◎●◇◆□■△▲▽▼★☆─│");
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return ambiguous.contains(c); });
+}
+
+TEST(DayText, LinesUpInTerminalsThatDrawAmbiguousWidthNarrowOrWide)
+{
+    // Nothing before a line's last column may have an ambiguous width: an ordinary day, a
+    // sunset only the full search finds beside missing crossings, a polar night.
+    const QList<QStringList> days = {
+        {"--place", "札幌", "--date", "2025-06-21"},
+        {"--lon", "139.74", "--lat", "72", "--date", "2024-05-07"},
+        {"--lon", "15.6", "--lat", "78.2", "--date", "2024-12-21"},
+    };
+    for (const QStringList& place : days) {
+        const clitest::ProcessResult run = runHorizontab(QStringList{"day"} + place);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        for (const QString& line : QString::fromUtf8(run.out).split(QLatin1Char('\n'))) {
+            const qsizetype lastColumn = line.lastIndexOf(QStringLiteral("  "));
+            EXPECT_TRUE(lastColumn < 0 || !hasAmbiguousWidth(line.left(lastColumn))) << line.toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -112,11 +112,13 @@ TEST(PlacesJson, BestMatchFirstWithTheIndexsValues)
                                  "    \"lgcode\": \"132063\",\n    \"lon\": "));
 }
 
-TEST(PlacesText, OneLineEachWithTheNameThatPlaceTakes)
+TEST(PlacesText, AHeaderThenOneLineEachWithTheNameThatPlaceTakes)
 {
     const clitest::ProcessResult run = runHorizontab({"places", "hokkaido", "chuo"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(QString::fromUtf8(run.out), "北海道 札幌市 中央区  さっぽろし ちゅうおうく  011011  141.3410  43.0554\n");
+    EXPECT_EQ(QString::fromUtf8(run.out),
+        "地点                  よみ                     団体コード      東経     北緯\n"
+        "北海道 札幌市 中央区  さっぽろし ちゅうおうく  011011      141.3410  43.0554\n");
 }
 
 TEST(Places, NothingFoundIsAnEmptyAnswer)

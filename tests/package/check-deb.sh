@@ -2,8 +2,9 @@
 # Builds the Debian package as `make deb` does and checks what a user's apt would get:
 #   check-deb.sh WORK_DIR VERSION RELEASE_DATE
 # the control data dpkg-deb reads, exactly the files the program needs, run-time dependencies
-# from the binary plus the font, the version everywhere, and a lintian run without errors or
-# warnings. Exits 77 (skipped) where the Debian tools are missing.
+# from the binary plus the font, the copyright file's licences, the version everywhere, and a
+# lintian run that shows no tag, pedantic ones included. Exits 77 (skipped) where the Debian
+# tools are missing.
 set -euo pipefail
 
 work=$1
@@ -43,13 +44,20 @@ for field in Package=horizontab "Version=$version-1" "Architecture=$(dpkg --prin
   [ "$actual" = "${field#*=}" ] || fail "${field%%=*} is '$actual', expected '${field#*=}'"
 done
 
-# The program, its menu entry, icon, metainfo and manual, the two files every package's
-# documentation directory has and the lintian overrides that say why a tag does not apply;
+# The program, its menu entry, icon (the SVG and its PNGs), metainfo and manual, the two files
+# every package's documentation directory has and the lintian overrides that say why a tag does not apply;
 # no test or benchmark binaries, nothing else.
 expected="./usr/bin/horizontab
 ./usr/share/applications/jp.horizontab.Horizontab.desktop
 ./usr/share/doc/horizontab/changelog.Debian.gz
 ./usr/share/doc/horizontab/copyright
+./usr/share/icons/hicolor/128x128/apps/jp.horizontab.Horizontab.png
+./usr/share/icons/hicolor/16x16/apps/jp.horizontab.Horizontab.png
+./usr/share/icons/hicolor/24x24/apps/jp.horizontab.Horizontab.png
+./usr/share/icons/hicolor/256x256/apps/jp.horizontab.Horizontab.png
+./usr/share/icons/hicolor/32x32/apps/jp.horizontab.Horizontab.png
+./usr/share/icons/hicolor/48x48/apps/jp.horizontab.Horizontab.png
+./usr/share/icons/hicolor/64x64/apps/jp.horizontab.Horizontab.png
 ./usr/share/icons/hicolor/scalable/apps/jp.horizontab.Horizontab.svg
 ./usr/share/lintian/overrides/horizontab
 ./usr/share/man/man1/horizontab.1.gz
@@ -87,6 +95,21 @@ for name in $names; do
   fi
 done
 
+# The copyright file: the program under MIT with LICENSE's very text, the place data under
+# CC0-1.0, and ERFA's BSD-3-Clause named once the program links it.
+copyright=$tree/usr/share/doc/horizontab/copyright
+licences=$(sed -n 's/^License: //p' "$copyright" | sort -u | paste -sd ' ')
+[ "$licences" = "CC0-1.0 MIT" ] || fail "the copyright file's licences are '$licences', expected 'CC0-1.0 MIT'"
+grep -qx 'Copyright: .*HORIZONTAB developers' "$copyright" || fail "the copyright file does not name the HORIZONTAB developers"
+mit_text=$(awk '/^License: MIT$/ { body = 1; next }
+  body && /^ / { sub(/^ /, ""); if ($0 == ".") $0 = ""; print; next }
+  { body = 0 }' "$copyright")
+[ "$mit_text" = "$(sed -n '/^Permission/,$p' "$source_dir/LICENSE")" ] ||
+  fail "the copyright file's MIT text is not the one of LICENSE"
+if grep -q '^liberfa\.so' <<<"$linked"; then
+  grep -q 'BSD-3-Clause' "$copyright" || fail "the program links ERFA, and the copyright file does not name its BSD-3-Clause"
+fi
+
 # The program and its metainfo's release show the package's version.
 shown=$("$tree/usr/bin/horizontab" --version) || fail "horizontab --version fails"
 [[ $shown == *"$version"* ]] || fail "horizontab --version shows '$shown', not $version"
@@ -94,8 +117,8 @@ grep -q "<release version=\"$version\" date=\"$release_date\"/>" "$tree/usr/shar
   fail "the metainfo has no <release version=\"$version\" date=\"$release_date\"/>"
 
 # Overrides, each with its reason, are in debian/horizontab.lintian-overrides.
-if ! lintian --fail-on error,warning "$deb"; then
-  fail "lintian reports errors or warnings"
+if ! lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb"; then
+  fail "lintian reports a tag"
 fi
 
 [ "$failures" -eq 0 ] || exit 1

@@ -116,10 +116,11 @@ private slots:
         QCOMPARE(shortcuts.value("地点を検索(&S)..."), QKeySequence("Ctrl+L"));
     }
 
-    void aboutBoxNamesVersionPlaceDataAndQt()
+    void aboutBoxNamesVersionLicencePlaceDataAndQt()
     {
         const QString text = aboutText();
-        for (const QString& part : {QStringLiteral(HORIZONTAB_VERSION), QStringLiteral("localgovjp"),
+        for (const QString& part : {QStringLiteral(HORIZONTAB_VERSION), QStringLiteral("MIT ライセンス"),
+                 QStringLiteral("HORIZONTAB developers"), QStringLiteral("localgovjp"),
                  QStringLiteral("CC0 1.0"), QStringLiteral("Qt ") + qVersion()}) {
             QVERIFY2(text.contains(part), qPrintable(part));
         }
