@@ -26,7 +26,6 @@ struct RoundedMinute {
     CivilDate date;
     int hour = 0;
     int minute = 0;
-    friend bool operator==(const RoundedMinute&, const RoundedMinute&) = default;
 };
 
 RoundedMinute rounded(const JstMoment& m)
