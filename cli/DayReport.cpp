@@ -6,7 +6,9 @@
 #include "period/PeriodCells.h"
 #include "period/PeriodColumns.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 namespace horizontab::cli {
 
@@ -65,15 +67,15 @@ Json riseSetJson(const CivilDate& date, const std::optional<almanac::RiseSet>& e
     return json;
 }
 
+// The inputs as numbers; the texts the main window is given are in the `window` object.
 Json inputJson(const Location& location, const almanac::SunDay& day)
 {
-    const WindowInputs texts = windowInputs(location, day.date);
     Json json = Json::object();
-    json.add("lon", Json::string(texts[0]))
-        .add("lat", Json::string(texts[1]))
-        .add("year", Json::string(texts[2]))
-        .add("month", Json::string(texts[3]))
-        .add("day", Json::string(texts[4]))
+    json.add("lon", Json::number(numberText(location.longitude)))
+        .add("lat", Json::number(numberText(location.latitude)))
+        .add("year", Json::number(std::to_string(day.date.year)))
+        .add("month", Json::number(std::to_string(day.date.month)))
+        .add("day", Json::number(std::to_string(day.date.day)))
         .add("elevation_m", Json::number(numberText(day.observer.elevationM)));
     return json;
 }
@@ -148,6 +150,22 @@ Json polarJson(const almanac::SunDay& day)
     return json;
 }
 
+// A script's name for each crossing of the sun, in the order of almanac::kCrossingNames: the
+// morning's and the evening's. The blue hour lies between the civil twilight's crossing and the
+// blue hour's, the golden hour between that and the golden hour's.
+struct CrossingKeys {
+    const char* rising;
+    const char* setting;
+};
+constexpr std::array<CrossingKeys, almanac::kCrossingNames.size()> kCrossingKeys = {{
+    {"astronomical_dawn", "astronomical_dusk"},
+    {"nautical_dawn", "nautical_dusk"},
+    {"akemutsu", "kuremutsu"},
+    {"civil_dawn", "civil_dusk"},
+    {"morning_blue_hour_end", "evening_blue_hour_start"},
+    {"morning_golden_hour_end", "evening_golden_hour_start"},
+}};
+
 Json eventsJson(const almanac::SunDay& day)
 {
     Json events = Json::array();
@@ -156,12 +174,23 @@ Json eventsJson(const almanac::SunDay& day)
         Json event = Json::object();
         event.add("altitude", crossingAltitude(c.altitude))
             .add("name", Json::string(almanac::kCrossingNames[i]))
+            .add("rising_key", Json::string(kCrossingKeys[i].rising))
+            .add("setting_key", Json::string(kCrossingKeys[i].setting))
             .add("rising", moment(day.date, c.rising))
             .add("setting", moment(day.date, c.setting));
         events.push(std::move(event));
     }
     return events;
 }
+
+// Whole seconds, cut as day_length's text cuts them.
+long lengthInSeconds(double hours)
+{
+    const period::DurationParts d = period::durationParts(hours);
+    return d.hours * 3600 + d.minutes * 60 + d.seconds;
+}
+
+const QString kNone = QStringLiteral("―");
 
 // Terminals draw East Asian ambiguous-width characters (° ′ ″ ― ※) one column wide or two,
 // as their user set them, so none of them stands where later columns line up behind it: the
@@ -191,7 +220,7 @@ QStringList riseSetRow(const char* name, const CivilDate& date, const std::optio
 
 QString polarText(const almanac::SunDay& day)
 {
-    const QString next = day.nextChange ? period::isoDate(*day.nextChange) : QStringLiteral("―");
+    const QString next = day.nextChange ? period::isoDate(*day.nextChange) : kNone;
     return day.polar == almanac::PolarState::MidnightSun
         ? QStringLiteral("白夜：一日中、日が沈みません（次に日が沈む日 %1）\n").arg(next)
         : QStringLiteral("極夜：一日中、日が昇りません（次に日が昇る日 %1）\n").arg(next);
@@ -220,6 +249,8 @@ Json dayJson(const Location& location, const almanac::SunDay& day, const WindowT
         .add("notes", notesJson(day))
         .add("day_length", day.dayLengthHours ? Json::string(period::durationText(*day.dayLengthHours).toStdString())
                                               : Json::null())
+        .add("day_length_seconds", day.dayLengthHours ? Json::number(std::to_string(lengthInSeconds(*day.dayLengthHours)))
+                                                      : Json::null())
         .add("polar", polarJson(day))
         .add("events", eventsJson(day))
         .add("warnings", warningsJson(day));

@@ -50,7 +50,7 @@ The years 1 to 9999 are taken (the main window's values are meant from 2001 on).
 a year lies from the present, the less certain its times, as the Earth's rotation (ΔT) is.
 )"}},
     {"day",
-        {R"(使い方: horizontab day (--place 地点 | --lon 経度 --lat 緯度) --date YYYY-MM-DD
+        {R"(使い方: horizontab day (--place 地点 | --lon 経度 --lat 緯度) [--date 日付]
                       [--elevation M] [--format text|json]
 
 ある場所のある日の太陽: 日の出・南中・日の入りの時刻（日本標準時）と方位・高度、
@@ -60,8 +60,10 @@ a year lies from the present, the less certain its times, as the Earth's rotatio
   --place 地点         地点の名前（漢字・かな・ローマ字、「大阪 北区」のように市や県を前に）か
                        地方公共団体コード。horizontab places で探せます
   --lon 経度           経度（度、東経が正）。メインウィンドウの欄と同じ書き方（全角数字も可）
-  --lat 緯度           緯度（度、北緯が正）
-  --date YYYY-MM-DD    日付（1〜9999年）
+  --lat 緯度           緯度（度、北緯が正）。35°39′29″N、139:44:29E、0.1276W のような
+                       度分秒や N・S・E・W つきの書き方も可
+  --date 日付          日付（1〜9999年、省略時は日本の今日）。2025-06-01、2025/6/1、20250601、
+                       2025年6月1日、令和7年6月1日、R7.6.1（H は平成、S は昭和）の形、全角数字も可
   --elevation M        観測者の標高 0〜9000 m（省略時 0）
   --format text|json   出力形式（省略時 text）。json にはメインウィンドウの表示内容も入ります
   -h, --help           このヘルプを表示して終了します
@@ -70,7 +72,7 @@ a year lies from the present, the less certain its times, as the Earth's rotatio
   horizontab day --place 札幌 --date 2025-06-21
   horizontab day --lon 139.74 --lat 35.66 --date 2024-03-20 --format json
 )",
-            R"(Usage: horizontab day (--place NAME | --lon X --lat Y) --date YYYY-MM-DD
+            R"(Usage: horizontab day (--place NAME | --lon X --lat Y) [--date DATE]
                       [--elevation M] [--format text|json]
 
 The sun's day at one place: sunrise, transit and sunset in Japan Standard Time with
@@ -82,8 +84,12 @@ Options:
                        city or prefecture first), or its code; see horizontab places
   --lon X              longitude in degrees, east positive, written as in the main
                        window's field (full-width digits too)
-  --lat Y              latitude in degrees, north positive
-  --date YYYY-MM-DD    the date (years 1 to 9999)
+  --lat Y              latitude in degrees, north positive; both also as degrees,
+                       minutes and seconds or with a hemisphere letter: 35°39′29″N,
+                       139:44:29E, 0.1276W
+  --date DATE          the date (years 1 to 9999), today in Japan when absent:
+                       2025-06-01, 2025/6/1, 20250601, 2025年6月1日, 令和7年6月1日 or
+                       R7.6.1 (H for 平成, S for 昭和), full-width digits too
   --elevation M        the observer's elevation, 0 to 9000 m (default 0)
   --format text|json   output format (default text); json also holds what the main
                        window shows for the same inputs
@@ -102,7 +108,7 @@ Examples:
 オプション:
   --place 地点              地点の名前（漢字・かな・ローマ字）
   --lon 経度                経度（度、東経が正）
-  --lat 緯度                緯度（度、北緯が正）
+  --lat 緯度                緯度（度、北緯が正）。35°39′29″N のような度分秒や N・S・E・W つきも可
   --year YYYY               年（1〜9999）
   --month M                 月（1〜12）。省略すると1年分
   --elevation M             観測者の標高 0〜9000 m（省略時 0）
@@ -123,7 +129,8 @@ and altitude, the length of the day and the 24 solar terms.
 Options:
   --place NAME              a place in Japan by kanji, kana or romaji
   --lon X                   longitude in degrees, east positive
-  --lat Y                   latitude in degrees, north positive
+  --lat Y                   latitude in degrees, north positive; also as 35°39′29″N,
+                            139:44:29E or 0.1276W
   --year YYYY               the year (1 to 9999)
   --month M                 the month (1 to 12); the whole year without it
   --elevation M             the observer's elevation, 0 to 9000 m (default 0)

@@ -1,5 +1,7 @@
 #include "cli/Inputs.h"
 
+#include "cli/CoordinateInput.h"
+#include "cli/DateInput.h"
 #include "cli/Phrases.h"
 #include "cli/TextColumns.h"
 #include "cli/UsageError.h"
@@ -27,6 +29,25 @@ double numberOption(const Options& options, const char* name, Language language)
         throw UsageError{say(language, phrases::kNotANumber).arg(optionName(name), text), false};
     }
     return *number;
+}
+
+// --lon or --lat: a number as the main window reads it, given to the window as typed, or
+// degrees with a hemisphere letter or minutes and seconds, given to it as a decimal.
+double coordinateOption(const Options& options, const char* name, Axis axis, std::string& windowText, Language language)
+{
+    const QString text = options.required(name);
+    const std::optional<double> number = parseNumber(text.toStdString());
+    if (number && std::isfinite(*number)) {
+        windowText = text.toStdString();
+        return *number;
+    }
+    const std::optional<double> degrees = parseSexagesimal(text, axis);
+    if (!degrees) {
+        const Phrase& phrase = axis == Axis::Longitude ? phrases::kNotALongitude : phrases::kNotALatitude;
+        throw UsageError{say(language, phrase).arg(text), false};
+    }
+    windowText = numberText(*degrees);
+    return *degrees;
 }
 
 // A whole number from `first` to `last`, or none.
@@ -98,10 +119,8 @@ Location locationFrom(const Options& options, Language language)
         return placeLocation(options.value("place"), language);
     }
     Location location;
-    location.longitude = numberOption(options, "lon", language);
-    location.latitude = numberOption(options, "lat", language);
-    location.longitudeText = options.value("lon").toStdString();
-    location.latitudeText = options.value("lat").toStdString();
+    location.longitude = coordinateOption(options, "lon", Axis::Longitude, location.longitudeText, language);
+    location.latitude = coordinateOption(options, "lat", Axis::Latitude, location.latitudeText, language);
     return location;
 }
 
@@ -112,16 +131,15 @@ double elevationFrom(const Options& options, Language language)
 
 almanac::CivilDate dateFrom(const Options& options, Language language)
 {
-    static const QRegularExpression kIsoDate(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
-    const QString text = options.required("date");
-    const QRegularExpressionMatch match = kIsoDate.match(text);
-    const almanac::CivilDate date = match.hasMatch()
-        ? almanac::CivilDate{match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()}
-        : almanac::CivilDate{0, 0, 0};
-    if (!almanac::isValidDate(date)) {
+    if (!options.isSet("date")) {
+        return todayInJapan();
+    }
+    const QString text = options.value("date");
+    const std::optional<almanac::CivilDate> date = parseDate(text);
+    if (!date) {
         throw UsageError{say(language, phrases::kBadDate).arg(text), false};
     }
-    return date;
+    return *date;
 }
 
 int yearFrom(const Options& options, Language language)

@@ -13,8 +13,9 @@
 namespace horizontab::cli {
 
 struct Location {
-    // The texts the main window's 経度 and 緯度 fields would hold: as given to --lon and --lat,
-    // or as the window writes a place it picks.
+    // The texts the main window's 経度 and 緯度 fields would hold: a number as given to --lon
+    // and --lat, degrees with minutes or a hemisphere letter as a decimal, or as the window
+    // writes a place it picks.
     std::string longitudeText;
     std::string latitudeText;
     std::optional<std::string> placeName;  // "東京都 新宿区役所" for --place
@@ -30,7 +31,8 @@ Location locationFrom(const Options& options, Language language);
 // --elevation M as a number; 0 when absent. Its range is the almanac's to check.
 double elevationFrom(const Options& options, Language language);
 
-// --date YYYY-MM-DD, a real date of the almanac's years.
+// --date in any form parseDate takes, a real date of the almanac's years; today in Japan when
+// it is absent.
 almanac::CivilDate dateFrom(const Options& options, Language language);
 // --year YYYY and the optional --month M.
 int yearFrom(const Options& options, Language language);

@@ -19,9 +19,16 @@ inline constexpr Phrase kUnexpectedArgument{"余分な引数があります: %1"
 inline constexpr Phrase kMissingOption{"%1 を指定してください", "%1 is required"};
 inline constexpr Phrase kPlaceOrCoordinates{
     "--place か、--lon と --lat の両方を指定してください", "give either --place or both --lon and --lat"};
+inline constexpr Phrase kNotALongitude{"--lon の値が経度ではありません: %1（139.7447、139°44′41″E、139:44:41E、0.1276W のように指定してください）",
+    "--lon is not a longitude: %1 (give it as 139.7447, 139°44′41″E, 139:44:41E or 0.1276W)"};
+inline constexpr Phrase kNotALatitude{"--lat の値が緯度ではありません: %1（35.6581、35°39′29″N、35:39:29N、33.8688S のように指定してください）",
+    "--lat is not a latitude: %1 (give it as 35.6581, 35°39′29″N, 35:39:29N or 33.8688S)"};
 inline constexpr Phrase kNotANumber{"%1 の値が数値ではありません: %2", "%1 is not a number: %2"};
-inline constexpr Phrase kBadDate{"日付が正しくありません: %1（YYYY-MM-DD の形で、1年〜9999年の実在する日付を指定してください）",
-    "invalid date: %1 (give a real date of the years 1 to 9999 as YYYY-MM-DD)"};
+inline constexpr Phrase kBadDate{
+    "日付が正しくありません: %1（1年〜9999年の実在する日付を 2025-06-01、2025/6/1、20250601、2025年6月1日、"
+    "令和7年6月1日、R7.6.1 のどれかの形で指定してください）",
+    "invalid date: %1 (give a real date of the years 1 to 9999 as 2025-06-01, 2025/6/1, 20250601, 2025年6月1日, "
+    "令和7年6月1日 or R7.6.1)"};
 inline constexpr Phrase kBadYear{"年が正しくありません: %1（1〜9999）", "invalid year: %1 (1 to 9999)"};
 inline constexpr Phrase kBadMonth{"月が正しくありません: %1（1〜12）", "invalid month: %1 (1 to 12)"};
 inline constexpr Phrase kBadFormat{"出力形式が正しくありません: %1（%2 のどれか）", "unknown format: %1 (one of %2)"};

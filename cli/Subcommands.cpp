@@ -21,7 +21,7 @@ const OptionDefinition kLatitude{"lat", "Y"};
 const OptionDefinition kElevation{"elevation", "M"};
 const OptionDefinition kFormat{"format", "FORMAT"};
 
-const OptionDefinition kDayOptions[] = {kPlace, kLongitude, kLatitude, {"date", "YYYY-MM-DD"}, kElevation, kFormat};
+const OptionDefinition kDayOptions[] = {kPlace, kLongitude, kLatitude, {"date", "DATE"}, kElevation, kFormat};
 const OptionDefinition kTableOptions[] = {kPlace, kLongitude, kLatitude, {"year", "YYYY"}, {"month", "M"}, kElevation, kFormat};
 const OptionDefinition kPlacesOptions[] = {kFormat};
 

@@ -6,6 +6,8 @@
 #include "period/PeriodCsv.h"
 #include "period/PeriodTableModel.h"
 
+#include <string>
+
 namespace horizontab::cli {
 
 QByteArray tableCsv(almanac::PeriodTable table)
@@ -55,7 +57,19 @@ Json tableJson(const Location& location, const almanac::PeriodTable& table)
 {
     Json days = Json::array();
     for (const almanac::PeriodRow& row : table.rows) {
-        days.push(dayJson(location, row.day, nullptr));
+        Json day = dayJson(location, row.day, nullptr);
+        // A list, for the moon's phases to join; at most one term falls on a day.
+        Json terms = Json::array();
+        if (row.term) {
+            Json term = Json::object();
+            term.add("name", Json::string(std::string(row.term->name)))
+                .add("time", Json::string(QStringLiteral("%1T%2+09:00")
+                                              .arg(period::isoDate(row.term->date), period::termTime(*row.term))
+                                              .toStdString()));
+            terms.push(std::move(term));
+        }
+        day.add("solar_terms", std::move(terms));
+        days.push(std::move(day));
     }
     return days;
 }

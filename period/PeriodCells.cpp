@@ -246,7 +246,7 @@ QStringList csvFields(const PeriodRow& row, const PeriodColumn& column)
         if (!row.term) {
             return {QString(), QString()};
         }
-        return {termName(*row.term), termTime(*row.term) + QStringLiteral(":00")};
+        return {termName(*row.term), termTime(*row.term)};
     case ColumnKind::Notes:
         return {noteParts(row).join(QStringLiteral("・"))};
     case ColumnKind::SunriseAzimuth:

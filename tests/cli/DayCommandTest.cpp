@@ -28,7 +28,7 @@ using clitest::parsedJson;
 using clitest::runHorizontab;
 
 const QStringList kDayKeys = {"input", "place", "date", "window", "sunrise", "sunset", "transit", "notes",
-    "day_length", "polar", "events", "warnings"};
+    "day_length", "day_length_seconds", "polar", "events", "warnings"};
 
 // The keys of the lines indented by `indent` blanks, in the order written.
 QStringList keysAtIndent(const QByteArray& text, int indent)
@@ -102,19 +102,26 @@ void expectAlmanacDay(const QJsonObject& json, const almanac::SunDay& day)
         const long seconds = static_cast<long>(std::floor(*day.dayLengthHours * 3600));
         EXPECT_EQ(json["day_length"].toString(),
             QString::asprintf("%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60));
+        EXPECT_EQ(json["day_length_seconds"].toInteger(), seconds);
     } else {
         EXPECT_TRUE(json["day_length"].isNull());
+        EXPECT_TRUE(json["day_length_seconds"].isNull());
     }
 
     const QJsonArray events = json["events"].toArray();
     const char* const names[] = {"天文薄明", "航海薄明", "明六ツ・暮六ツ", "常用薄明", "ブルーアワー", "ゴールデンアワー"};
     const double altitudes[] = {-18.0, -12.0, -7.3611, -6.0, -4.0, 6.0};
+    const std::pair<const char*, const char*> keys[] = {{"astronomical_dawn", "astronomical_dusk"},
+        {"nautical_dawn", "nautical_dusk"}, {"akemutsu", "kuremutsu"}, {"civil_dawn", "civil_dusk"},
+        {"morning_blue_hour_end", "evening_blue_hour_start"}, {"morning_golden_hour_end", "evening_golden_hour_start"}};
     ASSERT_EQ(events.size(), 6);
     for (int i = 0; i < 6; ++i) {
         const QJsonObject e = events[i].toObject();
-        EXPECT_EQ(e.keys().size(), 4);
+        EXPECT_EQ(e.keys().size(), 6);
         EXPECT_DOUBLE_EQ(e["altitude"].toDouble(), altitudes[i]);
         EXPECT_EQ(e["name"].toString(), QString::fromUtf8(names[i]));
+        EXPECT_EQ(e["rising_key"].toString(), keys[i].first);
+        EXPECT_EQ(e["setting_key"].toString(), keys[i].second);
         EXPECT_EQ(e["rising"], isoOrNull(day.date, day.crossings[static_cast<std::size_t>(i)].rising));
         EXPECT_EQ(e["setting"], isoOrNull(day.date, day.crossings[static_cast<std::size_t>(i)].setting));
     }
@@ -146,8 +153,8 @@ TEST(DayJson, TokyoIsTheWorkedExampleInTheGivenOrderWithTheAlmanacsDay)
     EXPECT_EQ(keysAtIndent(window, 4), windowKeys);
 
     const QJsonObject day = parsedJson(run).object();
-    EXPECT_EQ(day["input"].toObject(), (QJsonObject{{"lon", "139.74"}, {"lat", "35.66"}, {"year", "2024"},
-                                           {"month", "3"}, {"day", "20"}, {"elevation_m", 0}}));
+    EXPECT_EQ(day["input"].toObject(), (QJsonObject{{"lon", 139.74}, {"lat", 35.66}, {"year", 2024},
+                                           {"month", 3}, {"day", 20}, {"elevation_m", 0}}));
     EXPECT_EQ(day["place"].toObject(), (QJsonObject{{"name", QJsonValue::Null}, {"lon", 139.74}, {"lat", 35.66}}));
     EXPECT_EQ(day["date"].toString(), "2024-03-20");
 
@@ -256,11 +263,12 @@ TEST(DayJson, ElevationMovesTheAlmanacsSunriseButNotTheWindow)
 
 TEST(DayJson, CoordinatesAreTheTextsTheMainWindowWouldBeGiven)
 {
-    // Full-width digits are passed on as typed, and read as the window reads them.
+    // Full-width digits are passed on as typed, and read as the window reads them; `input`
+    // holds them as numbers.
     const QStringList date = {"--date", "2024-03-20"};
     const QJsonObject fullWidth = dayJson(QStringList{"--lon", "１３９．７４", "--lat", "３５．６６"} + date);
     const QJsonObject ascii = dayJson(QStringList{"--lon", "139.74", "--lat", "35.66"} + date);
-    EXPECT_EQ(fullWidth["input"].toObject()["lon"].toString(), "１３９．７４");
+    EXPECT_EQ(fullWidth["input"], ascii["input"]);
     EXPECT_EQ(fullWidth["place"], ascii["place"]);
     EXPECT_EQ(fullWidth["window"], ascii["window"]);
     EXPECT_EQ(fullWidth["sunrise"], ascii["sunrise"]);
@@ -271,8 +279,8 @@ TEST(DayJson, CoordinatesAreTheTextsTheMainWindowWouldBeGiven)
     EXPECT_EQ(named["place"].toObject()["name"].toString(), "東京都庁（新宿区）");
     const QString lon = QString::fromStdString(formatNumber(shinjuku.lon, "0.0000"));
     const QString lat = QString::fromStdString(formatNumber(shinjuku.lat, "0.0000"));
-    EXPECT_EQ(named["input"].toObject()["lon"].toString(), lon);
-    EXPECT_EQ(named["input"].toObject()["lat"].toString(), lat);
+    EXPECT_EQ(named["input"].toObject()["lon"].toDouble(), lon.toDouble());
+    EXPECT_EQ(named["input"].toObject()["lat"].toDouble(), lat.toDouble());
     QJsonObject byCoordinates = dayJson(QStringList{"--lon", lon, "--lat", lat} + date);
     QJsonObject place = byCoordinates["place"].toObject();
     place["name"] = "東京都庁（新宿区）";

@@ -36,7 +36,21 @@ TEST(TableJson, EachRowIsThatDaysObjectWithoutTheWindow)
         runHorizontab(QStringList{"day", "--date", "2024-02-10", "--format", "json"} + kTokyo);
     QJsonObject expected = parsedJson(day).object();
     expected.remove("window");
-    EXPECT_EQ(rows[9].toObject(), expected);
+    QJsonObject tenth = rows[9].toObject();
+    EXPECT_EQ(tenth.take("solar_terms"), QJsonArray());
+    EXPECT_EQ(tenth, expected);
+
+    // 立春 and 雨水 fall in February, each as a list of one {name, time} on its day.
+    QStringList terms;
+    for (const QJsonValue& row : rows) {
+        for (const QJsonValue& term : row.toObject()["solar_terms"].toArray()) {
+            EXPECT_EQ(term.toObject().keys(), (QStringList{"name", "time"}));
+            EXPECT_TRUE(term["time"].toString().startsWith(row["date"].toString() + "T"));
+            EXPECT_TRUE(QRegularExpression("T\\d\\d:\\d\\d\\+09:00$").match(term["time"].toString()).hasMatch());
+            terms << term["name"].toString() + " " + row["date"].toString();
+        }
+    }
+    EXPECT_EQ(terms, (QStringList{"立春 2024-02-04", "雨水 2024-02-19"}));
 }
 
 TEST(TableCsv, EveryOptionalColumnOneRecordPerDay)

@@ -96,7 +96,7 @@ for name in $names; do
 done
 
 # The copyright file: the program under MIT with LICENSE's very text, the place data under
-# CC0-1.0, and ERFA's BSD-3-Clause named once the program links it.
+# CC0-1.0, and ERFA's BSD-3-Clause named wherever the program links it.
 copyright=$tree/usr/share/doc/horizontab/copyright
 licences=$(sed -n 's/^License: //p' "$copyright" | sort -u | paste -sd ' ')
 [ "$licences" = "CC0-1.0 MIT" ] || fail "the copyright file's licences are '$licences', expected 'CC0-1.0 MIT'"

@@ -85,7 +85,7 @@ TEST(PeriodCsv, Utf8WithByteOrderMarkCrlfAndTheModelsRowsReadBackByACsvParser)
     EXPECT_TRUE(angle.match(lastDay[header.indexOf("南中高度")]).hasMatch());
     const QStringList termDay = rows[20];  // 小満, 20 May
     EXPECT_EQ(termDay[header.indexOf("節気")], "小満");
-    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:00$").match(termDay[header.indexOf("節気時刻")]).hasMatch());
+    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d$").match(termDay[header.indexOf("節気時刻")]).hasMatch());
 }
 
 TEST(PeriodCsv, ATimeOnAnotherJstDateCarriesItsDate)

@@ -1,0 +1,97 @@
+#include "cli/DateInput.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <tuple>
+
+namespace horizontab::cli {
+
+namespace {
+
+struct Era {
+    const char* name;
+    QChar letter;
+    almanac::CivilDate first;  // its first day; year 1 of the era is this year
+    almanac::CivilDate last;
+};
+
+constexpr almanac::CivilDate kFarFuture{almanac::kLastYear, 12, 31};
+
+const Era kEras[] = {
+    {"昭和", QLatin1Char('S'), {1926, 12, 25}, {1989, 1, 7}},
+    {"平成", QLatin1Char('H'), {1989, 1, 8}, {2019, 4, 30}},
+    {"令和", QLatin1Char('R'), {2019, 5, 1}, kFarFuture},
+};
+
+auto ordered(const almanac::CivilDate& date)
+{
+    return std::tuple(date.year, date.month, date.day);
+}
+
+std::optional<almanac::CivilDate> validDate(int year, int month, int day)
+{
+    const almanac::CivilDate date{year, month, day};
+    return almanac::isValidDate(date) ? std::optional(date) : std::nullopt;
+}
+
+std::optional<almanac::CivilDate> eraDate(const Era& era, const QString& yearText, int month, int day)
+{
+    const int eraYear = yearText == QStringLiteral("元") ? 1 : yearText.toInt();
+    if (eraYear < 1) {
+        return std::nullopt;
+    }
+    const std::optional<almanac::CivilDate> date = validDate(era.first.year + eraYear - 1, month, day);
+    if (!date || ordered(*date) < ordered(era.first) || ordered(*date) > ordered(era.last)) {
+        return std::nullopt;
+    }
+    return date;
+}
+
+}  // namespace
+
+std::optional<almanac::CivilDate> parseDate(const QString& text)
+{
+    // NFKC: full-width digits, letters and ／ to ASCII.
+    const QString date = text.normalized(QString::NormalizationForm_KC).trimmed();
+    static const QRegularExpression kSeparated(QStringLiteral("^([0-9]{4})([-/.])([0-9]{1,2})\\2([0-9]{1,2})$"));
+    static const QRegularExpression kCompact(QStringLiteral("^([0-9]{4})([0-9]{2})([0-9]{2})$"));
+    static const QRegularExpression kKanji(QStringLiteral("^([0-9]{1,4})年([0-9]{1,2})月([0-9]{1,2})日$"));
+    static const QRegularExpression kEraKanji(QStringLiteral("^(\\S\\S)([0-9]{1,2}|元)年([0-9]{1,2})月([0-9]{1,2})日$"));
+    static const QRegularExpression kEraLetter(
+        QStringLiteral("^([A-Za-z])([0-9]{1,2})([-/.])([0-9]{1,2})\\3([0-9]{1,2})$"));
+    const auto number = [](const QRegularExpressionMatch& m, int group) { return m.captured(group).toInt(); };
+
+    if (const auto m = kSeparated.match(date); m.hasMatch()) {
+        return validDate(number(m, 1), number(m, 3), number(m, 4));
+    }
+    if (const auto m = kCompact.match(date); m.hasMatch()) {
+        return validDate(number(m, 1), number(m, 2), number(m, 3));
+    }
+    if (const auto m = kKanji.match(date); m.hasMatch()) {
+        return validDate(number(m, 1), number(m, 2), number(m, 3));
+    }
+    if (const auto m = kEraKanji.match(date); m.hasMatch()) {
+        for (const Era& era : kEras) {
+            if (m.captured(1) == QString::fromUtf8(era.name)) {
+                return eraDate(era, m.captured(2), number(m, 3), number(m, 4));
+            }
+        }
+    }
+    if (const auto m = kEraLetter.match(date); m.hasMatch()) {
+        for (const Era& era : kEras) {
+            if (m.captured(1).toUpper() == era.letter) {
+                return eraDate(era, m.captured(2), number(m, 4), number(m, 5));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+almanac::CivilDate todayInJapan()
+{
+    const QDate today = QDateTime::currentDateTimeUtc().addSecs(9 * 3600).date();
+    return {today.year(), today.month(), today.day()};
+}
+
+}  // namespace horizontab::cli
