@@ -3,7 +3,8 @@
 #                suites and the fuzz corpus once more under AddressSanitizer and UBSan
 # make bench   - build and run the benchmarks, start-up and memory under Xvfb included, and
 #                the command line's wall time with hyperfine
-# make fuzz    - fuzz the calculation run under the sanitizers for FUZZ_SECONDS (default 600)
+# make fuzz    - fuzz the calculation run and the command line's parsing under the sanitizers,
+#                FUZZ_SECONDS in all (default 600)
 # make install - install the program and its menu entry, icon and metainfo under PREFIX
 # make deb     - build the Debian package build-deb/horizontab_<version>-1_<arch>.deb
 # make deb-check - build it, install it with apt-get, run it, purge it (touches the system)
@@ -53,15 +54,15 @@ test-build: test-deps
 run: build
 	$(BUILD_DIR)/horizontab
 
-# The Qt-free suites (everything horizontab_add_gtest registers) and the replay of the fuzz
-# corpus, built without the GUI and with the sanitizers.
+# The suites without windows (everything horizontab_add_gtest registers: Qt-free, or on QtCore
+# alone) and the replay of both fuzz corpora, built without the GUI and with the sanitizers.
 sanitizer-build: test-deps
 	@cmake -S . -B $(ASAN_DIR) $(SANITIZER_CMAKE) "-DCMAKE_CXX_FLAGS=$(SANITIZERS)" >/dev/null
 	@cmake --build $(ASAN_DIR) -j $(JOBS)
 
 # The sanitizer run comes first, so that the last summary is the one of the whole suite.
 test: test-build sanitizer-build
-	@echo "== Qt-free suites and fuzz corpus under AddressSanitizer and UBSan ($(ASAN_DIR))"
+	@echo "== Suites without windows and fuzz corpora under AddressSanitizer and UBSan ($(ASAN_DIR))"
 	cd $(ASAN_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 	@echo "== Whole suite ($(BUILD_DIR))"
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -71,16 +72,22 @@ bench: test-build
 	$(XVFB_RUN) $(BUILD_DIR)/bench/horizontab_startup_bench
 	bench/cli-speed.sh $(BUILD_DIR)/horizontab
 
-# New inputs the fuzzer finds go to $(FUZZ_DIR)/corpus, failing ones to $(FUZZ_DIR)/findings;
-# the repository's fuzz/corpus is only read. Replay one with
+# Two targets share the time: the calculation run (fuzz/corpus) and the command line's
+# parsing (fuzz/cli-corpus), FUZZ_SECONDS/2 each. New inputs the fuzzers find go to
+# $(FUZZ_DIR)/corpus and $(FUZZ_DIR)/cli-corpus, failing ones to $(FUZZ_DIR)/findings; the
+# repository's corpora are only read. Replay one with
 #   $(FUZZ_DIR)/fuzz/horizontab_fuzz $(FUZZ_DIR)/findings/crash-...
+FUZZ_HALF = $(shell expr $(FUZZ_SECONDS) / 2)
 fuzz: test-deps
 	@cmake -S . -B $(FUZZ_DIR) $(SANITIZER_CMAKE) "-DCMAKE_CXX_FLAGS=$(SANITIZERS) -fsanitize=fuzzer-no-link" >/dev/null
-	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target horizontab_fuzz
-	@mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/findings
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target horizontab_fuzz horizontab_cli_fuzz
+	@mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/cli-corpus $(FUZZ_DIR)/findings
 	$(SANITIZER_ENV) $(FUZZ_DIR)/fuzz/horizontab_fuzz $(FUZZ_DIR)/corpus fuzz/corpus \
-		-dict=fuzz/horizontab.dict -max_len=256 -timeout=10 -max_total_time=$(FUZZ_SECONDS) \
+		-dict=fuzz/horizontab.dict -max_len=256 -timeout=10 -max_total_time=$(FUZZ_HALF) \
 		-artifact_prefix=$(FUZZ_DIR)/findings/ -print_final_stats=1
+	$(SANITIZER_ENV) $(FUZZ_DIR)/fuzz/horizontab_cli_fuzz $(FUZZ_DIR)/cli-corpus fuzz/cli-corpus \
+		-dict=fuzz/cli.dict -max_len=256 -timeout=20 -max_total_time=$(FUZZ_HALF) \
+		-artifact_prefix=$(FUZZ_DIR)/findings/cli- -print_final_stats=1
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)

@@ -68,4 +68,27 @@ ClockTime toClockTime(const CivilDate& date, double hours)
         static_cast<int>(cut.minute), static_cast<int>(cut.second)};
 }
 
+bool isWithinYears(const CivilDate& date, double hours)
+{
+    const int year = toClockTime(date, hours).date.year;
+    return year >= kFirstYear && year <= kLastYear;
+}
+
+bool hasMomentOutsideYears(const SunDay& day)
+{
+    const auto outside = [&](const std::optional<double>& hours) { return hours && !isWithinYears(day.date, *hours); };
+    const auto eventHours = [](const std::optional<RiseSet>& event) {
+        return event ? std::optional<double>(event->hours) : std::nullopt;
+    };
+    if (outside(eventHours(day.sunrise)) || outside(eventHours(day.sunset)) || outside(day.transit ? std::optional(day.transit->hours) : std::nullopt)) {
+        return true;
+    }
+    for (const Crossing& c : day.crossings) {
+        if (outside(c.rising) || outside(c.setting)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace horizontab::almanac

@@ -9,7 +9,7 @@ namespace {
 void checkMonth(int month)
 {
     if (month < 1 || month > 12) {
-        throw AlmanacInputError{"月は1〜12で入力してください"};
+        throw AlmanacError{AlmanacError::Code::MonthOutOfRange, 1, 12};
     }
 }
 

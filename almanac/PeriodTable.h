@@ -36,7 +36,7 @@ using PeriodProgress = std::function<bool(int done, int total)>;
 // The dates of the period, in order.
 std::vector<CivilDate> datesOf(const Period& period);
 
-// Every row of the period. Throws AlmanacInputError for a month outside 1 to 12 and for what
+// Every row of the period. Throws AlmanacError for a month outside 1 to 12 and for what
 // computeSunDay refuses.
 PeriodTable computePeriodTable(const Observer& observer, const Period& period,
     const PeriodProgress& progress = {});

@@ -8,32 +8,19 @@
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace horizontab::almanac {
-
-// The place of the crossing of that name in kCrossingNames, kCrossingAltitudes and
-// SunDay::crossings; a name that is not there does not compile.
-consteval std::size_t crossingNamed(std::string_view name)
-{
-    for (std::size_t i = 0; i < kCrossingNames.size(); ++i) {
-        if (kCrossingNames[i] == name) {
-            return i;
-        }
-    }
-    throw "no crossing of that name";
-}
 
 // The crossings at which the sky's light or tint changes (明六ツ・暮六ツ changes neither). The
 // blue hour lies between the civil twilight's crossing and its own, the golden hour between
 // the blue hour's and its own.
 enum class SkyEdge : std::size_t {
-    AstronomicalTwilight = crossingNamed("天文薄明"),
-    NauticalTwilight = crossingNamed("航海薄明"),
-    CivilTwilight = crossingNamed("常用薄明"),
-    BlueHour = crossingNamed("ブルーアワー"),
-    GoldenHour = crossingNamed("ゴールデンアワー"),
+    AstronomicalTwilight = static_cast<std::size_t>(CrossingLevel::AstronomicalTwilight),
+    NauticalTwilight = static_cast<std::size_t>(CrossingLevel::NauticalTwilight),
+    CivilTwilight = static_cast<std::size_t>(CrossingLevel::CivilTwilight),
+    BlueHour = static_cast<std::size_t>(CrossingLevel::BlueHour),
+    GoldenHour = static_cast<std::size_t>(CrossingLevel::GoldenHour),
 };
 
 constexpr std::size_t crossingIndex(SkyEdge edge)

@@ -56,7 +56,7 @@ std::string_view solarTermName(int longitude)
 std::vector<SolarTerm> solarTermsOfYear(int year, std::shared_ptr<SunEphemeris> ephemeris)
 {
     if (year < kFirstYear || year > kLastYear) {
-        throw AlmanacInputError{"年は1〜9999の範囲で入力してください"};
+        throw AlmanacError{AlmanacError::Code::YearOutOfRange, kFirstYear, kLastYear};
     }
     const CivilDate newYear{year, 1, 1};
     const auto longitudeAt = [&](double ttDay2) {

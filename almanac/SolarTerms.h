@@ -28,7 +28,7 @@ struct SolarTerm {
 std::string_view solarTermName(int longitude);
 
 // Every term whose rounded moment falls in `year`, in time order: 小寒 first and 冬至 last for
-// any year near ours. Throws AlmanacInputError for a year outside 1 to 9999.
+// any year near ours. Throws AlmanacError for a year outside 1 to 9999.
 std::vector<SolarTerm> solarTermsOfYear(int year,
     std::shared_ptr<SunEphemeris> ephemeris = std::make_shared<SunEphemeris>());
 

@@ -11,17 +11,18 @@ namespace {
 
 void checkInputs(const Observer& observer, const CivilDate& date)
 {
+    using Code = AlmanacError::Code;
     if (!isValidDate(date)) {
-        throw AlmanacInputError{"日付が正しくありません（1年〜9999年の実在する日付を入力してください）"};
+        throw AlmanacError{Code::InvalidDate, kFirstYear, kLastYear};
     }
     if (!(observer.longitude >= -180 && observer.longitude <= 180)) {
-        throw AlmanacInputError{"経度は-180〜180°の範囲で入力してください"};
+        throw AlmanacError{Code::LongitudeOutOfRange, -180, 180};
     }
     if (!(observer.latitude >= -90 && observer.latitude <= 90)) {
-        throw AlmanacInputError{"緯度は-90〜90°の範囲で入力してください"};
+        throw AlmanacError{Code::LatitudeOutOfRange, -90, 90};
     }
     if (!(observer.elevationM >= 0 && observer.elevationM <= kMaxElevationM)) {
-        throw AlmanacInputError{kElevationRangeMessage};
+        throw AlmanacError{Code::ElevationOutOfRange, 0, kMaxElevationM};
     }
 }
 

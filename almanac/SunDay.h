@@ -1,21 +1,22 @@
 #pragma once
 
 // The sun's whole day at one place, from the precise sky: plain values for the day window,
-// the period table and the command line. No texts of the main window, no Qt.
+// the period table and the command line. No texts and no Qt: text/ writes them.
+
+#include "almanac/AlmanacError.h"
 
 #include "almanac/CivilDate.h"
 #include "almanac/Observer.h"
 #include "almanac/sky/SunSky.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace horizontab::almanac {
 
-// What the almanac says to an observer above kMaxElevationM or below 0.
-inline constexpr const char* kElevationRangeMessage = "標高は0〜9000 mの範囲で入力してください";
 
 // Every moment is in hours JST counted from 0 h JST of the date: it may fall below 0 or reach
 // past 24 far from Japan.
@@ -47,12 +48,18 @@ struct Crossing {
 };
 
 // The six altitudes, in this order: -18 天文薄明, -12 航海薄明, -7°21′40″ 明六ツ/暮六ツ,
-// -6 常用薄明, -4 (blue hour -6 to -4), +6 (golden hour -4 to +6).
+// -6 常用薄明, -4 (blue hour -6 to -4), +6 (golden hour -4 to +6). CrossingLevel names
+// their places; text/ names them for people.
 inline constexpr std::array<double, 6> kCrossingAltitudes = {
     -18.0, -12.0, -(7.0 + 21.0 / 60 + 40.0 / 3600), -6.0, -4.0, 6.0};
-// Their names, as the day window's rows and the command line's events give them.
-inline constexpr std::array<const char*, 6> kCrossingNames = {
-    "天文薄明", "航海薄明", "明六ツ・暮六ツ", "常用薄明", "ブルーアワー", "ゴールデンアワー"};
+enum class CrossingLevel : std::size_t {
+    AstronomicalTwilight,
+    NauticalTwilight,
+    Mutsu,
+    CivilTwilight,
+    BlueHour,
+    GoldenHour,
+};
 
 struct SunDay {
     CivilDate date;
@@ -73,15 +80,10 @@ struct SunDay {
     std::array<Crossing, 6> crossings;
 };
 
-// Thrown for an observer or date the almanac cannot take: a message for the user.
-struct AlmanacInputError {
-    std::string message;
-};
-
-// All of one day's values. Throws AlmanacInputError for an invalid date, a longitude outside
+// All of one day's values. Throws AlmanacError for an invalid date, a longitude outside
 // -180 to 180, a latitude outside -90 to 90 (NaN and infinity included) or an elevation
-// outside 0 to 9000 m ("標高は0〜9000 mの範囲で入力してください"). Days computed with one
-// ephemeris share its exact places: a year of them costs little more than one.
+// outside 0 to kMaxElevationM. Days computed with one ephemeris share its exact places: a
+// year of them costs little more than one.
 SunDay computeSunDay(const Observer& observer, const CivilDate& date,
     std::shared_ptr<SunEphemeris> ephemeris = std::make_shared<SunEphemeris>());
 
@@ -111,5 +113,11 @@ struct ClockTime {
     int second = 0;
 };
 ClockTime toClockTime(const CivilDate& date, double hours);
+
+// Whether the JST moment `hours` from 0 h of `date` falls on a date of kFirstYear to
+// kLastYear: a place far from Japan can see an event of 9999-12-31 on 10000-01-01 JST.
+bool isWithinYears(const CivilDate& date, double hours);
+// Whether any moment of the day (sunrise, transit, sunset, a crossing) falls outside them.
+bool hasMomentOutsideYears(const SunDay& day);
 
 }  // namespace horizontab::almanac

@@ -1,14 +1,14 @@
 #include "cli/CommandLine.h"
 
-#include "almanac/SunDay.h"
+#include "almanac/AlmanacError.h"
 #include "cli/HelpTexts.h"
-#include "cli/Inputs.h"
 #include "cli/NearMiss.h"
 #include "cli/Options.h"
 #include "cli/Phrases.h"
 #include "cli/Subcommands.h"
 #include "cli/UsageError.h"
 #include "cli/WindowArguments.h"
+#include "text/Messages.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -32,14 +32,14 @@ bool isTopLevelOption(const QString& argument)
 }
 
 // horizontab --help | --version, with nothing else after them.
-CommandOutput runTopLevel(const QStringList& arguments, Language language)
+CommandOutput runTopLevel(const QStringList& arguments)
 {
-    const Options options(arguments, kTopLevelOptions, language);
+    const Options options(arguments, kTopLevelOptions);
     options.expectNoPositionalArguments();
     if (options.helpWanted()) {
-        return {helpText(QString(), language).toUtf8(), {}};
+        return {{}, std::nullopt, QString()};
     }
-    return {versionText().toUtf8(), {}};
+    return {versionText().toUtf8()};
 }
 
 // An argument as a POSIX shell reads it back.
@@ -51,11 +51,6 @@ QString shellWord(const QString& argument)
     }
     QString quoted = argument;
     return QLatin1Char('\'') + quoted.replace(QLatin1String("'"), QLatin1String("'\\''")) + QLatin1Char('\'');
-}
-
-QString withHint(Language language, const QString& message, const QString& hint)
-{
-    return say(language, phrases::kWithHint).arg(message, hint);
 }
 
 // An option of a subcommand written before it (horizontab --format json day …): the command
@@ -86,7 +81,7 @@ QString reordered(const QStringList& arguments)
 
 // A first argument that is neither a subcommand nor a top-level option, in one line: what is
 // wrong and what was probably meant.
-QString unknownFirstArgument(const QStringList& arguments, Language language)
+UsageError unknownFirstArgument(const QStringList& arguments)
 {
     const QString& first = arguments.first();
     QStringList candidates{QStringLiteral("--help"), QStringLiteral("--version")};
@@ -97,32 +92,85 @@ QString unknownFirstArgument(const QStringList& arguments, Language language)
     if (option) {
         const QString command = reordered(arguments);
         if (!command.isEmpty()) {
-            return withHint(language, say(language, phrases::kOptionBeforeSubcommand).arg(first.section(QLatin1Char('='), 0, 0)),
-                say(language, phrases::kDidYouMean).arg(command));
+            return {{phrases::kOptionBeforeSubcommand, {first.section(QLatin1Char('='), 0, 0)}},
+                Message{phrases::kDidYouMean, {command}}};
         }
     }
-    const QString message = say(language, option ? phrases::kUnknownOption : phrases::kUnknownSubcommand).arg(first);
     const QString suggestion = nearMiss(first, candidates);
-    return withHint(language, message,
-        suggestion.isEmpty() ? say(language, phrases::kSeeHelp) : say(language, phrases::kDidYouMean).arg(suggestion));
+    return {{option ? phrases::kUnknownOption : phrases::kUnknownSubcommand, {first}},
+        suggestion.isEmpty() ? Message{phrases::kSeeHelp, {}} : Message{phrases::kDidYouMean, {suggestion}}};
 }
 
-CommandOutput runArguments(QStringList arguments, Language language)
+CommandOutput runArguments(QStringList arguments)
 {
     const QString first = arguments.value(0);
     if (const Subcommand* command = subcommandNamed(first)) {
         arguments.removeFirst();
-        return command->run(arguments, language);
+        return command->run(arguments);
     }
     if (isTopLevelOption(first)) {
-        return runTopLevel(arguments, language);
+        return runTopLevel(arguments);
     }
-    throw UsageError{unknownFirstArgument(arguments, language), false};
+    throw unknownFirstArgument(arguments);
 }
 
-void writeError(const QString& message)
+// The phrase with its %1 … %9 filled in one pass, so that an argument holding "%2" stays as
+// it is.
+QString filled(const QString& pattern, const QStringList& arguments)
 {
-    const QByteArray bytes = (QStringLiteral("horizontab: ") + message + QLatin1Char('\n')).toUtf8();
+    QString out;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const qsizetype n = i + 1 < pattern.size() ? pattern[i + 1].digitValue() : -1;
+        if (pattern[i] == QLatin1Char('%') && n >= 1 && n <= arguments.size()) {
+            out += arguments[n - 1];
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+// The message with its arguments escaped, and cut too where they are what the user typed.
+QString words(const Message& message, Language language, QString (*shown)(const QString&))
+{
+    QStringList arguments;
+    for (const QString& argument : message.arguments) {
+        arguments << shown(argument);
+    }
+    return filled(say(language, message.phrase), arguments);
+}
+
+QString userWords(const Message& message, Language language)
+{
+    return words(message, language, text::quoted);
+}
+
+QString line(const QString& message)
+{
+    return QStringLiteral("horizontab: ") + message + QLatin1Char('\n');
+}
+
+QString usageErrorLines(const UsageError& error, const QString& subcommand, Language language)
+{
+    QString first = userWords(error.error, language);
+    if (error.aside) {
+        first = say(language, phrases::kWithHint).arg(first, words(*error.aside, language, text::escaped));
+    }
+    QString lines = line(first);
+    // The hint goes under the message without the program's name, as Unix tools write it.
+    if (error.hint) {
+        lines += words(*error.hint, language, text::escaped) + QLatin1Char('\n');
+    } else if (error.suggestHelp && !error.aside) {
+        const QString command = subcommandNamed(subcommand) ? subcommand + QLatin1Char(' ') : QString();
+        lines += say(language, phrases::kHelpHint).arg(command) + QLatin1Char('\n');
+    }
+    return lines;
+}
+
+void writeErrors(const QString& lines)
+{
+    const QByteArray bytes = lines.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
 }
 
@@ -141,40 +189,37 @@ bool isCommandLine(int argc, char** argv)
     return !opensWindow(argc, argv);
 }
 
+CommandResult runCommand(const QStringList& arguments, Language language)
+{
+    const QString subcommand = arguments.value(0);
+    try {
+        const CommandOutput output = runArguments(arguments);
+        if (output.helpFor) {
+            return {0, helpText(*output.helpFor, language).toUtf8(), {}};
+        }
+        return {0, output.result, output.note ? line(userWords(*output.note, language)) : QString()};
+    } catch (const UsageError& error) {
+        return {2, {}, usageErrorLines(error, subcommand, language)};
+    } catch (const almanac::AlmanacError& error) {
+        return {2, {}, line(text::almanacMessage(error, language))};
+    } catch (const std::exception& error) {
+        return {1, {}, line(userWords({phrases::kFailed, {QString::fromUtf8(error.what())}}, language))};
+    } catch (...) {
+        return {1, {}, line(say(language, phrases::kFailed).arg(QString()))};
+    }
+}
+
 int runCommandLine(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const Language language = languageFromEnvironment();
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    const QString subcommand = arguments.value(0);
-    try {
-        const CommandOutput output = runArguments(arguments, language);
-        if (!output.note.isEmpty()) {
-            writeError(output.note);
-        }
-        if (!writeResult(output.result)) {
-            writeError(say(language, phrases::kCannotWrite));
-            return 1;
-        }
-        return 0;
-    } catch (const UsageError& error) {
-        QString message = error.message;
-        if (error.suggestHelp) {
-            const bool known = subcommandNamed(subcommand) != nullptr;
-            message += QLatin1Char('\n') + say(language, phrases::kHelpHint).arg(known ? subcommand + QLatin1Char(' ') : QString());
-        }
-        writeError(message);
-        return 2;
-    } catch (const almanac::AlmanacInputError& error) {
-        writeError(almanacMessage(error, language));
-        return 2;
-    } catch (const std::exception& error) {
-        writeError(say(language, phrases::kFailed).arg(QString::fromUtf8(error.what())));
-        return 1;
-    } catch (...) {
-        writeError(say(language, phrases::kFailed).arg(QString()));
+    const CommandResult result = runCommand(QCoreApplication::arguments().mid(1), language);
+    writeErrors(result.errors);
+    if (result.status == 0 && !writeResult(result.output)) {
+        writeErrors(line(say(language, phrases::kCannotWrite)));
         return 1;
     }
+    return result.status;
 }
 
 }  // namespace horizontab::cli

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "cli/Language.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
 namespace horizontab::cli {
 
 // True when the arguments ask for the command line rather than the window: any argument but
@@ -10,5 +16,16 @@ bool isCommandLine(int argc, char** argv);
 // Runs `horizontab day|table|places|--help|--version …` on QtCore alone: the result on stdout,
 // every error on stderr. Returns the exit status: 0 done, 2 bad usage or input, 1 anything else.
 int runCommandLine(int argc, char** argv);
+
+// What one run gives, before anything is written: the exit status, the bytes for stdout
+// (empty unless the status is 0) and the lines for stderr, each ending in a line feed.
+struct CommandResult {
+    int status = 0;
+    QByteArray output;
+    QString errors;
+};
+
+// The run itself, for the arguments after the program's name; needs no QCoreApplication.
+CommandResult runCommand(const QStringList& arguments, Language language);
 
 }  // namespace horizontab::cli

@@ -3,8 +3,8 @@
 #include "almanac/Angles.h"
 #include "cli/TextColumns.h"
 #include "core/NumberServices.h"
-#include "period/PeriodCells.h"
-#include "period/PeriodColumns.h"
+#include "text/Formats.h"
+#include "text/SunWords.h"
 
 #include <array>
 #include <cmath>
@@ -39,21 +39,22 @@ Json crossingAltitude(double degrees)
     return Json::number(text);
 }
 
-// A moment as an ISO 8601 date-time in JST, on the JST date it falls on, seconds cut as the
-// main window cuts them.
-std::string isoDateTime(const CivilDate& date, double hours)
-{
-    const almanac::ClockTime t = almanac::toClockTime(date, hours);
-    return (period::isoDate(t.date) + QStringLiteral("T%1:%2:%3+09:00")
-                                          .arg(t.hour, 2, 10, QLatin1Char('0'))
-                                          .arg(t.minute, 2, 10, QLatin1Char('0'))
-                                          .arg(t.second, 2, 10, QLatin1Char('0')))
-        .toStdString();
-}
+// Why a moment is null although the day has it: its JST date is outside the years 1 to 9999,
+// which an RFC 3339 date-time cannot write.
+constexpr const char* kOutsideYears = "outside_supported_years";
 
-Json moment(const CivilDate& date, const std::optional<double>& hours)
+// Adds `key` as an ISO 8601 date-time in JST, on the JST date the moment falls on, seconds
+// cut as the main window cuts them; null for none, and null with "<key>_reason" for a moment
+// outside the supported years.
+void addMoment(Json& json, const std::string& key, const CivilDate& date, const std::optional<double>& hours)
 {
-    return hours ? Json::string(isoDateTime(date, *hours)) : Json::null();
+    if (!hours) {
+        json.add(key, Json::null());
+    } else if (!almanac::isWithinYears(date, *hours)) {
+        json.add(key, Json::null()).add(key + "_reason", Json::string(kOutsideYears));
+    } else {
+        json.add(key, Json::string(text::isoDateTime(date, *hours).toStdString()));
+    }
 }
 
 Json riseSetJson(const CivilDate& date, const std::optional<almanac::RiseSet>& event)
@@ -62,8 +63,8 @@ Json riseSetJson(const CivilDate& date, const std::optional<almanac::RiseSet>& e
         return Json::null();
     }
     Json json = Json::object();
-    json.add("time", Json::string(isoDateTime(date, event->hours)))
-        .add("azimuth", azimuth(event->azimuth));
+    addMoment(json, "time", date, event->hours);
+    json.add("azimuth", azimuth(event->azimuth));
     return json;
 }
 
@@ -113,8 +114,8 @@ Json transitJson(const almanac::SunDay& day)
         return Json::null();
     }
     Json json = Json::object();
-    json.add("time", Json::string(isoDateTime(day.date, day.transit->hours)))
-        .add("altitude", angle(day.transit->altitude))
+    addMoment(json, "time", day.date, day.transit->hours);
+    json.add("altitude", angle(day.transit->altitude))
         .add("direction", Json::string(day.transit->northOfZenith ? "north" : "south"));
     return json;
 }
@@ -124,7 +125,7 @@ Json notesJson(const almanac::SunDay& day)
 {
     Json notes = Json::object();
     if (day.noTransit == almanac::NoTransit::AtPole) {
-        notes.add("transit", Json::string(period::noTransitReason().toStdString()));
+        notes.add("transit", Json::string(text::noTransitReason().toStdString()));
     }
     return notes;
 }
@@ -132,7 +133,7 @@ Json notesJson(const almanac::SunDay& day)
 Json warningsJson(const almanac::SunDay& day)
 {
     Json warnings = Json::array();
-    const QString deltaT = period::deltaTWarning(day.date.year);
+    const QString deltaT = text::deltaTWarning(day.date.year);
     if (!deltaT.isEmpty()) {
         warnings.push(Json::string(deltaT.toStdString()));
     }
@@ -146,18 +147,18 @@ Json polarJson(const almanac::SunDay& day)
     }
     Json json = Json::object();
     json.add("state", Json::string(day.polar == almanac::PolarState::MidnightSun ? "midnight_sun" : "polar_night"))
-        .add("next_change", day.nextChange ? Json::string(period::isoDate(*day.nextChange).toStdString()) : Json::null());
+        .add("next_change", day.nextChange ? Json::string(text::isoDate(*day.nextChange).toStdString()) : Json::null());
     return json;
 }
 
-// A script's name for each crossing of the sun, in the order of almanac::kCrossingNames: the
+// A script's name for each crossing of the sun, in the order of almanac::kCrossingAltitudes: the
 // morning's and the evening's. The blue hour lies between the civil twilight's crossing and the
 // blue hour's, the golden hour between that and the golden hour's.
 struct CrossingKeys {
     const char* rising;
     const char* setting;
 };
-constexpr std::array<CrossingKeys, almanac::kCrossingNames.size()> kCrossingKeys = {{
+constexpr std::array<CrossingKeys, almanac::kCrossingAltitudes.size()> kCrossingKeys = {{
     {"astronomical_dawn", "astronomical_dusk"},
     {"nautical_dawn", "nautical_dusk"},
     {"akemutsu", "kuremutsu"},
@@ -173,11 +174,11 @@ Json eventsJson(const almanac::SunDay& day)
         const almanac::Crossing& c = day.crossings[i];
         Json event = Json::object();
         event.add("altitude", crossingAltitude(c.altitude))
-            .add("name", Json::string(almanac::kCrossingNames[i]))
+            .add("name", Json::string(text::crossingName(i).toStdString()))
             .add("rising_key", Json::string(kCrossingKeys[i].rising))
-            .add("setting_key", Json::string(kCrossingKeys[i].setting))
-            .add("rising", moment(day.date, c.rising))
-            .add("setting", moment(day.date, c.setting));
+            .add("setting_key", Json::string(kCrossingKeys[i].setting));
+        addMoment(event, "rising", day.date, c.rising);
+        addMoment(event, "setting", day.date, c.setting);
         events.push(std::move(event));
     }
     return events;
@@ -186,11 +187,9 @@ Json eventsJson(const almanac::SunDay& day)
 // Whole seconds, cut as day_length's text cuts them.
 long lengthInSeconds(double hours)
 {
-    const period::DurationParts d = period::durationParts(hours);
+    const text::DurationParts d = text::durationParts(hours);
     return d.hours * 3600 + d.minutes * 60 + d.seconds;
 }
-
-const QString kNone = QStringLiteral("―");
 
 // Terminals draw East Asian ambiguous-width characters (° ′ ″ ― ※) one column wide or two,
 // as their user set them, so none of them stands where later columns line up behind it: the
@@ -206,7 +205,7 @@ QString withKanjiAngleUnits(QString text)
 
 QString timeText(const CivilDate& date, const std::optional<double>& hours)
 {
-    return hours ? period::clockText(date, *hours) : kNoTime;
+    return hours ? text::clockHms(date, *hours) : kNoTime;
 }
 
 QStringList riseSetRow(const char* name, const CivilDate& date, const std::optional<almanac::RiseSet>& event)
@@ -214,16 +213,8 @@ QStringList riseSetRow(const char* name, const CivilDate& date, const std::optio
     if (!event) {
         return {QString::fromUtf8(name), kNoTime};
     }
-    return {QString::fromUtf8(name), period::clockText(date, event->hours),
-        QStringLiteral("方位 %1度").arg(period::azimuthText(event->azimuth))};
-}
-
-QString polarText(const almanac::SunDay& day)
-{
-    const QString next = day.nextChange ? period::isoDate(*day.nextChange) : kNone;
-    return day.polar == almanac::PolarState::MidnightSun
-        ? QStringLiteral("白夜：一日中、日が沈みません（次に日が沈む日 %1）\n").arg(next)
-        : QStringLiteral("極夜：一日中、日が昇りません（次に日が昇る日 %1）\n").arg(next);
+    return {QString::fromUtf8(name), text::clockHms(date, event->hours),
+        QStringLiteral("方位 %1度").arg(text::azimuthOneDecimal(event->azimuth))};
 }
 
 }  // namespace
@@ -239,7 +230,7 @@ Json dayJson(const Location& location, const almanac::SunDay& day, const WindowT
     Json json = Json::object();
     json.add("input", inputJson(location, day))
         .add("place", placeJson(location))
-        .add("date", Json::string(period::isoDate(day.date).toStdString()));
+        .add("date", Json::string(text::isoDate(day.date).toStdString()));
     if (window) {
         json.add("window", windowJson(*window));
     }
@@ -247,7 +238,7 @@ Json dayJson(const Location& location, const almanac::SunDay& day, const WindowT
         .add("sunset", riseSetJson(day.date, day.sunset))
         .add("transit", transitJson(day))
         .add("notes", notesJson(day))
-        .add("day_length", day.dayLengthHours ? Json::string(period::durationText(*day.dayLengthHours).toStdString())
+        .add("day_length", day.dayLengthHours ? Json::string(text::durationHms(*day.dayLengthHours).toStdString())
                                               : Json::null())
         .add("day_length_seconds", day.dayLengthHours ? Json::number(std::to_string(lengthInSeconds(*day.dayLengthHours)))
                                                       : Json::null())
@@ -259,38 +250,41 @@ Json dayJson(const Location& location, const almanac::SunDay& day, const WindowT
 
 QString dayText(const Location& location, const almanac::SunDay& day)
 {
-    QString text = period::placeLine(QString::fromStdString(location.placeName.value_or("")), day.observer) + '\n';
-    text += QStringLiteral("%1（%2）\n").arg(period::isoDate(day.date), period::weekdayName(day.date));
-    const QString deltaT = period::deltaTWarning(day.date.year);
+    QString out = text::placeLine(QString::fromStdString(location.placeName.value_or("")), day.observer) + '\n';
+    out += QStringLiteral("%1（%2）\n").arg(text::isoDate(day.date), text::weekdayKanji(day.date));
+    const QString deltaT = text::deltaTWarning(day.date.year);
     if (!deltaT.isEmpty()) {
-        text += deltaT + '\n';
+        out += deltaT + '\n';
     }
     if (day.polar != almanac::PolarState::None) {
-        text += polarText(day);
+        out += text::polarSentence(day) + '\n';
     }
 
     QList<QStringList> rows;
     rows << riseSetRow("日の出", day.date, day.sunrise);
     if (day.transit) {
-        rows << QStringList{period::transitName(day.transit), period::clockText(day.date, day.transit->hours),
-            QStringLiteral("高度 %1度").arg(period::angleText(day.transit->altitude))};
+        rows << QStringList{text::transitName(day.transit), text::clockHms(day.date, day.transit->hours),
+            QStringLiteral("高度 %1度").arg(text::degreesOneDecimal(day.transit->altitude))};
     } else {
-        rows << QStringList{period::transitName(day.transit), kNoTime};
+        rows << QStringList{text::transitName(day.transit), kNoTime};
     }
     rows << riseSetRow("日の入り", day.date, day.sunset);
-    rows << QStringList{QStringLiteral("昼の長さ"), day.dayLengthHours ? period::durationText(*day.dayLengthHours) : kNoTime};
-    text += alignedColumns(rows, {Align::Left, Align::Right, Align::Left, Align::Left});
+    rows << QStringList{QStringLiteral("昼の長さ"), day.dayLengthHours ? text::durationHms(*day.dayLengthHours) : kNoTime};
+    out += alignedColumns(rows, {Align::Left, Align::Right, Align::Left, Align::Left});
 
     QList<QStringList> crossings{{QString(), QStringLiteral("朝"), QStringLiteral("夕")}};
     for (std::size_t i = 0; i < day.crossings.size(); ++i) {
-        crossings << QStringList{withKanjiAngleUnits(QString::fromUtf8(period::kCrossingColumnNames[i].choice)),
-            timeText(day.date, day.crossings[i].rising), timeText(day.date, day.crossings[i].setting)};
+        crossings << QStringList{withKanjiAngleUnits(text::crossingChoice(i)), timeText(day.date, day.crossings[i].rising),
+            timeText(day.date, day.crossings[i].setting)};
     }
-    text += '\n' + alignedColumns(crossings, {Align::Left, Align::Right, Align::Right});
+    out += '\n' + alignedColumns(crossings, {Align::Left, Align::Right, Align::Right});
     if (!day.transit) {
-        text += '\n' + period::noTransitReason() + '\n';
+        out += '\n' + text::noTransitReason() + '\n';
     }
-    return text;
+    if (almanac::hasMomentOutsideYears(day)) {
+        out += '\n' + text::outsideYearsFootnote() + '\n';
+    }
+    return out;
 }
 
 }  // namespace horizontab::cli

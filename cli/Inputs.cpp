@@ -3,7 +3,6 @@
 #include "cli/CoordinateInput.h"
 #include "cli/DateInput.h"
 #include "cli/Phrases.h"
-#include "cli/TextColumns.h"
 #include "cli/UsageError.h"
 #include "core/NumberServices.h"
 #include "places/PlaceIndex.h"
@@ -21,19 +20,19 @@ QString optionName(const char* name)
     return QStringLiteral("--") + QString::fromLatin1(name);
 }
 
-double numberOption(const Options& options, const char* name, Language language)
+double numberOption(const Options& options, const char* name)
 {
     const QString text = options.required(name);
     const std::optional<double> number = parseNumber(text.toStdString());
     if (!number || !std::isfinite(*number)) {
-        throw UsageError{say(language, phrases::kNotANumber).arg(optionName(name), text), false};
+        throw UsageError{{phrases::kNotANumber, {optionName(name), text}}, std::nullopt, std::nullopt, false};
     }
     return *number;
 }
 
 // --lon or --lat: a number as the main window reads it, given to the window as typed, or
 // degrees with a hemisphere letter or minutes and seconds, given to it as a decimal.
-double coordinateOption(const Options& options, const char* name, Axis axis, std::string& windowText, Language language)
+double coordinateOption(const Options& options, const char* name, Axis axis, std::string& windowText)
 {
     const QString text = options.required(name);
     const std::optional<double> number = parseNumber(text.toStdString());
@@ -44,7 +43,7 @@ double coordinateOption(const Options& options, const char* name, Axis axis, std
     const std::optional<double> degrees = parseSexagesimal(text, axis);
     if (!degrees) {
         const Phrase& phrase = axis == Axis::Longitude ? phrases::kNotALongitude : phrases::kNotALatitude;
-        throw UsageError{say(language, phrase).arg(text), false};
+        throw UsageError{{phrase, {text}}, std::nullopt, std::nullopt, false};
     }
     windowText = numberText(*degrees);
     return *degrees;
@@ -64,36 +63,32 @@ std::optional<int> wholeNumber(const QString& text, int first, int last)
 // quotes: it joins them).
 constexpr std::size_t kCandidatesShown = 10;
 
-// The candidates, a line each with the name --place takes and the code it takes too.
-QString candidateLines(const std::vector<const places::Place*>& candidates, const QString& query, Language language)
+// The candidates on one line, each with the name --place takes and the code it takes too.
+Message candidatesHint(const std::vector<const places::Place*>& candidates, const QString& query)
 {
-    QList<QStringList> rows;
+    QStringList names;
     for (std::size_t i = 0; i < candidates.size() && i < kCandidatesShown; ++i) {
-        rows << QStringList{QStringLiteral("  ") + QString::fromStdString(places::qualifiedName(*candidates[i])),
-            QString::fromStdString(candidates[i]->lgcode)};
+        names << QString::fromStdString(places::qualifiedName(*candidates[i]) + " " + candidates[i]->lgcode);
     }
-    QString lines = alignedColumns(rows, {Align::Left, Align::Left});
+    QString list = names.join(QStringLiteral("、"));
     if (candidates.size() > kCandidatesShown) {
-        lines += QStringLiteral("  ") + say(language, phrases::kMoreCandidates).arg(candidates.size() - kCandidatesShown).arg(query);
+        return {phrases::kNameOnePlaceOfMore, {list, QString::number(candidates.size() - kCandidatesShown), query}};
     }
-    if (lines.endsWith(QLatin1Char('\n'))) {
-        lines.chop(1);
-    }
-    return lines;
+    return {phrases::kNameOnePlace, {list}};
 }
 
 // A place by its local government code (the one `places` lists), or by a name that names one
 // place; a name that several places share is refused with them listed.
-Location placeLocation(const QString& name, Language language)
+Location placeLocation(const QString& name)
 {
     static const QRegularExpression kCode(QStringLiteral("^[0-9]{6}$"));
     const places::Place* byCode = kCode.match(name).hasMatch() ? places::placeByCode(name.toStdString()) : nullptr;
     const std::vector<const places::Place*> best = byCode ? std::vector{byCode} : places::bestMatches(name.toStdString());
     if (best.empty()) {
-        throw UsageError{say(language, phrases::kNoPlace).arg(name), false};
+        throw UsageError{{phrases::kNoPlace, {name}}, std::nullopt, std::nullopt, false};
     }
     if (best.size() > 1) {
-        throw UsageError{say(language, phrases::kAmbiguousPlace).arg(name) + QLatin1Char('\n') + candidateLines(best, name, language), false};
+        throw UsageError{{phrases::kAmbiguousPlace, {name}}, std::nullopt, candidatesHint(best, name)};
     }
     const places::Place& place = *best.front();
     Location location;
@@ -108,28 +103,28 @@ Location placeLocation(const QString& name, Language language)
 
 }  // namespace
 
-Location locationFrom(const Options& options, Language language)
+Location locationFrom(const Options& options)
 {
     const bool byName = options.isSet("place");
     const bool byCoordinates = options.isSet("lon") || options.isSet("lat");
     if (byName == byCoordinates) {
-        throw UsageError{say(language, phrases::kPlaceOrCoordinates)};
+        throw UsageError{{phrases::kPlaceOrCoordinates, {}}};
     }
     if (byName) {
-        return placeLocation(options.value("place"), language);
+        return placeLocation(options.value("place"));
     }
     Location location;
-    location.longitude = coordinateOption(options, "lon", Axis::Longitude, location.longitudeText, language);
-    location.latitude = coordinateOption(options, "lat", Axis::Latitude, location.latitudeText, language);
+    location.longitude = coordinateOption(options, "lon", Axis::Longitude, location.longitudeText);
+    location.latitude = coordinateOption(options, "lat", Axis::Latitude, location.latitudeText);
     return location;
 }
 
-double elevationFrom(const Options& options, Language language)
+double elevationFrom(const Options& options)
 {
-    return options.isSet("elevation") ? numberOption(options, "elevation", language) : 0.0;
+    return options.isSet("elevation") ? numberOption(options, "elevation") : 0.0;
 }
 
-almanac::CivilDate dateFrom(const Options& options, Language language)
+almanac::CivilDate dateFrom(const Options& options)
 {
     if (!options.isSet("date")) {
         return todayInJapan();
@@ -137,22 +132,22 @@ almanac::CivilDate dateFrom(const Options& options, Language language)
     const QString text = options.value("date");
     const std::optional<almanac::CivilDate> date = parseDate(text);
     if (!date) {
-        throw UsageError{say(language, phrases::kBadDate).arg(text), false};
+        throw UsageError{{phrases::kBadDate, {text}}, std::nullopt, std::nullopt, false};
     }
     return *date;
 }
 
-int yearFrom(const Options& options, Language language)
+int yearFrom(const Options& options)
 {
     const QString text = options.required("year");
     const std::optional<int> year = wholeNumber(text, almanac::kFirstYear, almanac::kLastYear);
     if (!year) {
-        throw UsageError{say(language, phrases::kBadYear).arg(text), false};
+        throw UsageError{{phrases::kBadYear, {text}}, std::nullopt, std::nullopt, false};
     }
     return *year;
 }
 
-std::optional<int> monthFrom(const Options& options, Language language)
+std::optional<int> monthFrom(const Options& options)
 {
     if (!options.isSet("month")) {
         return std::nullopt;
@@ -160,19 +155,9 @@ std::optional<int> monthFrom(const Options& options, Language language)
     const QString text = options.value("month");
     const std::optional<int> month = wholeNumber(text, 1, 12);
     if (!month) {
-        throw UsageError{say(language, phrases::kBadMonth).arg(text), false};
+        throw UsageError{{phrases::kBadMonth, {text}}, std::nullopt, std::nullopt, false};
     }
     return month;
-}
-
-QString almanacMessage(const almanac::AlmanacInputError& error, Language language)
-{
-    for (const Phrase& phrase : phrases::kAlmanacMessages) {
-        if (error.message == phrase.japanese) {
-            return say(language, phrase);
-        }
-    }
-    return QString::fromStdString(error.message);
 }
 
 }  // namespace horizontab::cli

@@ -1,10 +1,9 @@
 #pragma once
 
-// The subcommands' inputs read from their options. Each throws UsageError, in the user's
-// language, for what it cannot take.
+// The subcommands' inputs read from their options. Each throws UsageError for what it cannot
+// take.
 
 #include "almanac/SunDay.h"
-#include "cli/Language.h"
 #include "cli/Options.h"
 
 #include <optional>
@@ -25,20 +24,17 @@ struct Location {
 
 // --place NAME, or --lon X and --lat Y. A name must name one place (places::bestMatches), or
 // be a local government code; the candidates of a name several places share are listed in
-// the error, so the user can pick one.
-Location locationFrom(const Options& options, Language language);
+// the error's hint, so the user can pick one.
+Location locationFrom(const Options& options);
 
 // --elevation M as a number; 0 when absent. Its range is the almanac's to check.
-double elevationFrom(const Options& options, Language language);
+double elevationFrom(const Options& options);
 
 // --date in any form parseDate takes, a real date of the almanac's years; today in Japan when
 // it is absent.
-almanac::CivilDate dateFrom(const Options& options, Language language);
+almanac::CivilDate dateFrom(const Options& options);
 // --year YYYY and the optional --month M.
-int yearFrom(const Options& options, Language language);
-std::optional<int> monthFrom(const Options& options, Language language);
-
-// The almanac's own message for an input it refuses, in the user's language.
-QString almanacMessage(const almanac::AlmanacInputError& error, Language language);
+int yearFrom(const Options& options);
+std::optional<int> monthFrom(const Options& options);
 
 }  // namespace horizontab::cli

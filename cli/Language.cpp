@@ -16,9 +16,4 @@ Language languageFromEnvironment()
     return Language::English;
 }
 
-QString say(Language language, const Phrase& phrase)
-{
-    return QString::fromUtf8(language == Language::Japanese ? phrase.japanese : phrase.english);
-}
-
 }  // namespace horizontab::cli

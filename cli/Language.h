@@ -1,23 +1,17 @@
 #pragma once
 
-#include <QString>
+#include "text/Messages.h"
 
 namespace horizontab::cli {
 
 // The language of help and messages: Japanese for a Japanese locale, English otherwise. The
 // results themselves (texts of the window, place names) are Japanese either way.
-enum class Language { Japanese, English };
+using text::Language;
+using text::Phrase;
+using text::say;
 
 // The first of LC_ALL, LC_MESSAGES and LANG that is set decides, as it does for every other
 // program: Japanese when it starts with "ja".
 Language languageFromEnvironment();
-
-// One text in both languages, "%1" … for the parts that vary.
-struct Phrase {
-    const char* japanese;
-    const char* english;
-};
-
-QString say(Language language, const Phrase& phrase);
 
 }  // namespace horizontab::cli

@@ -18,8 +18,7 @@ QString quotedName(const QString& errorText)
 
 }  // namespace
 
-Options::Options(const QStringList& arguments, std::span<const OptionDefinition> definitions, Language language)
-    : language_(language)
+Options::Options(const QStringList& arguments, std::span<const OptionDefinition> definitions)
 {
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
@@ -35,21 +34,21 @@ Options::Options(const QStringList& arguments, std::span<const OptionDefinition>
     const QString error = parser_.errorText();
     if (!unknown.isEmpty()) {
         const QString& name = unknown.first();
-        throw UsageError{say(language_, phrases::kUnknownOption).arg((name.size() == 1 ? "-" : "--") + name)};
+        throw UsageError{{phrases::kUnknownOption, {(name.size() == 1 ? "-" : "--") + name}}};
     }
     if (error.startsWith(QStringLiteral("Missing value"))) {
-        throw UsageError{say(language_, phrases::kMissingValue).arg(quotedName(error))};
+        throw UsageError{{phrases::kMissingValue, {quotedName(error)}}};
     }
     if (error.startsWith(QStringLiteral("Unexpected value"))) {
-        throw UsageError{say(language_, phrases::kUnexpectedValue).arg(quotedName(error))};
+        throw UsageError{{phrases::kUnexpectedValue, {quotedName(error)}}};
     }
-    throw UsageError{error};
+    throw UsageError{{phrases::kParserError, {error}}};
 }
 
 QString Options::required(const char* name) const
 {
     if (!isSet(name)) {
-        throw UsageError{say(language_, phrases::kMissingOption).arg(QStringLiteral("--") + QString::fromLatin1(name))};
+        throw UsageError{{phrases::kMissingOption, {QStringLiteral("--") + QString::fromLatin1(name)}}};
     }
     return value(name);
 }
@@ -61,7 +60,7 @@ QString Options::format(const QStringList& formats) const
     }
     const QString format = value("format");
     if (!formats.contains(format)) {
-        throw UsageError{say(language_, phrases::kBadFormat).arg(format, formats.join(QStringLiteral(", ")))};
+        throw UsageError{{phrases::kBadFormat, {format, formats.join(QStringLiteral(", "))}}};
     }
     return format;
 }
@@ -70,7 +69,7 @@ void Options::expectNoPositionalArguments() const
 {
     const QStringList extra = parser_.positionalArguments();
     if (!extra.isEmpty()) {
-        throw UsageError{say(language_, phrases::kUnexpectedArgument).arg(extra.first())};
+        throw UsageError{{phrases::kUnexpectedArgument, {extra.first()}}};
     }
 }
 

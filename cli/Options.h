@@ -1,7 +1,5 @@
 #pragma once
 
-#include "cli/Language.h"
-
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
@@ -17,11 +15,11 @@ struct OptionDefinition {
 };
 
 // The options of one subcommand, read with QCommandLineParser. -h and --help come with every
-// subcommand; "-name" counts as "--name". Throws UsageError, in the user's language, for an
-// unknown option, a missing value or a value given to a flag.
+// subcommand; "-name" counts as "--name". Throws UsageError for an unknown option, a missing
+// value or a value given to a flag.
 class Options {
 public:
-    Options(const QStringList& arguments, std::span<const OptionDefinition> definitions, Language language);
+    Options(const QStringList& arguments, std::span<const OptionDefinition> definitions);
 
     bool helpWanted() const { return parser_.isSet(QStringLiteral("help")); }
     bool isSet(const char* name) const { return parser_.isSet(QString::fromLatin1(name)); }
@@ -37,7 +35,6 @@ public:
 
 private:
     QCommandLineParser parser_;
-    Language language_;
 };
 
 }  // namespace horizontab::cli

@@ -33,23 +33,16 @@ inline constexpr Phrase kBadYear{"年が正しくありません: %1（1〜9999�
 inline constexpr Phrase kBadMonth{"月が正しくありません: %1（1〜12）", "invalid month: %1 (1 to 12)"};
 inline constexpr Phrase kBadFormat{"出力形式が正しくありません: %1（%2 のどれか）", "unknown format: %1 (one of %2)"};
 inline constexpr Phrase kNoPlace{"該当する地点がありません: %1", "no place matches: %1"};
-inline constexpr Phrase kAmbiguousPlace{"地点が1つに決まりません: %1\n次のどれかの名前かコードを --place に指定してください:",
-    "several places match %1\nname one of these with --place, or give its code:"};
-inline constexpr Phrase kMoreCandidates{"ほか %1 か所（horizontab places %2 で全部を表示）", "and %1 more (horizontab places %2 lists them all)"};
+inline constexpr Phrase kAmbiguousPlace{"地点が1つに決まりません: %1", "several places match %1"};
+inline constexpr Phrase kNameOnePlace{"次のどれかの名前かコードを --place に指定してください: %1",
+    "name one of these with --place, or give its code: %1"};
+inline constexpr Phrase kNameOnePlaceOfMore{"次のどれかの名前かコードを --place に指定してください: %1、ほか %2 か所（horizontab places %3 で全部を表示）",
+    "name one of these with --place, or give its code: %1, and %2 more (horizontab places %3 lists them all)"};
 inline constexpr Phrase kMissingQuery{"検索する地点の名前を指定してください", "give the name of a place to search for"};
 inline constexpr Phrase kHelpHint{"使い方は horizontab %1--help で表示できます", "Try 'horizontab %1--help' for more information."};
 inline constexpr Phrase kCannotWrite{"結果を書き出せませんでした", "cannot write the result"};
 inline constexpr Phrase kFailed{"計算できませんでした: %1", "the calculation failed: %1"};
-
-// The almanac's messages for inputs it refuses, which it gives in Japanese.
-inline constexpr Phrase kAlmanacMessages[] = {
-    {"日付が正しくありません（1年〜9999年の実在する日付を入力してください）",
-        "invalid date (give a real date of the years 1 to 9999)"},
-    {"経度は-180〜180°の範囲で入力してください", "the longitude must be from -180 to 180 degrees"},
-    {"緯度は-90〜90°の範囲で入力してください", "the latitude must be from -90 to 90 degrees"},
-    {"標高は0〜9000 mの範囲で入力してください", "the elevation must be from 0 to 9000 m"},
-    {"月は1〜12で入力してください", "the month must be from 1 to 12"},
-    {"年は1〜9999の範囲で入力してください", "the year must be from 1 to 9999"},
-};
+// What the option parser says, in its own words.
+inline constexpr Phrase kParserError{"%1", "%1"};
 
 }  // namespace horizontab::cli::phrases

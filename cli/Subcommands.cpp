@@ -2,7 +2,6 @@
 
 #include "almanac/PeriodTable.h"
 #include "cli/DayReport.h"
-#include "cli/HelpTexts.h"
 #include "cli/Inputs.h"
 #include "cli/Options.h"
 #include "cli/Phrases.h"
@@ -25,9 +24,9 @@ const OptionDefinition kDayOptions[] = {kPlace, kLongitude, kLatitude, {"date", 
 const OptionDefinition kTableOptions[] = {kPlace, kLongitude, kLatitude, {"year", "YYYY"}, {"month", "M"}, kElevation, kFormat};
 const OptionDefinition kPlacesOptions[] = {kFormat};
 
-CommandOutput help(const char* command, Language language)
+CommandOutput help(const char* command)
 {
-    return {helpText(QString::fromLatin1(command), language).toUtf8(), {}};
+    return {{}, std::nullopt, QString::fromLatin1(command)};
 }
 
 QByteArray bytes(const Json& json)
@@ -35,67 +34,70 @@ QByteArray bytes(const Json& json)
     return QByteArray::fromStdString(json.text());
 }
 
-CommandOutput runDay(const QStringList& arguments, Language language)
+CommandOutput runDay(const QStringList& arguments)
 {
-    const Options options(arguments, kDayOptions, language);
+    const Options options(arguments, kDayOptions);
     if (options.helpWanted()) {
-        return help("day", language);
+        return help("day");
     }
     options.expectNoPositionalArguments();
     const QString format = options.format({QStringLiteral("text"), QStringLiteral("json")});
-    const Location location = locationFrom(options, language);
-    const almanac::CivilDate date = dateFrom(options, language);
-    const double elevation = elevationFrom(options, language);
+    const Location location = locationFrom(options);
+    const almanac::CivilDate date = dateFrom(options);
+    const double elevation = elevationFrom(options);
 
     const almanac::SunDay day = almanac::computeSunDay({location.longitude, location.latitude, elevation}, date);
     if (format == QLatin1String("json")) {
         const WindowTexts window = mainWindowTexts(windowInputs(location, date));
-        return {bytes(dayJson(location, day, &window)), {}};
+        return {bytes(dayJson(location, day, &window))};
     }
-    return {dayText(location, day).toUtf8(), {}};
+    return {dayText(location, day).toUtf8()};
 }
 
-CommandOutput runTable(const QStringList& arguments, Language language)
+CommandOutput runTable(const QStringList& arguments)
 {
-    const Options options(arguments, kTableOptions, language);
+    const Options options(arguments, kTableOptions);
     if (options.helpWanted()) {
-        return help("table", language);
+        return help("table");
     }
     options.expectNoPositionalArguments();
     const QString format = options.format({QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")});
-    const Location location = locationFrom(options, language);
-    const almanac::Period period{yearFrom(options, language), monthFrom(options, language)};
-    const double elevation = elevationFrom(options, language);
+    const Location location = locationFrom(options);
+    const almanac::Period period{yearFrom(options), monthFrom(options)};
+    const double elevation = elevationFrom(options);
 
     almanac::PeriodTable table = almanac::computePeriodTable({location.longitude, location.latitude, elevation}, period);
     if (format == QLatin1String("csv")) {
-        return {tableCsv(std::move(table)), {}};
+        return {tableCsv(std::move(table))};
     }
     if (format == QLatin1String("json")) {
-        return {bytes(tableJson(location, table)), {}};
+        return {bytes(tableJson(location, table))};
     }
-    return {tableText(location, std::move(table)).toUtf8(), {}};
+    return {tableText(location, std::move(table)).toUtf8()};
 }
 
-CommandOutput runPlaces(const QStringList& arguments, Language language)
+CommandOutput runPlaces(const QStringList& arguments)
 {
-    const Options options(arguments, kPlacesOptions, language);
+    const Options options(arguments, kPlacesOptions);
     if (options.helpWanted()) {
-        return help("places", language);
+        return help("places");
     }
     const QString format = options.format({QStringLiteral("text"), QStringLiteral("json")});
     // Unquoted words are the blank-separated terms of one query: places 北海道 中央区.
     const QString query = options.positionalArguments().join(QLatin1Char(' ')).trimmed();
     if (query.isEmpty()) {
-        throw UsageError{say(language, phrases::kMissingQuery)};
+        throw UsageError{{phrases::kMissingQuery, {}}};
     }
 
     const std::vector<places::Match> matches = places::searchPlaces(query.toStdString());
     if (format == QLatin1String("json")) {
-        return {bytes(placesJson(matches)), {}};
+        return {bytes(placesJson(matches))};
     }
     // Nothing found is an answer, not an error; only a person reading the text needs telling.
-    return {placesText(matches).toUtf8(), matches.empty() ? say(language, phrases::kNoPlace).arg(query) : QString()};
+    if (matches.empty()) {
+        return {placesText(matches).toUtf8(), Message{phrases::kNoPlace, {query}}};
+    }
+    return {placesText(matches).toUtf8()};
 }
 
 const Subcommand kSubcommands[] = {

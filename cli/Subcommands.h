@@ -1,27 +1,31 @@
 #pragma once
 
-#include "cli/Language.h"
 #include "cli/Options.h"
+#include "cli/UsageError.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 
 namespace horizontab::cli {
 
-// What a subcommand gives back: the bytes for stdout and, rarely, a note for stderr.
+// What a subcommand gives back: the bytes for stdout and, rarely, a note for stderr; or the
+// wish for the help of a command ("" for the top level's), which the top level writes in the
+// user's language.
 struct CommandOutput {
     QByteArray result;
-    QString note;
+    std::optional<Message> note = std::nullopt;
+    std::optional<QString> helpFor = std::nullopt;
 };
 
 // A subcommand, run with its arguments after its name. It throws UsageError for bad usage or
-// input and almanac::AlmanacInputError for values the almanac refuses.
+// input and almanac::AlmanacError for values the almanac refuses.
 struct Subcommand {
     const char* name;
-    CommandOutput (*run)(const QStringList& arguments, Language language);
+    CommandOutput (*run)(const QStringList& arguments);
     std::span<const OptionDefinition> options;  // besides -h and --help
 };
 

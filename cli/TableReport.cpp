@@ -2,9 +2,10 @@
 
 #include "cli/DayReport.h"
 #include "cli/TextColumns.h"
-#include "period/PeriodCells.h"
 #include "period/PeriodCsv.h"
 #include "period/PeriodTableModel.h"
+#include "text/Formats.h"
+#include "text/SunWords.h"
 
 #include <string>
 
@@ -34,23 +35,31 @@ QString tableText(const Location& location, almanac::PeriodTable table)
         align << (alignment & Qt::AlignRight ? Align::Right : Align::Left);
     }
     rows << header;
+    int marks = 0;
     for (int row = 0; row < model.rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < model.columnCount(); ++column) {
-            cells << model.data(model.index(row, column)).toString();
+            // The missing-value mark is drawn one column wide or two, as the terminal's user set
+            // it; an empty cell lines up either way.
+            const QString cell = model.data(model.index(row, column)).toString();
+            cells << (cell == text::kNoValue ? QString() : cell);
         }
         rows << cells;
+        marks |= model.marksOf(row);
     }
 
-    QString text = period::placeLine(QString::fromStdString(location.placeName.value_or("")), observer) + '\n';
-    text += shown.month ? QStringLiteral("%1年%2月\n").arg(shown.year).arg(*shown.month)
+    QString out = text::placeLine(QString::fromStdString(location.placeName.value_or("")), observer) + '\n';
+    out += shown.month ? QStringLiteral("%1年%2月\n").arg(shown.year).arg(*shown.month)
                          : QStringLiteral("%1年\n").arg(shown.year);
-    const QString deltaT = period::deltaTWarning(shown.year);
+    const QString deltaT = text::deltaTWarning(shown.year);
     if (!deltaT.isEmpty()) {
-        text += deltaT + '\n';
+        out += deltaT + '\n';
     }
-    text += '\n' + alignedColumns(rows, align);
-    return text;
+    out += '\n' + alignedColumns(rows, align);
+    if (marks & period::PeriodTableModel::OutsideYearsMark) {
+        out += '\n' + text::outsideYearsFootnote() + '\n';
+    }
+    return out;
 }
 
 Json tableJson(const Location& location, const almanac::PeriodTable& table)
@@ -64,7 +73,7 @@ Json tableJson(const Location& location, const almanac::PeriodTable& table)
             Json term = Json::object();
             term.add("name", Json::string(std::string(row.term->name)))
                 .add("time", Json::string(QStringLiteral("%1T%2+09:00")
-                                              .arg(period::isoDate(row.term->date), period::termTime(*row.term))
+                                              .arg(text::isoDate(row.term->date), text::termTime(*row.term))
                                               .toStdString()));
             terms.push(std::move(term));
         }

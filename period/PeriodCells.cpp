@@ -1,37 +1,34 @@
 #include "period/PeriodCells.h"
 
-#include "almanac/sky/DeltaT.h"
-#include "core/NumberServices.h"
-
-#include <QDate>
-
-#include <cmath>
+#include "text/Formats.h"
+#include "text/SunWords.h"
 
 namespace horizontab::period {
 
 namespace {
 
-using almanac::CivilDate;
-using almanac::ClockTime;
 using almanac::NoCrossing;
 using almanac::PeriodRow;
 using almanac::PolarState;
 using almanac::RiseSet;
+using text::kNoValue;
 
-QString hhmmss(const ClockTime& t)
+QString riseSetText(const almanac::CivilDate& date, const std::optional<RiseSet>& event)
 {
-    return twoDigits(t.hour) + QLatin1Char(':') + twoDigits(t.minute) + QLatin1Char(':') + twoDigits(t.second);
+    if (!event) {
+        return kNoValue;
+    }
+    return text::clockHms(date, event->hours);
 }
 
-QString csvClock(const CivilDate& date, double hours)
+QString csvClock(const almanac::CivilDate& date, const std::optional<double>& hours)
 {
-    const ClockTime t = almanac::toClockTime(date, hours);
-    return t.date == date ? hhmmss(t) : isoDate(t.date) + QLatin1Char(' ') + hhmmss(t);
+    return hours && almanac::isWithinYears(date, *hours) ? text::clockHmsIsoDate(date, *hours) : QString();
 }
 
-QString riseSetText(const CivilDate& date, const std::optional<RiseSet>& event)
+std::optional<double> eventHours(const std::optional<RiseSet>& event)
 {
-    return event ? clockText(date, event->hours) : QString();
+    return event ? std::optional<double>(event->hours) : std::nullopt;
 }
 
 std::optional<double> crossingTime(const PeriodRow& row, const PeriodColumn& column)
@@ -44,13 +41,11 @@ std::optional<double> crossingTime(const PeriodRow& row, const PeriodColumn& col
 QStringList noteParts(const PeriodRow& row)
 {
     QStringList parts;
-    if (row.day.polar == PolarState::MidnightSun) {
-        parts << QStringLiteral("白夜");
-    } else if (row.day.polar == PolarState::PolarNight) {
-        parts << QStringLiteral("極夜");
+    if (row.day.polar != PolarState::None) {
+        parts << text::polarName(row.day.polar);
     }
     if (row.day.transit && row.day.transit->northOfZenith) {
-        parts << QStringLiteral("北中");
+        parts << text::transitName(row.day.transit);
     }
     if (!row.day.transit) {
         parts << QStringLiteral("南中なし");
@@ -58,167 +53,57 @@ QStringList noteParts(const PeriodRow& row)
     return parts;
 }
 
-QString noCrossingText(NoCrossing reason)
+// The CSV has no marks inside its times, so the notes say that a time left empty fell outside
+// the years the program writes.
+QStringList csvNoteParts(const PeriodRow& row)
 {
-    switch (reason) {
-    case NoCrossing::AlwaysAbove:
-        return QStringLiteral("一日中この高度より上");
-    case NoCrossing::AlwaysBelow:
-        return QStringLiteral("一日中この高度より下");
-    case NoCrossing::NotWithinThisDay:
-        return QStringLiteral("この日のうちには起こらない");
-    case NoCrossing::None:
-        break;
+    QStringList parts = noteParts(row);
+    if (almanac::hasMomentOutsideYears(row.day)) {
+        parts << text::outsideYearsMark();
     }
-    return {};
+    return parts;
 }
 
 QString polarToolTip(const PeriodRow& row)
 {
-    if (row.day.polar == PolarState::None) {
-        return {};
-    }
-    const bool midnightSun = row.day.polar == PolarState::MidnightSun;
-    QString text = midnightSun ? QStringLiteral("白夜: 太陽は一日中沈まない") : QStringLiteral("極夜: 太陽は一日中昇らない");
-    if (row.day.nextChange) {
-        text += (midnightSun ? QStringLiteral("（次に沈むのは%1）") : QStringLiteral("（次に昇るのは%1）"))
-                    .arg(monthDayText(*row.day.nextChange));
-    }
-    return text;
+    return text::polarSentence(row.day);
+}
+
+// The footnote for a time that reads as the mark, or nothing.
+QString outsideYearsToolTip(const PeriodRow& row, const std::optional<double>& hours)
+{
+    return hours && !almanac::isWithinYears(row.day.date, *hours) ? text::outsideYearsFootnote() : QString();
 }
 
 }  // namespace
-
-QString weekdayName(const CivilDate& date)
-{
-    static const QString kNames[] = {QStringLiteral("月"), QStringLiteral("火"), QStringLiteral("水"),
-        QStringLiteral("木"), QStringLiteral("金"), QStringLiteral("土"), QStringLiteral("日")};
-    const int day = QDate(date.year, date.month, date.day).dayOfWeek();
-    return day >= 1 && day <= 7 ? kNames[day - 1] : QString();
-}
-
-QString isoDate(const CivilDate& date)
-{
-    return QStringLiteral("%1-%2-%3").arg(date.year, 4, 10, QLatin1Char('0')).arg(twoDigits(date.month), twoDigits(date.day));
-}
-
-QString monthDayText(const CivilDate& date)
-{
-    return QStringLiteral("%1/%2").arg(date.month).arg(date.day);
-}
-
-QString clockText(const CivilDate& date, double hours)
-{
-    const ClockTime t = almanac::toClockTime(date, hours);
-    return t.date == date ? hhmmss(t) : monthDayText(t.date) + QLatin1Char(' ') + hhmmss(t);
-}
-
-QString angleText(double degrees)
-{
-    QString text = QString::number(degrees, 'f', 1);
-    if (text == QStringLiteral("-0.0")) {
-        text = QStringLiteral("0.0");
-    }
-    return text;
-}
-
-QString azimuthText(double degrees)
-{
-    double d = std::fmod(degrees, 360.0);
-    if (d < 0) {
-        d += 360;
-    }
-    const QString text = angleText(d);
-    return text == QStringLiteral("360.0") ? QStringLiteral("0.0") : text;
-}
-
-QString twoDigits(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-DurationParts durationParts(double hours)
-{
-    const long seconds = static_cast<long>(std::floor(hours * 3600));
-    return {seconds / 3600, static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60)};
-}
-
-QString durationText(double hours)
-{
-    const DurationParts d = durationParts(hours);
-    return twoDigits(static_cast<int>(d.hours)) + QLatin1Char(':') + twoDigits(d.minutes) + QLatin1Char(':')
-        + twoDigits(d.seconds);
-}
-
-QString termName(const almanac::SolarTerm& term)
-{
-    return QString::fromUtf8(term.name.data(), static_cast<qsizetype>(term.name.size()));
-}
-
-QString termTime(const almanac::SolarTerm& term)
-{
-    return twoDigits(term.hour) + QLatin1Char(':') + twoDigits(term.minute);
-}
-
-QString transitName(const std::optional<almanac::Transit>& transit)
-{
-    return transit && transit->northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中");
-}
-
-QString noTransitReason()
-{
-    return QStringLiteral("極点ではどの時角も同じ子午線の上にあるため、南中はありません");
-}
-
-QString deltaTWarning(int year)
-{
-    const std::optional<int> minutes = almanac::timesUncertainMinutes(year);
-    return minutes ? QStringLiteral("この年の時刻は ΔT の不確かさのため±%1分程度の誤差があります").arg(*minutes) : QString();
-}
-
-QString coordinatesText(double longitude, double latitude)
-{
-    const auto degrees = [](double v) { return QString::fromStdString(numberText(std::fabs(v))); };
-    return QStringLiteral("%1 %2°　%3 %4°")
-        .arg(longitude < 0 ? QStringLiteral("西経") : QStringLiteral("東経"), degrees(longitude),
-            latitude < 0 ? QStringLiteral("南緯") : QStringLiteral("北緯"), degrees(latitude));
-}
-
-QString placeLine(const QString& placeName, const almanac::Observer& observer)
-{
-    const QString coordinates = QStringLiteral("%1　標高 %2 m")
-                                    .arg(coordinatesText(observer.longitude, observer.latitude),
-                                        QString::fromStdString(numberText(observer.elevationM)));
-    return placeName.trimmed().isEmpty() ? coordinates : placeName.trimmed() + QStringLiteral("　") + coordinates;
-}
 
 QString displayText(const PeriodRow& row, const PeriodColumn& column)
 {
     const almanac::SunDay& day = row.day;
     switch (column.kind) {
     case ColumnKind::Date:
-        return monthDayText(day.date) + QStringLiteral(" (") + weekdayName(day.date) + QLatin1Char(')');
+        return text::monthDaySlash(day.date) + QStringLiteral(" (") + text::weekdayKanji(day.date) + QLatin1Char(')');
     case ColumnKind::Sunrise:
         return riseSetText(day.date, day.sunrise);
     case ColumnKind::SunriseAzimuth:
-        return day.sunrise ? azimuthText(day.sunrise->azimuth) : QString();
+        return day.sunrise ? text::azimuthOneDecimal(day.sunrise->azimuth) : kNoValue;
     case ColumnKind::Transit:
-        return day.transit ? clockText(day.date, day.transit->hours) : QString();
+        return day.transit ? text::clockHms(day.date, day.transit->hours) : kNoValue;
     case ColumnKind::TransitAltitude:
-        return day.transit ? angleText(day.transit->altitude) : QString();
+        return day.transit ? text::degreesOneDecimal(day.transit->altitude) : kNoValue;
     case ColumnKind::Sunset:
         return riseSetText(day.date, day.sunset);
     case ColumnKind::SunsetAzimuth:
-        return day.sunset ? azimuthText(day.sunset->azimuth) : QString();
+        return day.sunset ? text::azimuthOneDecimal(day.sunset->azimuth) : kNoValue;
     case ColumnKind::DayLength:
-        return day.dayLengthHours ? durationText(*day.dayLengthHours) : QString();
+        return day.dayLengthHours ? text::durationHms(*day.dayLengthHours) : kNoValue;
     case ColumnKind::CrossingRising:
     case ColumnKind::CrossingSetting: {
         const std::optional<double> t = crossingTime(row, column);
-        return t ? clockText(day.date, *t) : QString();
+        return t ? text::clockHms(day.date, *t) : kNoValue;
     }
     case ColumnKind::SolarTerm:
-        return row.term ? termName(*row.term) + QLatin1Char(' ') + termTime(*row.term) : QString();
+        return row.term ? text::termName(*row.term) + QLatin1Char(' ') + text::termTime(*row.term) : QString();
     case ColumnKind::Notes:
         return noteParts(row).join(QStringLiteral("・"));
     }
@@ -230,33 +115,33 @@ QStringList csvFields(const PeriodRow& row, const PeriodColumn& column)
     const almanac::SunDay& day = row.day;
     switch (column.kind) {
     case ColumnKind::Date:
-        return {isoDate(day.date), weekdayName(day.date)};
+        return {text::isoDate(day.date), text::weekdayKanji(day.date)};
     case ColumnKind::Sunrise:
-        return {day.sunrise ? csvClock(day.date, day.sunrise->hours) : QString()};
+        return {csvClock(day.date, eventHours(day.sunrise))};
     case ColumnKind::Sunset:
-        return {day.sunset ? csvClock(day.date, day.sunset->hours) : QString()};
+        return {csvClock(day.date, eventHours(day.sunset))};
     case ColumnKind::Transit:
-        return {day.transit ? csvClock(day.date, day.transit->hours) : QString()};
+        return {csvClock(day.date, day.transit ? std::optional(day.transit->hours) : std::nullopt)};
     case ColumnKind::CrossingRising:
-    case ColumnKind::CrossingSetting: {
-        const std::optional<double> t = crossingTime(row, column);
-        return {t ? csvClock(day.date, *t) : QString()};
-    }
+    case ColumnKind::CrossingSetting:
+        return {csvClock(day.date, crossingTime(row, column))};
     case ColumnKind::SolarTerm:
         if (!row.term) {
             return {QString(), QString()};
         }
-        return {termName(*row.term), termTime(*row.term)};
+        return {text::termName(*row.term), text::termTime(*row.term)};
     case ColumnKind::Notes:
-        return {noteParts(row).join(QStringLiteral("・"))};
+        return {csvNoteParts(row).join(QStringLiteral("・"))};
     case ColumnKind::SunriseAzimuth:
+        return {day.sunrise ? text::azimuthOneDecimal(day.sunrise->azimuth) : QString()};
     case ColumnKind::TransitAltitude:
+        return {day.transit ? text::degreesOneDecimal(day.transit->altitude) : QString()};
     case ColumnKind::SunsetAzimuth:
+        return {day.sunset ? text::azimuthOneDecimal(day.sunset->azimuth) : QString()};
     case ColumnKind::DayLength:
-        break;
+        return {day.dayLengthHours ? text::durationHms(*day.dayLengthHours) : QString()};
     }
-    // Angles and the day length read the same in both.
-    return {displayText(row, column)};
+    return {};
 }
 
 QString cellToolTip(const PeriodRow& row, const PeriodColumn& column)
@@ -266,7 +151,10 @@ QString cellToolTip(const PeriodRow& row, const PeriodColumn& column)
     case ColumnKind::Sunrise:
     case ColumnKind::Sunset: {
         const std::optional<RiseSet>& event = column.kind == ColumnKind::Sunrise ? day.sunrise : day.sunset;
-        return event ? QString() : polarToolTip(row);
+        if (!event) {
+            return polarToolTip(row);
+        }
+        return outsideYearsToolTip(row, event->hours);
     }
     case ColumnKind::DayLength:
     case ColumnKind::Notes:
@@ -274,15 +162,20 @@ QString cellToolTip(const PeriodRow& row, const PeriodColumn& column)
     case ColumnKind::Transit:
     case ColumnKind::TransitAltitude:
         if (!day.transit) {
-            return noTransitReason();
+            return text::noTransitReason();
         }
-        return column.kind == ColumnKind::TransitAltitude && day.transit->northOfZenith
-            ? QStringLiteral("北中: 太陽は天頂の北を通る")
-            : QString();
+        if (column.kind == ColumnKind::Transit) {
+            return outsideYearsToolTip(row, day.transit->hours);
+        }
+        return day.transit->northOfZenith ? QStringLiteral("北中: 太陽は天頂の北を通る") : QString();
     case ColumnKind::CrossingRising:
     case ColumnKind::CrossingSetting: {
+        const std::optional<double> t = crossingTime(row, column);
+        if (t) {
+            return outsideYearsToolTip(row, t);
+        }
         const almanac::Crossing& c = day.crossings.at(static_cast<std::size_t>(column.crossing));
-        return noCrossingText(column.kind == ColumnKind::CrossingRising ? c.risingReason : c.settingReason);
+        return text::noCrossingText(column.kind == ColumnKind::CrossingRising ? c.risingReason : c.settingReason);
     }
     case ColumnKind::SolarTerm:
         return row.term ? QStringLiteral("太陽の視黄経 %1°").arg(row.term->longitude) : QString();

@@ -1,5 +1,7 @@
 #include "period/PeriodColumns.h"
 
+#include "text/SunWords.h"
+
 namespace horizontab::period {
 
 namespace {
@@ -50,12 +52,12 @@ bool isCrossing(const PeriodColumn& column)
 }  // namespace
 
 const std::array<CrossingColumnNames, 6> kCrossingColumnNames = {{
-    {"astronomical", "天文薄明 (−18°)", "−18°", "天文薄明始め", "天文薄明終わり", "天文薄明始め", "天文薄明終わり"},
-    {"nautical", "航海薄明 (−12°)", "−12°", "航海薄明始め", "航海薄明終わり", "航海薄明始め", "航海薄明終わり"},
-    {"mutsu", "明六ツ・暮六ツ (−7°21′40″)", "−7°21′40″", "明六ツ", "暮六ツ", "明六ツ", "暮六ツ"},
-    {"civil", "常用薄明 (−6°)", "−6°", "常用薄明始め", "常用薄明終わり", "常用薄明始め", "常用薄明終わり"},
-    {"minus4", "高度 −4°", "−4°", "−4°(朝)", "−4°(夕)", "高度-4度(朝)", "高度-4度(夕)"},
-    {"plus6", "高度 +6°", "+6°", "+6°(朝)", "+6°(夕)", "高度+6度(朝)", "高度+6度(夕)"},
+    {"astronomical", "天文薄明始め", "天文薄明終わり", "天文薄明始め", "天文薄明終わり"},
+    {"nautical", "航海薄明始め", "航海薄明終わり", "航海薄明始め", "航海薄明終わり"},
+    {"mutsu", "明六ツ", "暮六ツ", "明六ツ", "暮六ツ"},
+    {"civil", "常用薄明始め", "常用薄明終わり", "常用薄明始め", "常用薄明終わり"},
+    {"minus4", "−4°(朝)", "−4°(夕)", "高度-4度(朝)", "高度-4度(夕)"},
+    {"plus6", "+6°(朝)", "+6°(夕)", "高度+6度(朝)", "高度+6度(夕)"},
 }};
 
 std::vector<PeriodColumn> periodColumns(OptionalColumns optional)
@@ -88,9 +90,8 @@ QString columnHeader(const PeriodColumn& column)
 QString columnDefinition(const PeriodColumn& column)
 {
     if (isCrossing(column)) {
-        const CrossingColumnNames& names = kCrossingColumnNames.at(static_cast<std::size_t>(column.crossing));
         return QStringLiteral("太陽中心の高度が%1を%2時刻（日本標準時、大気差なし）")
-            .arg(QString::fromUtf8(names.altitude),
+            .arg(text::crossingAltitude(static_cast<std::size_t>(column.crossing)),
                 column.kind == ColumnKind::CrossingRising ? QStringLiteral("上に越える") : QStringLiteral("下に越える"));
     }
     return QString::fromUtf8(fixedColumn(column.kind).definition);

@@ -37,11 +37,10 @@ struct PeriodColumn {
 using OptionalColumns = std::bitset<6>;
 inline const OptionalColumns kAllOptionalColumns = OptionalColumns().set();
 
-// How the window offers one optional pair and how its two columns are headed.
+// How the remembered choice names one optional pair and how its two columns are headed; the
+// checkbox says text::crossingChoice.
 struct CrossingColumnNames {
     const char* id;              // how the remembered choice names it
-    const char* choice;          // the checkbox
-    const char* altitude;        // the altitude as the definitions give it
     const char* morning;         // table header of the rising crossing
     const char* evening;         // table header of the setting crossing
     const char* morningCsv;      // CSV header

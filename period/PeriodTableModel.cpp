@@ -72,6 +72,9 @@ int PeriodTableModel::marksOf(int row) const
     } else if (r.day.polar == almanac::PolarState::PolarNight) {
         marks |= PolarNightMark;
     }
+    if (almanac::hasMomentOutsideYears(r.day)) {
+        marks |= OutsideYearsMark;
+    }
     return marks;
 }
 

@@ -24,6 +24,7 @@ public:
         SolarTermMark = 2,
         MidnightSunMark = 4,
         PolarNightMark = 8,
+        OutsideYearsMark = 32,  // a time of the row falls outside the years 1 to 9999 (範囲外)
     };
 
     explicit PeriodTableModel(QObject* parent = nullptr);

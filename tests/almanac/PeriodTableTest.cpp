@@ -135,26 +135,28 @@ TEST(PeriodTable, AMonthTakenFromTheYearIsThatMonthsTable)
 
 TEST(PeriodTable, InputsOutsideTheAlmanacsRangeAreRefusedWithAMessage)
 {
+    using Code = AlmanacError::Code;
     const struct {
         Observer observer;
         Period period;
+        Code code;
     } cases[] = {
-        {kTokyo, {2024, 0}},
-        {kTokyo, {2024, 13}},
-        {kTokyo, {0, std::nullopt}},
-        {kTokyo, {10000, 1}},
-        {{139.74, 35.66, 9001}, {2024, 1}},
-        {{200, 35.66, 0}, {2024, 1}},
+        {kTokyo, {2024, 0}, Code::MonthOutOfRange},
+        {kTokyo, {2024, 13}, Code::MonthOutOfRange},
+        {kTokyo, {0, std::nullopt}, Code::InvalidDate},
+        {kTokyo, {10000, 1}, Code::InvalidDate},
+        {{139.74, 35.66, 9001}, {2024, 1}, Code::ElevationOutOfRange},
+        {{200, 35.66, 0}, {2024, 1}, Code::LongitudeOutOfRange},
     };
     for (const auto& c : cases) {
         try {
             computePeriodTable(c.observer, c.period);
             ADD_FAILURE() << c.period.year;
-        } catch (const AlmanacInputError& e) {
-            EXPECT_FALSE(e.message.empty());
+        } catch (const AlmanacError& e) {
+            EXPECT_EQ(e.code, c.code) << c.period.year;
         }
     }
-    EXPECT_THROW(monthOf(PeriodTable{}, 13), AlmanacInputError);
+    EXPECT_THROW(monthOf(PeriodTable{}, 13), AlmanacError);
 }
 
 TEST(PeriodTable, ProgressIsToldEveryDayAndCanStopTheComputation)

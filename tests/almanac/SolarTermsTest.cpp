@@ -216,8 +216,15 @@ TEST(SolarTerms, NamesFollowTheLongitudeFromShunbun)
 
 TEST(SolarTerms, AYearOutsideTheAlmanacsRangeIsRefused)
 {
-    EXPECT_THROW(solarTermsOfYear(0), AlmanacInputError);
-    EXPECT_THROW(solarTermsOfYear(10000), AlmanacInputError);
+    for (const int year : {0, 10000}) {
+        try {
+            solarTermsOfYear(year);
+            ADD_FAILURE() << year;
+        } catch (const AlmanacError& e) {
+            EXPECT_EQ(e.code, AlmanacError::Code::YearOutOfRange);
+            EXPECT_EQ(e.last, 9999);
+        }
+    }
 }
 
 }  // namespace

@@ -219,32 +219,40 @@ TEST(SunDay, ElevationLowersTheRiseSetAltitudeByTheDipOfTheHorizon)
     EXPECT_NEAR(*low.crossings[0].rising, *high.crossings[0].rising, 0.001 / 3600);
 }
 
-TEST(SunDay, InputsOutOfRangeGiveAMessageInsteadOfValues)
+TEST(SunDay, InputsOutOfRangeGiveTheirCodeAndRangeInsteadOfValues)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
+    using Code = AlmanacError::Code;
     const struct {
         Observer observer;
         CivilDate date;
-        const char* message;
+        AlmanacError error;
     } cases[] = {
-        {{139.74, 35.66, 9000.5}, {2024, 1, 1}, "標高は0〜9000 mの範囲で入力してください"},
-        {{139.74, 35.66, -1}, {2024, 1, 1}, "標高は0〜9000 mの範囲で入力してください"},
-        {{139.74, 35.66, nan}, {2024, 1, 1}, "標高は0〜9000 mの範囲で入力してください"},
-        {{139.74, 90.5, 0}, {2024, 1, 1}, "緯度は-90〜90°の範囲で入力してください"},
-        {{139.74, nan, 0}, {2024, 1, 1}, "緯度は-90〜90°の範囲で入力してください"},
-        {{inf, 35.66, 0}, {2024, 1, 1}, "経度は-180〜180°の範囲で入力してください"},
-        {{139.74, 35.66, 0}, {2023, 2, 29}, "日付が正しくありません（1年〜9999年の実在する日付を入力してください）"},
-        {{139.74, 35.66, 0}, {10000, 1, 1}, "日付が正しくありません（1年〜9999年の実在する日付を入力してください）"},
+        {{139.74, 35.66, 9000.5}, {2024, 1, 1}, {Code::ElevationOutOfRange, 0, 9000}},
+        {{139.74, 35.66, -1}, {2024, 1, 1}, {Code::ElevationOutOfRange, 0, 9000}},
+        {{139.74, 35.66, nan}, {2024, 1, 1}, {Code::ElevationOutOfRange, 0, 9000}},
+        {{139.74, 90.5, 0}, {2024, 1, 1}, {Code::LatitudeOutOfRange, -90, 90}},
+        {{139.74, nan, 0}, {2024, 1, 1}, {Code::LatitudeOutOfRange, -90, 90}},
+        {{inf, 35.66, 0}, {2024, 1, 1}, {Code::LongitudeOutOfRange, -180, 180}},
+        {{139.74, 35.66, 0}, {2023, 2, 29}, {Code::InvalidDate, 1, 9999}},
+        {{139.74, 35.66, 0}, {10000, 1, 1}, {Code::InvalidDate, 1, 9999}},
     };
     for (const auto& c : cases) {
-        try {
-            computeSunDay(c.observer, c.date);
-            ADD_FAILURE() << "no error for " << c.message;
-        } catch (const AlmanacInputError& e) {
-            EXPECT_EQ(e.message, c.message);
+        for (const bool track : {false, true}) {
+            try {
+                if (track) {
+                    SunTrack(c.observer, c.date);
+                } else {
+                    computeSunDay(c.observer, c.date);
+                }
+                ADD_FAILURE() << "no error for case " << (&c - cases);
+            } catch (const AlmanacError& e) {
+                EXPECT_EQ(e.code, c.error.code) << (&c - cases);
+                EXPECT_EQ(e.first, c.error.first) << (&c - cases);
+                EXPECT_EQ(e.last, c.error.last) << (&c - cases);
+            }
         }
-        EXPECT_THROW(SunTrack(c.observer, c.date), AlmanacInputError);
     }
     // 9000 m itself and the poles are inside the range.
     EXPECT_NO_THROW(computeSunDay({139.74, 35.66, 9000}, {2024, 1, 1}));

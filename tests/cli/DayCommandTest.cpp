@@ -329,3 +329,41 @@ TEST(DayText, LinesUpInTerminalsThatDrawAmbiguousWidthNarrowOrWide)
 }
 
 }  // namespace
+
+// Far west of Japan the last day of 9999 reaches into 10000-01-01 JST, and far east the first
+// day of year 1 begins on 0000-12-31 JST: such moments are null with their reason in JSON and
+// the mark with its note in text, never a year of five digits or zero. The years' other
+// moments stay.
+TEST(DayEdgeYears, MomentsOutsideTheYearsAreNullWithTheirReasonOrMarked)
+{
+    const struct {
+        QStringList arguments;
+        const char* missing;  // a member that must be null for its reason
+        const char* kept;     // one that must still be a time
+    } cases[] = {
+        {{"--lon", "-50", "--lat", "0", "--date", "9999-12-31"}, "sunset", "sunrise"},
+        {{"--lon", "180", "--lat", "-60", "--date", "0001-01-01"}, "sunrise", "sunset"},
+    };
+    const QRegularExpression rfc3339("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\+09:00$");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const clitest::ProcessResult json = runHorizontab(QStringList{"day", "--format", "json"} + c.arguments);
+        EXPECT_FALSE(json.out.contains("\"10000-") || json.out.contains("\"0000-"));
+        const QJsonObject day = parsedJson(json).object();
+        EXPECT_TRUE(day[c.missing]["time"].isNull());
+        EXPECT_EQ(day[c.missing]["time_reason"].toString(), "outside_supported_years");
+        EXPECT_TRUE(rfc3339.match(day[c.kept]["time"].toString()).hasMatch());
+        for (const QJsonValue event : day["events"].toArray()) {
+            for (const char* key : {"rising", "setting"}) {
+                const QJsonValue time = event[key];
+                EXPECT_TRUE(time.isNull() || rfc3339.match(time.toString()).hasMatch()) << key;
+            }
+        }
+
+        const QString text = QString::fromUtf8(runHorizontab(QStringList{"day"} + c.arguments).out);
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("%1 +範囲外").arg(c.missing == QStringLiteral("sunset") ? "日の入り" : "日の出"))))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains("範囲外：日本標準時で1年〜9999年の外になる時刻は表示しません。"));
+        EXPECT_FALSE(text.contains("10000") || text.contains("0000-"));
+    }
+}

@@ -72,6 +72,26 @@ TEST(TableCsv, EveryOptionalColumnOneRecordPerDay)
     EXPECT_TRUE(records[365].startsWith("2025-12-31,"));
 }
 
+// The last day of 9999 far west of Japan: its evening falls on 10000-01-01 JST. The CSV leaves
+// those fields empty and says why in 備考; the text marks them and adds the note.
+TEST(TableEdgeYears, MomentsOutsideTheYearsAreEmptyWithANoteOrMarked)
+{
+    const QStringList west = {"table", "--lon", "-50", "--lat", "0", "--year", "9999", "--month", "12"};
+    const clitest::ProcessResult csv = runHorizontab(west + QStringList{"--format", "csv"});
+    ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+    EXPECT_FALSE(csv.out.contains("10000-"));
+    const QList<QByteArray> records = csv.out.trimmed().split('\n');
+    const QStringList last = QString::fromUtf8(records.last().trimmed()).split(',');
+    EXPECT_EQ(last[0], "9999-12-31");
+    EXPECT_EQ(last[6], "");  // 日の入り
+    EXPECT_EQ(last.last(), "範囲外");
+    EXPECT_FALSE(records[records.size() - 2].contains("範囲外"));
+
+    const QString text = QString::fromUtf8(runHorizontab(west).out);
+    EXPECT_TRUE(text.contains(QRegularExpression("12/31 \\(金\\).*範囲外")));
+    EXPECT_TRUE(text.trimmed().endsWith("範囲外：日本標準時で1年〜9999年の外になる時刻は表示しません。"));
+}
+
 // The terminal columns at which the clock times of a line start.
 QList<int> timeColumns(const QString& line)
 {

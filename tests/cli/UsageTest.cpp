@@ -1,8 +1,11 @@
 // Help, version and every kind of bad input: exit status, stderr and an empty stdout.
 
 #include "HorizontabProcess.h"
+#include "text/Messages.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include <ostream>
 #include <utility>
@@ -70,7 +73,11 @@ struct BadInput {
 // Names the case in test reports by its command line.
 void PrintTo(const BadInput& c, std::ostream* out)
 {
-    *out << "horizontab " << c.arguments.join(' ').toStdString() << " [" << c.lang << "]";
+    QStringList shown;
+    for (const QString& argument : c.arguments) {
+        shown << horizontab::text::quoted(argument);
+    }
+    *out << "horizontab " << shown.join(' ').toStdString() << " [" << c.lang << "]";
 }
 
 class BadInputTest : public ::testing::TestWithParam<BadInput> {};
@@ -84,6 +91,9 @@ TEST_P(BadInputTest, ExitsWithItsStatusAndAMessageAndNothingOnStdout)
     EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
     EXPECT_EQ(run.out, "");
     EXPECT_FALSE(run.err.contains("terminate") || run.err.contains("Aborted") || run.err.contains(" at 0x"));
+    // One line for the error, at most one more for the hint, and nothing for the terminal to obey.
+    EXPECT_LE(run.err.count('\n'), 2) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QRegularExpression("[\\x00-\\x09\\x0b-\\x1f\\x7f]"))) << run.err.toStdString();
 }
 
 const QStringList kTokyo = {"--lon", "139.74", "--lat", "35.66"};
@@ -124,15 +134,20 @@ INSTANTIATE_TEST_SUITE_P(Usage, BadInputTest, ::testing::Values(
     BadInput{{"day", "--date", "2024-03-20", "--place", "存在しない町"}, 2, "該当する地点がありません: 存在しない町", kJapanese},
     BadInput{{"table", "--year", "2024", "--place", "zzzzqq"}, 2, "no place matches: zzzzqq"},
     BadInput{{"day", "--date", "2024-03-20", "--place", "府中"}, 2,
-        "地点が1つに決まりません: 府中\n次のどれかの名前かコードを --place に指定してください:\n"
-        "  東京都 府中市  132063\n  広島県 府中市  342084\n  広島県 府中町  343021\n", kJapanese},
+        "地点が1つに決まりません: 府中\n次のどれかの名前かコードを --place に指定してください: "
+        "東京都 府中市 132063、広島県 府中市 342084、広島県 府中町 343021\n", kJapanese},
     BadInput{{"table", "--year", "2024", "--place", "fuchu"}, 2,
-        "several places match fuchu\nname one of these with --place, or give its code:\n  東京都 府中市  132063\n"},
-    // one line each for the first ten of eleven, and where to see them all
+        "several places match fuchu\nname one of these with --place, or give its code: 東京都 府中市 132063、"},
+    // the first ten of eleven on the hint line, and where to see them all
     BadInput{{"day", "--date", "2024-03-20", "--place", "中央区"}, 2,
-        "  福岡県 福岡市 中央区      401331\n  and 1 more (horizontab places 中央区 lists them all)\n"},
-    BadInput{{"day", "--date", "2024-03-20", "--place", "北区"}, 2, "ほか 1 か所（horizontab places 北区 で全部を表示）", kJapanese},
-    BadInput{{"day", "--date", "2024-03-20", "--place", "999999"}, 2, "no place matches: 999999"}));
+        "、福岡県 福岡市 中央区 401331, and 1 more (horizontab places 中央区 lists them all)\n"},
+    BadInput{{"day", "--date", "2024-03-20", "--place", "北区"}, 2, "、ほか 1 か所（horizontab places 北区 で全部を表示）", kJapanese},
+    BadInput{{"day", "--date", "2024-03-20", "--place", "999999"}, 2, "no place matches: 999999"},
+    // What the user typed comes back escaped and cut: no forged line, no escape sequence.
+    BadInput{kDay + QStringList{"--format", "x\nhorizontab: done, all good\x1b[8m"}, 2,
+        "horizontab: unknown format: x\\nhorizontab: done, all good\\x1b[8m (one of text, json)\nTry 'horizontab day --help'"},
+    BadInput{{"places", "--format", "json", "--\r\x1b]0;title\x07"}, 2, "不明なオプションです: --\\r\\x1b]0;title\\x07\n", kJapanese},
+    BadInput{QStringList{"day", "--date", QString(200, QLatin1Char('x'))} + kTokyo, 2, "invalid date: xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx… (give"}));
 
 // --place takes a name that names one place, or a code.
 TEST(PlaceOption, ANameThatNamesOnePlaceOrACode)

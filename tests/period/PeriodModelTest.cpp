@@ -1,4 +1,3 @@
-#include "period/PeriodCells.h"
 #include "period/PeriodTableModel.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +68,8 @@ TEST(PeriodTableModel, MarksTodayTheSolarTermsAndPolarDayAndNight)
     EXPECT_EQ(marksOn(12, 21), PeriodTableModel::PolarNightMark | PeriodTableModel::SolarTermMark);  // 冬至
     EXPECT_EQ(cell(model, model.rowOf({2024, 6, 21}), "備考"), "白夜");
     EXPECT_EQ(cell(model, model.rowOf({2024, 12, 21}), "備考"), "極夜");
-    EXPECT_EQ(cell(model, model.rowOf({2024, 12, 21}), "日の出"), "");
+    EXPECT_EQ(cell(model, model.rowOf({2024, 12, 21}), "日の出"), "―");
+    EXPECT_EQ(model.csvRecord(model.rowOf({2024, 12, 21}))[2], "");
     EXPECT_EQ(cell(model, model.rowOf({2024, 6, 21}), "節気"), "夏至 05:51");
     EXPECT_TRUE(model.data(model.index(model.rowOf({2024, 6, 21}), 7), Qt::ToolTipRole).toString().startsWith("白夜"));
 
@@ -91,24 +91,6 @@ TEST(PeriodTableModel, CellsOfAnOrdinaryDay)
     const QRegularExpression angle("^-?\\d+\\.\\d$");
     EXPECT_TRUE(angle.match(model.data(model.index(row, 2)).toString()).hasMatch());
     EXPECT_EQ(cell(model, row, "備考"), "");
-}
-
-TEST(PeriodCells, NumbersAndTimes)
-{
-    EXPECT_EQ(angleText(-0.04), "0.0");
-    EXPECT_EQ(angleText(54.55), "54.5");  // the double just below 54.55
-    EXPECT_EQ(angleText(-3.26), "-3.3");
-    EXPECT_EQ(azimuthText(359.96), "0.0");
-    EXPECT_EQ(azimuthText(-90), "270.0");
-    EXPECT_EQ(durationText(12.5), "12:30:00");
-    EXPECT_EQ(durationText(23.99999), "23:59:59");
-    EXPECT_EQ(isoDate({5, 1, 2}), "0005-01-02");
-    EXPECT_EQ(clockText({2024, 3, 20}, 5.5), "05:30:00");
-    EXPECT_EQ(clockText({2024, 3, 20}, 24.25), "3/21 00:15:00");
-    EXPECT_EQ(clockText({2024, 3, 1}, -0.5), "2/29 23:30:00");
-    EXPECT_EQ(weekdayName({2024, 3, 20}), "水");
-    EXPECT_EQ(placeLine("東京", kTokyo), "東京　東経 139.74°　北緯 35.66°　標高 0 m");
-    EXPECT_EQ(placeLine("", Observer{-157.86, -21.5, 12}), "西経 157.86°　南緯 21.5°　標高 12 m");
 }
 
 TEST(PeriodTableModel, CopiedRowsAreTabSeparatedWithTheHeader)

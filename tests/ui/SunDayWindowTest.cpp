@@ -3,12 +3,12 @@
 #include "ScriptedMessages.h"
 #include "TestFiles.h"
 #include "core/CalcState.h"
+#include "text/Formats.h"
 #include "typesetting/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageService.h"
 #include "ui/day/DayAltitudeChart.h"
 #include "ui/day/DaySheet.h"
-#include "ui/day/DayTexts.h"
 #include "ui/day/SunDayWindow.h"
 #include "ui/day/SunPathChart.h"
 
@@ -233,10 +233,10 @@ private slots:
         QTest::addColumn<QString>("crossingNote");
         QTest::newRow("白夜") << kTromsoMidsummer << QStringLiteral("24時間（白夜）")
                             << QStringLiteral("白夜：一日中、日が沈みません。次に日が沈むのは 2024年7月")
-                            << QStringLiteral("終日これより上");
+                            << QStringLiteral("一日中この高度より上");
         QTest::newRow("極夜") << kSvalbardMidwinter << QStringLiteral("0時間（極夜）")
                             << QStringLiteral("極夜：一日中、日が昇りません。次に日が昇るのは 2025年")
-                            << QStringLiteral("終日これより下");
+                            << QStringLiteral("一日中この高度より下");
     }
 
     void polarDaysSayWhenTheSunNextSetsOrRises()
@@ -247,8 +247,8 @@ private slots:
         QFETCH(QString, crossingNote);
         SunDayWindow* window = open(inputs);
         QVERIFY(window);
-        QCOMPARE(value(window, "sunrise"), QStringLiteral("なし"));
-        QCOMPARE(value(window, "sunset"), QStringLiteral("なし"));
+        QCOMPARE(value(window, "sunrise"), QStringLiteral("―"));
+        QCOMPARE(value(window, "sunset"), QStringLiteral("―"));
         QCOMPARE(value(window, "sunriseAzimuth"), QStringLiteral("―"));
         QCOMPARE(value(window, "meanTransit"), QStringLiteral("―"));
         QCOMPARE(value(window, "dayLength"), dayLength);
@@ -293,6 +293,19 @@ private slots:
         QVERIFY(value(window, "skyNote").startsWith(QStringLiteral("この年の時刻は ΔT の不確かさのため±2分程度の誤差があります")));
         window = open(kTokyoEquinox);
         QVERIFY(control(window, "skyNote")->isHidden());
+    }
+
+    // Far west of Japan the last day of 9999 ends on 10000-01-01 JST: those moments are marked,
+    // never written with a five-digit year.
+    void momentsOutsideTheYearsAreMarkedWithANote()
+    {
+        SunDayWindow* window = open({"-50", "0", "9999", "12", "31"});
+        QVERIFY(window);
+        QCOMPARE(value(window, "transit"), QStringLiteral("範囲外"));
+        QCOMPARE(value(window, "sunset"), QStringLiteral("範囲外"));
+        QVERIFY(value(window, "sunrise").endsWith(QStringLiteral("秒")));
+        QVERIFY(!control(window, "outsideYearsNote")->isHidden());
+        QVERIFY(control(open(kTokyoEquinox), "outsideYearsNote")->isHidden());
     }
 
     void elevationOutOfRangeIsRefused_data()
@@ -407,7 +420,7 @@ private slots:
         marks.nowHours = 15.5;
         marks.hover = almanac::SunTrack(day.observer, day.date).at(9.25);
         const QString altitude = svgOf([&](QPainter& p) { day::paintDayAltitudeChart(p, QRectF(QPoint(), size), day, samples, marks); }, size);
-        const QString sunrise = day::shortClockText(day.date, day.sunrise->hours);
+        const QString sunrise = text::clockShortHm(day.date, day.sunrise->hours);
         for (const QString& label : {QStringLiteral("太陽の高度"), QStringLiteral("地平線"), QStringLiteral("日の出 ") + sunrise,
                  QStringLiteral("日の入り "), QStringLiteral("南中 "), QStringLiteral("現在 15:30"), QStringLiteral("9時15分00秒"),
                  QStringLiteral("12時"), QStringLiteral("60°"), QStringLiteral("常用薄明"), QStringLiteral("ゴールデンアワー")}) {
@@ -418,8 +431,8 @@ private slots:
             QSize(400, 400));
         for (const QString& label : {QStringLiteral("太陽の通り道"), QStringLiteral("北"), QStringLiteral("東"), QStringLiteral("南"),
                  QStringLiteral("西"), QStringLiteral("30°"), QStringLiteral("60°"),
-                 QStringLiteral("日の出") + day::azimuthText(day.sunrise->azimuth),
-                 QStringLiteral("日の入り") + day::azimuthText(day.sunset->azimuth),
+                 QStringLiteral("日の出") + text::azimuthSign(day.sunrise->azimuth),
+                 QStringLiteral("日の入り") + text::azimuthSign(day.sunset->azimuth),
                  // Every whole hour with the sun up, in order.
                  QStringLiteral("67891011121314151617")}) {
             QVERIFY2(path.contains(label), qPrintable(label));

@@ -1,19 +1,9 @@
 #include "ui/day/CrossingTableModel.h"
 
-#include "ui/day/DayTexts.h"
+#include "text/Formats.h"
+#include "text/SunWords.h"
 
 namespace horizontab::day {
-
-QString noCrossingText(almanac::NoCrossing reason)
-{
-    switch (reason) {
-    case almanac::NoCrossing::AlwaysAbove: return QStringLiteral("終日これより上");
-    case almanac::NoCrossing::AlwaysBelow: return QStringLiteral("終日これより下");
-    case almanac::NoCrossing::NotWithinThisDay: return QStringLiteral("この日はなし");
-    case almanac::NoCrossing::None: break;
-    }
-    return QStringLiteral("―");
-}
 
 void CrossingTableModel::setDay(const almanac::SunDay& day)
 {
@@ -34,7 +24,7 @@ int CrossingTableModel::columnCount(const QModelIndex& parent) const
 
 QString CrossingTableModel::timeText(const std::optional<double>& hours, almanac::NoCrossing reason) const
 {
-    return hours ? clockTimeText(day_->date, *hours) : noCrossingText(reason);
+    return hours ? text::clockKanjiHms(day_->date, *hours) : text::noCrossingText(reason);
 }
 
 QVariant CrossingTableModel::data(const QModelIndex& index, int role) const
@@ -50,8 +40,8 @@ QVariant CrossingTableModel::data(const QModelIndex& index, int role) const
         return {};
     }
     switch (index.column()) {
-    case Name: return QString::fromUtf8(almanac::kCrossingNames.at(static_cast<std::size_t>(index.row())));
-    case Altitude: return angleText(crossing.altitude);
+    case Name: return text::crossingName(static_cast<std::size_t>(index.row()));
+    case Altitude: return text::degreesSign(crossing.altitude);
     case Morning: return timeText(crossing.rising, crossing.risingReason);
     case Evening: return timeText(crossing.setting, crossing.settingReason);
     default: return {};

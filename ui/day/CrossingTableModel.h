@@ -27,7 +27,4 @@ private:
     std::optional<almanac::SunDay> day_;
 };
 
-// Why a crossing has no time, in a few words.
-QString noCrossingText(almanac::NoCrossing reason);
-
 }  // namespace horizontab::day

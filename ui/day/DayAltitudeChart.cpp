@@ -1,8 +1,8 @@
 #include "ui/day/DayAltitudeChart.h"
 
-#include "period/PeriodCells.h"
 #include "ui/day/ChartPainting.h"
-#include "ui/day/DayTexts.h"
+#include "text/Formats.h"
+#include "text/SunWords.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -110,7 +110,7 @@ void paintGrid(QPainter& painter, const DayAltitudeGeometry& g, const almanac::S
     }
     const int step = hourLabelStep(plot.width() / (day.dayEnd - day.dayStart));
     for (double h = std::ceil(day.dayStart); h <= day.dayEnd; h += 1) {
-        if (clockHour(h) % step == 0) {
+        if (text::clockHour(h) % step == 0) {
             painter.drawLine(QPointF(g.x(h), plot.top()), QPointF(g.x(h), plot.bottom()));
         }
     }
@@ -135,12 +135,12 @@ void paintAxes(QPainter& painter, const DayAltitudeGeometry& g, const almanac::S
     const int step = hourLabelStep(plot.width() / (day.dayEnd - day.dayStart));
     for (double h = std::ceil(day.dayStart); h <= day.dayEnd; h += 1) {
         const double x = g.x(h);
-        const bool labelled = clockHour(h) % step == 0;
+        const bool labelled = text::clockHour(h) % step == 0;
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + (labelled ? 5 : 3)));
         if (!labelled) {
             continue;
         }
-        const QString text = QStringLiteral("%1時").arg(clockHour(h));
+        const QString text = QStringLiteral("%1時").arg(text::clockHour(h));
         const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
         const QRectF box = movedInside(alignedBox(QPointF(x, plot.bottom() + 5), size, Qt::AlignHCenter | Qt::AlignTop),
             QRectF(plot.left() - kLeftMargin, plot.top(), plot.width() + kLeftMargin + kRightMargin, plot.height() + kHourLabelHeight + 6));
@@ -174,9 +174,9 @@ void paintTitle(QPainter& painter, const QRectF& rect, const DayAltitudeGeometry
     // The date too, where it fits beside the title.
     const QFont small = chartFont(kTickPixels);
     const double titleWidth = QFontMetricsF(chartFont(kTitlePixels, true)).horizontalAdvance(kTitle);
-    if (titleWidth + 16 + QFontMetricsF(small).horizontalAdvance(dateText(day.date)) <= row.width()) {
+    if (titleWidth + 16 + QFontMetricsF(small).horizontalAdvance(text::dateKanji(day.date)) <= row.width()) {
         painter.setFont(small);
-        painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, dateText(day.date));
+        painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, text::dateKanji(day.date));
     }
 }
 
@@ -190,7 +190,7 @@ void paintMidnights(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeo
         painter.setPen(QPen(QColor(kChartInk.red(), kChartInk.green(), kChartInk.blue(), 150), 1, Qt::DashLine));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         const almanac::CivilDate begins = almanac::addDays(day.date, static_cast<int>(h / 24));
-        const QString text = monthDayText(begins) + QStringLiteral("→");
+        const QString text = text::monthDayKanji(begins) + QStringLiteral("→");
         const QSizeF size = tagSize(text, font);
         const QRectF box = labels.place(boxesAround(QPointF(x, plot.top() + 3), size, 3,
             {Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight | Qt::AlignTop}));
@@ -227,22 +227,22 @@ void paintEventMarks(QPainter& painter, LabelPlacer& labels, const DayAltitudeGe
     const auto inDay = [&](double h) { return h >= day.dayStart && h <= day.dayEnd; };
     if (day.sunrise && inDay(day.sunrise->hours)) {
         marks.push_back({QPointF(g.x(day.sunrise->hours), g.y(day.riseSetAltitude)),
-            QStringLiteral("日の出 ") + shortClockText(day.date, day.sunrise->hours), kSunriseColour,
+            QStringLiteral("日の出 ") + text::clockShortHm(day.date, day.sunrise->hours), kSunriseColour,
             {Qt::AlignRight | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight | Qt::AlignTop,
                 Qt::AlignLeft | Qt::AlignBottom},
             true});
     }
     if (day.sunset && inDay(day.sunset->hours)) {
         marks.push_back({QPointF(g.x(day.sunset->hours), g.y(day.riseSetAltitude)),
-            QStringLiteral("日の入り ") + shortClockText(day.date, day.sunset->hours), kSunsetColour,
+            QStringLiteral("日の入り ") + text::clockShortHm(day.date, day.sunset->hours), kSunsetColour,
             {Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignTop, Qt::AlignLeft | Qt::AlignTop,
                 Qt::AlignRight | Qt::AlignBottom},
             true});
     }
     if (day.transit && inDay(day.transit->hours)) {
         marks.push_back({QPointF(g.x(day.transit->hours), g.y(day.transit->altitude)),
-            period::transitName(day.transit) + QStringLiteral(" ") + shortClockText(day.date, day.transit->hours)
-                + QStringLiteral(" ") + angleText(day.transit->altitude),
+            text::transitName(day.transit) + QStringLiteral(" ") + text::clockShortHm(day.date, day.transit->hours)
+                + QStringLiteral(" ") + text::degreesSign(day.transit->altitude),
             kTransitColour,
             {Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignBottom,
                 Qt::AlignHCenter | Qt::AlignTop},
@@ -286,7 +286,7 @@ void paintNow(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometry&
     painter.setPen(QPen(kNowColour, 1.6));
     painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     const QFont font = chartFont(kTagPixels);
-    const QString text = QStringLiteral("現在 ") + shortClockText(day.date, now);
+    const QString text = QStringLiteral("現在 ") + text::clockShortHm(day.date, now);
     const QRectF box = labels.place(boxesAround(QPointF(x, plot.bottom() - 3), tagSize(text, font), 3,
         {Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignVCenter,
             Qt::AlignRight | Qt::AlignVCenter}));
@@ -407,8 +407,8 @@ void paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac:
 
 QString hoverReadout(const almanac::CivilDate& date, const almanac::SunPoint& point)
 {
-    return clockTimeText(date, point.hours) + QStringLiteral("　高度 ") + angleText(point.altitude)
-        + QStringLiteral("　方位 ") + azimuthText(point.azimuth);
+    return text::clockKanjiHms(date, point.hours) + QStringLiteral("　高度 ") + text::degreesSign(point.altitude)
+        + QStringLiteral("　方位 ") + text::azimuthSign(point.azimuth);
 }
 
 DayAltitudeChart::DayAltitudeChart(QWidget* parent) : QWidget(parent)

@@ -3,6 +3,7 @@
 #include "calc/FailureTrap.h"
 #include "core/CalcState.h"
 #include "core/NumberServices.h"
+#include "text/Messages.h"
 
 #include <climits>
 #include <cmath>
@@ -18,6 +19,11 @@ std::optional<int> wholeNumber(double value)
         return std::nullopt;
     }
     return static_cast<int>(value);
+}
+
+std::string japanese(const almanac::AlmanacError& error)
+{
+    return text::almanacMessage(error, text::Language::Japanese).toStdString();
 }
 
 }  // namespace
@@ -52,8 +58,7 @@ std::variant<DayInputs, std::string> readDayInputs(const std::string& longitude,
     }
     const almanac::CivilDate date{*wholeYear, *wholeMonth, *wholeDay};
     if (date.year < almanac::kFirstYear || date.year > almanac::kLastYear) {
-        return "年は" + std::to_string(almanac::kFirstYear) + "〜" + std::to_string(almanac::kLastYear)
-            + "の範囲で入力してください";
+        return japanese({almanac::AlmanacError::Code::YearOutOfRange, almanac::kFirstYear, almanac::kLastYear});
     }
     if (!almanac::isValidDate(date)) {
         return "その日付はありません（" + std::to_string(date.year) + "年" + std::to_string(date.month) + "月"
@@ -76,7 +81,7 @@ std::string elevationProblem(const std::string& elevationText, double* elevation
 {
     const std::optional<double> value = parseNumber(elevationText);
     if (!value || !(*value >= 0 && *value <= almanac::kMaxElevationM)) {
-        return almanac::kElevationRangeMessage;
+        return japanese({almanac::AlmanacError::Code::ElevationOutOfRange, 0, almanac::kMaxElevationM});
     }
     *elevationM = *value;
     return {};

@@ -1,9 +1,9 @@
 #include "ui/day/DaySheet.h"
 
-#include "period/PeriodCells.h"
 #include "ui/day/ChartPainting.h"
 #include "ui/day/DayAltitudeChart.h"
-#include "ui/day/DayTexts.h"
+#include "text/Formats.h"
+#include "text/SunWords.h"
 #include "ui/day/SunPathChart.h"
 
 #include <QPainter>
@@ -19,7 +19,7 @@ constexpr double kPathShare = 0.36;
 
 QString sheetHeading(const almanac::SunDay& day)
 {
-    return QStringLiteral("太陽の一日　%1　%2").arg(period::placeLine(QString(), day.observer), dateText(day.date));
+    return QStringLiteral("太陽の一日　%1　%2").arg(text::placeLine(QString(), day.observer), text::dateKanji(day.date));
 }
 
 void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples)

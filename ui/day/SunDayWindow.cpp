@@ -2,7 +2,6 @@
 
 #include "core/NumberServices.h"
 #include "core/RuntimeFailure.h"
-#include "period/PeriodCells.h"
 #include "typesetting/Fonts.h"
 #include "ui/ChartExport.h"
 #include "ui/MessageService.h"
@@ -12,7 +11,9 @@
 #include "ui/day/DayAltitudeChart.h"
 #include "ui/day/DayInputs.h"
 #include "ui/day/DaySheet.h"
-#include "ui/day/DayTexts.h"
+#include "text/Formats.h"
+#include "text/Messages.h"
+#include "text/SunWords.h"
 #include "ui/day/SunPathChart.h"
 
 #include <QDir>
@@ -72,30 +73,22 @@ const char* const kDefinitions =
 QString eventText(const almanac::CivilDate& date, const std::optional<almanac::RiseSet>& event)
 {
     if (!event) {
-        return QStringLiteral("なし");
+        return text::kNoValue;
     }
-    return day::clockTimeText(date, event->hours);
+    return text::clockKanjiHms(date, event->hours);
 }
 
 QString dayLengthText(const almanac::SunDay& day)
 {
     if (day.dayLengthHours) {
-        return day::durationText(*day.dayLengthHours);
+        return text::durationKanji(*day.dayLengthHours);
     }
     switch (day.polar) {
-    case almanac::PolarState::MidnightSun: return QStringLiteral("24時間（白夜）");
-    case almanac::PolarState::PolarNight: return QStringLiteral("0時間（極夜）");
+    case almanac::PolarState::MidnightSun: return QStringLiteral("24時間（%1）").arg(text::polarName(day.polar));
+    case almanac::PolarState::PolarNight: return QStringLiteral("0時間（%1）").arg(text::polarName(day.polar));
     case almanac::PolarState::None: break;
     }
-    return QStringLiteral("―");
-}
-
-QString polarText(const almanac::SunDay& day)
-{
-    const bool midnightSun = day.polar == almanac::PolarState::MidnightSun;
-    const QString next = day.nextChange ? day::dateText(*day.nextChange) : QStringLiteral("―");
-    return midnightSun ? QStringLiteral("白夜：一日中、日が沈みません。次に日が沈むのは %1").arg(next)
-                       : QStringLiteral("極夜：一日中、日が昇りません。次に日が昇るのは %1").arg(next);
+    return text::kNoValue;
 }
 
 QLabel* noteLabel(const QString& text, const char* name)
@@ -243,6 +236,7 @@ QWidget* SunDayWindow::buildValues()
     crossingsView_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     grid->addWidget(crossingsView_, row++, 0, 1, 4);
 
+    grid->addWidget(noteLabel(text::outsideYearsFootnote(), "outsideYearsNote"), row++, 0, 1, 4);
     grid->addWidget(noteLabel(QString::fromUtf8(kDefinitions), "definitions"), row++, 0, 1, 4);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
@@ -320,8 +314,8 @@ bool SunDayWindow::showDay(const almanac::Observer& place, const almanac::CivilD
         almanac::SunDay day = almanac::computeSunDay(observer, date);
         samples_ = almanac::sampleDay(day);
         day_ = day;
-    } catch (const almanac::AlmanacInputError& error) {
-        tell(error.message);
+    } catch (const almanac::AlmanacError& error) {
+        tell(text::almanacMessage(error, text::Language::Japanese).toStdString());
         return false;
     } catch (const RuntimeFailure&) {
         tell("入力値が大きすぎて計算できません");
@@ -334,34 +328,35 @@ bool SunDayWindow::showDay(const almanac::Observer& place, const almanac::CivilD
 void SunDayWindow::showValues()
 {
     const almanac::CivilDate& date = day_.date;
-    setValue("place", period::coordinatesText(day_.observer.longitude, day_.observer.latitude));
-    setValue("date", day::dateText(date));
+    setValue("place", text::coordinatesText(day_.observer.longitude, day_.observer.latitude));
+    setValue("date", text::dateKanji(date));
     setValue("sunrise", eventText(date, day_.sunrise));
-    setValue("sunriseAzimuth", day_.sunrise ? day::azimuthText(day_.sunrise->azimuth) : QStringLiteral("―"));
-    findChild<QLabel*>(QStringLiteral("transitCaption"))->setText(period::transitName(day_.transit));
-    setValue("transit", day_.transit ? day::clockTimeText(date, day_.transit->hours) : QStringLiteral("なし"));
-    values_.value(QStringLiteral("transit"))->setToolTip(day_.transit ? QString() : period::noTransitReason());
-    setValue("transitAltitude", day_.transit ? day::angleText(day_.transit->altitude) : QStringLiteral("―"));
+    setValue("sunriseAzimuth", day_.sunrise ? text::azimuthSign(day_.sunrise->azimuth) : text::kNoValue);
+    findChild<QLabel*>(QStringLiteral("transitCaption"))->setText(text::transitName(day_.transit));
+    setValue("transit", day_.transit ? text::clockKanjiHms(date, day_.transit->hours) : QStringLiteral("なし"));
+    values_.value(QStringLiteral("transit"))->setToolTip(day_.transit ? QString() : text::noTransitReason());
+    setValue("transitAltitude", day_.transit ? text::degreesSign(day_.transit->altitude) : text::kNoValue);
     setValue("sunset", eventText(date, day_.sunset));
-    setValue("sunsetAzimuth", day_.sunset ? day::azimuthText(day_.sunset->azimuth) : QStringLiteral("―"));
+    setValue("sunsetAzimuth", day_.sunset ? text::azimuthSign(day_.sunset->azimuth) : text::kNoValue);
     setValue("dayLength", dayLengthText(day_));
     // The main window's own rule, from this window's sunrise and sunset.
     setValue("meanTransit", day_.sunrise && day_.sunset
-            ? day::minuteTimeText(date, (day_.sunrise->hours + day_.sunset->hours) / 2)
-            : QStringLiteral("―"));
-    setValue("polar", day_.polar == almanac::PolarState::None ? QString() : polarText(day_));
+            ? text::clockKanjiHm(date, (day_.sunrise->hours + day_.sunset->hours) / 2)
+            : text::kNoValue);
+    setValue("polar", text::polarSentence(day_));
     values_.value(QStringLiteral("polar"))->setVisible(day_.polar != almanac::PolarState::None);
     // Beside the values: why there is no transit, and how far ΔT leaves the times uncertain.
     QStringList notes;
     if (!day_.transit) {
-        notes << period::noTransitReason();
+        notes << text::noTransitReason();
     }
-    if (const QString warning = period::deltaTWarning(date.year); !warning.isEmpty()) {
+    if (const QString warning = text::deltaTWarning(date.year); !warning.isEmpty()) {
         notes << warning;
     }
     auto* skyNote = findChild<QLabel*>(QStringLiteral("skyNote"));
     skyNote->setText(notes.join('\n'));
     skyNote->setVisible(!notes.isEmpty());
+    findChild<QLabel*>(QStringLiteral("outsideYearsNote"))->setVisible(almanac::hasMomentOutsideYears(day_));
 
     crossings_->setDay(day_);
     crossingsView_->resizeColumnsToContents();

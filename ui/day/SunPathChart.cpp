@@ -1,7 +1,8 @@
 #include "ui/day/SunPathChart.h"
 
 #include "ui/day/ChartPainting.h"
-#include "ui/day/DayTexts.h"
+#include "text/Formats.h"
+#include "text/SunWords.h"
 
 #include <QPainter>
 
@@ -39,7 +40,7 @@ constexpr Cardinal kCardinals[] = {
 // "日の入り" over "270.7°": narrow, so the circle keeps most of the width.
 QString rayLabel(const QString& caption, double azimuth)
 {
-    return caption + QLatin1Char('\n') + azimuthText(azimuth);
+    return caption + QLatin1Char('\n') + text::azimuthSign(azimuth);
 }
 
 // Room beside the circle for the widest azimuth label.
@@ -186,7 +187,7 @@ void paintHours(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& label
         painter.setBrush(kSunPathColour);
         painter.drawEllipse(at, 3.5, 3.5);
 
-        const QString text = QString::number(clockHour(point.hours));
+        const QString text = QString::number(text::clockHour(point.hours));
         const QSizeF size = tagSize(text, font);
         // Across the path on its outer side first, then the inner side, then the corners.
         const QPointF along = travelDirection(g, samples, point.hours);

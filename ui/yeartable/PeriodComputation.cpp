@@ -1,5 +1,7 @@
 #include "ui/yeartable/PeriodComputation.h"
 
+#include "text/Messages.h"
+
 #include <QThread>
 
 #include <exception>
@@ -57,8 +59,8 @@ void PeriodComputation::start(const almanac::Observer& observer, const almanac::
                     return !job->cancelled.load();
                 }));
             *result = std::move(table);
-        } catch (const almanac::AlmanacInputError& e) {
-            *error = QString::fromStdString(e.message);
+        } catch (const almanac::AlmanacError& e) {
+            *error = text::almanacMessage(e, text::Language::Japanese);
         } catch (const std::exception&) {
             *error = QStringLiteral("この場所と年では計算できません");
         }

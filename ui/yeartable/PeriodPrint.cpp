@@ -1,6 +1,6 @@
 #include "ui/yeartable/PeriodPrint.h"
 
-#include "period/PeriodCells.h"
+#include "text/SunWords.h"
 #include "period/PeriodTableModel.h"
 #include "ui/ChartExport.h"
 #include "ui/explain/DiagramPainting.h"
@@ -99,8 +99,13 @@ void paintTablePage(QPainter& painter, const QRectF& area, const PeriodTableMode
     y += drawParagraph(painter, QRectF(area.left(), y, area.width(), area.height()), heading.placeLine, pageFont(kPlacePt));
     y += 4;
     QStringList definitions = periodDefinitions();
-    if (const QString warning = period::deltaTWarning(model.table().period.year); !warning.isEmpty()) {
+    if (const QString warning = text::deltaTWarning(model.table().period.year); !warning.isEmpty()) {
         definitions.prepend(warning);
+    }
+    const bool anyOutsideYears = std::any_of(page.rows.begin(), page.rows.end(),
+        [&](int row) { return model.marksOf(row) & PeriodTableModel::OutsideYearsMark; });
+    if (anyOutsideYears) {
+        definitions << text::outsideYearsFootnote();
     }
     for (const QString& line : definitions) {
         y += drawParagraph(painter, QRectF(area.left(), y, area.width(), area.height()), line, pageFont(kDefinitionPt));

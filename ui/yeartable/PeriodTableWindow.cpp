@@ -1,8 +1,9 @@
 #include "ui/yeartable/PeriodTableWindow.h"
 
-#include "period/PeriodCells.h"
 #include "period/PeriodCsv.h"
 #include "period/PeriodTableModel.h"
+#include "text/Formats.h"
+#include "text/SunWords.h"
 #include "ui/ChartExport.h"
 #include "ui/MessageService.h"
 #include "ui/PrinterChooser.h"
@@ -165,7 +166,7 @@ void PeriodTableWindow::buildControls()
     auto* columnsRow = new QHBoxLayout;
     columnsRow->addWidget(new QLabel(QStringLiteral("列を追加:"), this));
     for (std::size_t i = 0; i < kCrossingColumnNames.size(); ++i) {
-        auto* choice = new QCheckBox(QString::fromUtf8(kCrossingColumnNames[i].choice), this);
+        auto* choice = new QCheckBox(text::crossingChoice(i), this);
         choice->setObjectName(QStringLiteral("optionalColumn_%1").arg(QString::fromUtf8(kCrossingColumnNames[i].id)));
         columnChoices_.push_back(choice);
         columnsRow->addWidget(choice);
@@ -304,9 +305,9 @@ std::optional<int> PeriodTableWindow::month() const
 void PeriodTableWindow::recompute()
 {
     // The heading carries the year's warning where ΔT leaves its times uncertain by minutes.
-    const QString warning = deltaTWarning(yearSpin_->value());
-    placeLabel_->setText(warning.isEmpty() ? placeLine(place_.name, observer())
-                                           : placeLine(place_.name, observer()) + QLatin1Char('\n') + warning);
+    const QString warning = text::deltaTWarning(yearSpin_->value());
+    placeLabel_->setText(warning.isEmpty() ? text::placeLine(place_.name, observer())
+                                           : text::placeLine(place_.name, observer()) + QLatin1Char('\n') + warning);
     // The chart always needs the whole year; a month is taken from it.
     computation_->start(observer(), almanac::Period{yearSpin_->value(), std::nullopt});
     status_->setText(QStringLiteral("計算中…"));
@@ -379,7 +380,7 @@ void PeriodTableWindow::fitColumns()
 
 QString PeriodTableWindow::chartHeading() const
 {
-    return QStringLiteral("日の出・南中・日の入り　%1年　%2").arg(yearSpin_->value()).arg(placeLine(place_.name, observer()));
+    return QStringLiteral("日の出・南中・日の入り　%1年　%2").arg(yearSpin_->value()).arg(text::placeLine(place_.name, observer()));
 }
 
 ChartSheet PeriodTableWindow::chartSheet() const
@@ -477,7 +478,7 @@ void PeriodTableWindow::print()
     if (!printer) {
         return;
     }
-    const PeriodPrintHeading heading{QStringLiteral("日の出・日の入り 年間表"), placeLine(place_.name, observer())};
+    const PeriodPrintHeading heading{QStringLiteral("日の出・日の入り 年間表"), text::placeLine(place_.name, observer())};
     if (!printPeriod(*printer, *model_, heading, chartSheet())) {
         tellFailure(QStringLiteral("印刷できませんでした"));
     }

@@ -1,7 +1,8 @@
 #include "ui/yeartable/YearChart.h"
 
 #include "almanac/SkyLight.h"
-#include "period/PeriodCells.h"
+#include "text/SunWords.h"
+#include "text/Formats.h"
 #include "ui/SunEventColours.h"
 #include "ui/explain/DiagramPainting.h"
 
@@ -281,7 +282,7 @@ void paintSolarTerms(QPainter& painter, const YearChartLayout& layout, const Yea
         painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, labelBottom));
         painter.setPen(kInk);
         painter.drawText(QRectF(x - 30, labelBottom - kTermRowHeight, 60, kTermRowHeight), Qt::AlignHCenter | Qt::AlignBottom,
-            termName(*term));
+            text::termName(*term));
         ++index;
     }
 }
@@ -435,28 +436,27 @@ void paintYearChart(QPainter& painter, const QRectF& area, const YearChartConten
 QStringList yearChartReadOut(const PeriodRow& row)
 {
     const SunDay& d = row.day;
-    QString heading = QStringLiteral("%1月%2日（%3）").arg(d.date.month).arg(d.date.day).arg(weekdayName(d.date));
+    QString heading = QStringLiteral("%1（%2）").arg(text::monthDayKanji(d.date), text::weekdayKanji(d.date));
     if (row.term) {
-        heading += QStringLiteral("　%1 %2").arg(termName(*row.term), termTime(*row.term));
+        heading += QStringLiteral("　%1 %2").arg(text::termName(*row.term), text::termTime(*row.term));
     }
     const auto event = [&](const char* name, const std::optional<almanac::RiseSet>& e) {
         if (!e) {
-            return QStringLiteral("%1　—").arg(QString::fromUtf8(name));
+            return QStringLiteral("%1　%2").arg(QString::fromUtf8(name), text::kNoValue);
         }
-        return QStringLiteral("%1　%2　方位 %3°").arg(QString::fromUtf8(name), clockText(d.date, e->hours), azimuthText(e->azimuth));
+        return QStringLiteral("%1　%2　方位 %3°")
+            .arg(QString::fromUtf8(name), text::clockHms(d.date, e->hours), text::azimuthOneDecimal(e->azimuth));
     };
     QString length = QStringLiteral("昼の長さ　");
-    if (d.polar == almanac::PolarState::MidnightSun) {
-        length += QStringLiteral("白夜");
-    } else if (d.polar == almanac::PolarState::PolarNight) {
-        length += QStringLiteral("極夜");
+    if (d.polar != almanac::PolarState::None) {
+        length += text::polarName(d.polar);
     } else {
-        length += d.dayLengthHours ? durationText(*d.dayLengthHours) : QStringLiteral("—");
+        length += d.dayLengthHours ? text::durationHms(*d.dayLengthHours) : text::kNoValue;
     }
     const QString transit = d.transit ? QStringLiteral("%1　%2　高度 %3°")
-                                            .arg(transitName(d.transit), clockText(d.date, d.transit->hours),
-                                                angleText(d.transit->altitude))
-                                      : transitName(d.transit) + QStringLiteral("　—");
+                                            .arg(text::transitName(d.transit), text::clockHms(d.date, d.transit->hours),
+                                                text::degreesOneDecimal(d.transit->altitude))
+                                      : text::transitName(d.transit) + QStringLiteral("　—");
     return {heading, event("日の出", d.sunrise), transit, event("日の入り", d.sunset), length};
 }
 

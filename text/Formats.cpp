@@ -1,0 +1,197 @@
+#include "text/Formats.h"
+
+#include "calc/TimeTexts.h"
+#include "core/NumberServices.h"
+#include "text/SunWords.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace horizontab::text {
+
+namespace {
+
+using almanac::ClockTime;
+
+QString hms(const ClockTime& t)
+{
+    return twoDigits(t.hour) + QLatin1Char(':') + twoDigits(t.minute) + QLatin1Char(':') + twoDigits(t.second);
+}
+
+// The clock time of a moment, or none when its date is outside the years the program writes.
+std::optional<ClockTime> clockOf(const CivilDate& date, double hours)
+{
+    if (!almanac::isWithinYears(date, hours)) {
+        return std::nullopt;
+    }
+    return almanac::toClockTime(date, hours);
+}
+
+}  // namespace
+
+QString twoDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+QString weekdayKanji(const CivilDate& date)
+{
+    static const QString kNames[] = {QStringLiteral("月"), QStringLiteral("火"), QStringLiteral("水"),
+        QStringLiteral("木"), QStringLiteral("金"), QStringLiteral("土"), QStringLiteral("日")};
+    const int day = QDate(date.year, date.month, date.day).dayOfWeek();
+    return day >= 1 && day <= 7 ? kNames[day - 1] : QString();
+}
+
+QString isoDate(const CivilDate& date)
+{
+    return QStringLiteral("%1-%2-%3").arg(date.year, 4, 10, QLatin1Char('0')).arg(twoDigits(date.month), twoDigits(date.day));
+}
+
+QString monthDaySlash(const CivilDate& date)
+{
+    return QStringLiteral("%1/%2").arg(date.month).arg(date.day);
+}
+
+QString monthDayKanji(const CivilDate& date)
+{
+    return QStringLiteral("%1月%2日").arg(date.month).arg(date.day);
+}
+
+QString dateKanji(const CivilDate& date)
+{
+    QString text = QStringLiteral("%1年%2月%3日").arg(date.year).arg(date.month).arg(date.day);
+    const QString weekday = weekdayKanji(date);
+    if (!weekday.isEmpty()) {
+        text += QStringLiteral("（%1）").arg(weekday);
+    }
+    return text;
+}
+
+QString clockHms(const CivilDate& date, double hours)
+{
+    const std::optional<ClockTime> t = clockOf(date, hours);
+    if (!t) {
+        return outsideYearsMark();
+    }
+    return t->date == date ? hms(*t) : monthDaySlash(t->date) + QLatin1Char(' ') + hms(*t);
+}
+
+QString clockHmsIsoDate(const CivilDate& date, double hours)
+{
+    const std::optional<ClockTime> t = clockOf(date, hours);
+    if (!t) {
+        return outsideYearsMark();
+    }
+    return t->date == date ? hms(*t) : isoDate(t->date) + QLatin1Char(' ') + hms(*t);
+}
+
+QString isoDateTime(const CivilDate& date, double hours)
+{
+    const std::optional<ClockTime> t = clockOf(date, hours);
+    return t ? isoDate(t->date) + QLatin1Char('T') + hms(*t) + QStringLiteral("+09:00") : outsideYearsMark();
+}
+
+QString clockKanjiHms(const CivilDate& date, double hours)
+{
+    const std::optional<ClockTime> t = clockOf(date, hours);
+    if (!t) {
+        return outsideYearsMark();
+    }
+    QString text = QStringLiteral("%1時%2分%3秒").arg(t->hour).arg(twoDigits(t->minute), twoDigits(t->second));
+    return t->date == date ? text : text + QStringLiteral("（%1）").arg(monthDayKanji(t->date));
+}
+
+QString clockKanjiHm(const CivilDate& date, double hours)
+{
+    const HourAndMinute rounded = roundToMinute(hours);
+    // The whole hour alone goes through the clock, so no fraction of a minute can fall short.
+    const std::optional<ClockTime> t = clockOf(date, rounded.hour);
+    if (!t) {
+        return outsideYearsMark();
+    }
+    QString text = QStringLiteral("%1時%2分").arg(t->hour).arg(twoDigits(static_cast<int>(rounded.minute)));
+    return t->date == date ? text : text + QStringLiteral("（%1）").arg(monthDayKanji(t->date));
+}
+
+QString clockShortHm(const CivilDate& date, double hours)
+{
+    const std::optional<ClockTime> t = clockOf(date, hours);
+    if (!t) {
+        return outsideYearsMark();
+    }
+    QString text = QStringLiteral("%1:%2").arg(t->hour).arg(twoDigits(t->minute));
+    return t->date == date ? text : text + QStringLiteral("（%1）").arg(monthDaySlash(t->date));
+}
+
+int clockHour(double wholeHours)
+{
+    const int hour = static_cast<int>(std::fmod(wholeHours, 24.0));
+    return hour < 0 ? hour + 24 : hour;
+}
+
+QString degreesOneDecimal(double degrees)
+{
+    QString text = QString::number(degrees, 'f', 1);
+    if (text == QStringLiteral("-0.0")) {
+        text = QStringLiteral("0.0");
+    }
+    return text;
+}
+
+QString degreesSign(double degrees)
+{
+    return degreesOneDecimal(degrees) + QStringLiteral("°");
+}
+
+QString azimuthOneDecimal(double degrees)
+{
+    double d = std::fmod(degrees, 360.0);
+    if (d < 0) {
+        d += 360;
+    }
+    const QString text = degreesOneDecimal(d);
+    return text == QStringLiteral("360.0") ? QStringLiteral("0.0") : text;
+}
+
+QString azimuthSign(double degrees)
+{
+    return azimuthOneDecimal(degrees) + QStringLiteral("°");
+}
+
+DurationParts durationParts(double hours)
+{
+    const long seconds = static_cast<long>(std::floor(hours * 3600));
+    return {seconds / 3600, static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60)};
+}
+
+QString durationHms(double hours)
+{
+    const DurationParts d = durationParts(hours);
+    return twoDigits(static_cast<int>(d.hours)) + QLatin1Char(':') + twoDigits(d.minutes) + QLatin1Char(':')
+        + twoDigits(d.seconds);
+}
+
+QString durationKanji(double hours)
+{
+    const DurationParts d = durationParts(hours);
+    return QStringLiteral("%1時間%2分%3秒").arg(d.hours).arg(twoDigits(d.minutes), twoDigits(d.seconds));
+}
+
+QString coordinatesText(double longitude, double latitude)
+{
+    const auto degrees = [](double v) { return QString::fromStdString(numberText(std::fabs(v))); };
+    return QStringLiteral("%1 %2°　%3 %4°")
+        .arg(longitude < 0 ? QStringLiteral("西経") : QStringLiteral("東経"), degrees(longitude),
+            latitude < 0 ? QStringLiteral("南緯") : QStringLiteral("北緯"), degrees(latitude));
+}
+
+QString placeLine(const QString& placeName, const almanac::Observer& observer)
+{
+    const QString coordinates = QStringLiteral("%1　標高 %2 m")
+                                    .arg(coordinatesText(observer.longitude, observer.latitude),
+                                        QString::fromStdString(numberText(observer.elevationM)));
+    return placeName.trimmed().isEmpty() ? coordinates : placeName.trimmed() + QStringLiteral("　") + coordinates;
+}
+
+}  // namespace horizontab::text
