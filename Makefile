@@ -26,7 +26,12 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:$(SYMBOLIZER)
 # Debug keeps assertions; -O1 in SANITIZERS keeps the fuzzer fast.
 SANITIZER_CMAKE = -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=$(CLANG_CXX) \
-	-DHORIZONTAB_GUI=OFF -DHORIZONTAB_FUZZ=ON
+	-DHORIZONTAB_GUI=OFF -DHORIZONTAB_FUZZ=ON $(WARNINGS_AS_ERRORS)
+# The developer's and CI's builds stop at any warning; the program's own build (run, install,
+# deb) does not, so that a newer compiler's new warning cannot keep a user from building it.
+WARNINGS_AS_ERRORS = -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+PROGRAM_CMAKE = -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DHORIZONTAB_BENCH=OFF \
+	-DCMAKE_COMPILE_WARNING_AS_ERROR=OFF
 
 XVFB_RUN = xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset"
 
@@ -44,11 +49,12 @@ deb-deps:
 # One build tree for the program and the tests: `make run` switches the tests and benchmarks
 # off so that it needs neither GoogleTest nor Google Benchmark, `make test` switches them on.
 build: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DHORIZONTAB_BENCH=OFF >/dev/null
+	@cmake -S . -B $(BUILD_DIR) $(PROGRAM_CMAKE) >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target horizontab
 
 test-build: test-deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DHORIZONTAB_BENCH=ON >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DHORIZONTAB_BENCH=ON \
+		$(WARNINGS_AS_ERRORS) >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
@@ -89,7 +95,11 @@ fuzz: test-deps
 		-dict=fuzz/cli.dict -max_len=256 -timeout=20 -max_total_time=$(FUZZ_HALF) \
 		-artifact_prefix=$(FUZZ_DIR)/findings/cli- -print_final_stats=1
 
-install: build
+# No apt here: installing builds with what is there and says what is missing, and touches
+# nothing of the system's packages (`make deps` installs them).
+install:
+	@cmake -S . -B $(BUILD_DIR) $(PROGRAM_CMAKE) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target horizontab
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # The tree in $(DEB_DIR) only carries the version to the `deb` target, which has debhelper build

@@ -25,8 +25,8 @@ fi
 copy=$out/horizontab-$version
 rm -rf "$copy" "$out"/horizontab_*.deb "$out"/horizontab_*.buildinfo "$out"/horizontab_*.changes
 mkdir -p "$copy"
-# The files git knows, committed or not, and nothing of any build tree.
-git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+# The tracked files only: nothing of a build tree, nor a stray file the developer left about.
+git -C "$source_dir" ls-files -z --cached |
   tar -C "$source_dir" --null --files-from=- --ignore-failed-read -cf - | tar -C "$copy" -xf -
 
 # The changelog's one entry carries the project's version; its date, the release date, is also

@@ -362,9 +362,13 @@ void Form1::searchPlace()
 
 void Form1::openDayWindow()
 {
-    const auto input = [this](const char* field) { return QString::fromStdString(inputText(field)); };
-    SunDayWindow::openFor(this, input(controls::kLongitude), input(controls::kLatitude), input(controls::kYear),
-        input(controls::kMonth), input(controls::kDay), messages_);
+    const auto inputs = day::readDayInputs(inputText(controls::kLongitude), inputText(controls::kLatitude),
+        inputText(controls::kYear), inputText(controls::kMonth), inputText(controls::kDay));
+    if (const auto* problem = std::get_if<std::string>(&inputs)) {
+        showMessage({*problem, MessageButtons::Ok, MessageIcon::None, ""});
+        return;
+    }
+    SunDayWindow::openFor(this, std::get<day::DayInputs>(inputs), messages_);
 }
 
 void Form1::openPeriodTable()

@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(window->model().rowCount(), 0);
         QVERIFY(!window->yearTable());
         bool asked = false;
-        window->setSavePathChooser([&](const QString&, const QString&, const QString&) {
+        window->output().setSavePathChooser([&](const QString&, const QString&, const QString&) {
             asked = true;
             return QString();
         });
@@ -172,7 +172,7 @@ private slots:
         window->setMonth(3);
         QString suggested;
         const QString path = dir_.filePath("march.csv");
-        window->setSavePathChooser([&](const QString&, const QString& s, const QString&) {
+        window->output().setSavePathChooser([&](const QString&, const QString& s, const QString&) {
             suggested = s;
             return path;
         });
@@ -213,7 +213,7 @@ private slots:
         PeriodTableWindow* window = open();
         const QString path = dir_.filePath("year.pdf");
         testing::PdfFilePrinterChooser chooser(path);
-        window->setPrinterChooser(chooser);
+        window->output().setPrinterChooser(chooser);
         window->print();
         QVERIFY(messages_.shown.empty());
         QCOMPARE(fixtures::pdfPageCount(path), 13);

@@ -105,10 +105,21 @@ private:
     testing::ScriptedMessages messages_;
     std::unique_ptr<Form1> main_;
 
+    // Opens the day window from the main window's menu for these inputs.
     SunDayWindow* open(const Inputs& in)
     {
-        return SunDayWindow::openFor(main_.get(), QString::fromUtf8(in.longitude), QString::fromUtf8(in.latitude),
-            QString::fromUtf8(in.year), QString::fromUtf8(in.month), QString::fromUtf8(in.day), messages_);
+        typeOnMain(in);
+        main_->openDayWindow();
+        return main_->findChild<SunDayWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    void typeOnMain(const Inputs& in)
+    {
+        const std::pair<const char*, const char*> fields[] = {
+            {"Text1", in.longitude}, {"Text2", in.latitude}, {"Text3", in.year}, {"Text4", in.month}, {"Text5", in.day}};
+        for (const auto& [name, text] : fields) {
+            control<QLineEdit>(main_.get(), name)->setText(QString::fromUtf8(text));
+        }
     }
 
     QString value(QWidget* window, const char* name) { return control<QLabel>(window, name)->text(); }
@@ -118,11 +129,7 @@ private:
     // The main window's own run for the same inputs.
     void calculateOnMain(const Inputs& in)
     {
-        const std::pair<const char*, const char*> fields[] = {
-            {"Text1", in.longitude}, {"Text2", in.latitude}, {"Text3", in.year}, {"Text4", in.month}, {"Text5", in.day}};
-        for (const auto& [name, text] : fields) {
-            control<QLineEdit>(main_.get(), name)->setText(QString::fromUtf8(text));
-        }
+        typeOnMain(in);
         QTest::mouseClick(control<QPushButton>(main_.get(), "Command1"), Qt::LeftButton);
     }
 
@@ -489,7 +496,7 @@ private slots:
         QVERIFY(readFile(dir.filePath(QStringLiteral("day.pdf"))).startsWith("%PDF-"));
 
         testing::PdfFilePrinterChooser chooser(dir.filePath(QStringLiteral("printed.pdf")));
-        window->setPrinterChooser(chooser);
+        window->output().setPrinterChooser(chooser);
         QTest::mouseClick(control<QPushButton>(window, "print"), Qt::LeftButton);
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("printed.pdf"))).size() > 1000);
         QVERIFY(messages_.shown.empty());
@@ -498,8 +505,8 @@ private slots:
         QVERIFY(!window->saveTo(dir.filePath(QStringLiteral("no-such-folder/day.png"))));
         QVERIFY(!window->saveTo(dir.filePath(QStringLiteral("no-such-folder/day.svg"))));
         QCOMPARE(messages_.shown.size(), std::size_t{3});
-        QCOMPARE(QString::fromStdString(messages_.shown[0].text), QStringLiteral("保存の形式はファイル名の拡張子で選びます（.png、.svg、.pdf）"));
-        QVERIFY(QString::fromStdString(messages_.shown[1].text).startsWith(QStringLiteral("保存できませんでした：")));
+        QVERIFY(QString::fromStdString(messages_.shown[0].text).startsWith(QStringLiteral("ファイル名の拡張子を .png、.svg、.pdf のどれかにしてください。")));
+        QVERIFY(QString::fromStdString(messages_.shown[1].text).startsWith(QStringLiteral("保存できませんでした。\n")));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "typesetting/Fonts.h"
+#include "ui/chart/ChartStyle.h"
 #include "ui/yeartable/YearChart.h"
 
 #include <QApplication>
@@ -20,7 +21,8 @@ struct Rendered {
     QRect area;
 };
 
-Rendered render(const almanac::PeriodTable& year, QSize size, int highlightedRow, qreal dpr = 1)
+Rendered render(const almanac::PeriodTable& year, QSize size, int highlightedRow, qreal dpr = 1,
+    std::optional<almanac::CivilDate> today = almanac::CivilDate{2024, 3, 20})
 {
     Rendered r;
     r.area = QRect(QPoint(kBorder, kBorder), size);
@@ -31,7 +33,7 @@ Rendered render(const almanac::PeriodTable& year, QSize size, int highlightedRow
     YearChartContent content;
     content.year = &year;
     content.heading = QStringLiteral("日の出・南中・日の入り　2024年　見出しの長さを確かめるための、とても長い場所の名前");
-    content.today = almanac::CivilDate{2024, 3, 20};
+    content.today = today;
     content.highlightedRow = highlightedRow;
     paintYearChart(painter, QRectF(r.area), content);
     return r;
@@ -52,6 +54,22 @@ int pixelsOutside(const Rendered& r)
         }
     }
     return count;
+}
+
+int colourDistance(QRgb a, const QColor& b)
+{
+    return std::abs(qRed(a) - b.red()) + std::abs(qGreen(a) - b.green()) + std::abs(qBlue(a) - b.blue());
+}
+
+// Whether a pixel within two of (x, y) up or down is near `colour`: a curve is drawn there.
+bool curveNear(const QImage& image, int x, int y, const QColor& colour)
+{
+    for (int dy = -2; dy <= 2; ++dy) {
+        if (colourDistance(image.pixel(x, y + dy), colour) < 60) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -103,6 +121,37 @@ private slots:
             }
         }
         QVERIFY(colours.size() > 5);
+    }
+
+    // On 3/20 in Tokyo each curve lies at its own hour, with the day on its noon side and the
+    // twilight on its night side, half an hour away.
+    void theSunriseAndSunsetLieAtTheirHours()
+    {
+        const almanac::PeriodTable year =
+            almanac::computePeriodTable({139.74, 35.66, 0}, almanac::Period{2024, std::nullopt});
+        const Rendered r = render(year, kYearChartSize.toSize(), -1, 1, std::nullopt);
+        const YearChartLayout layout = yearChartLayout(QRectF(r.area), static_cast<int>(year.rows.size()));
+        const almanac::SunDay& march20 = year.rows[79].day;
+        QCOMPARE(march20.date.day, 20);
+        const int x = qRound(layout.xOfDay(79) + layout.dayWidth / 2);
+        const auto yAt = [&](double hours) { return qRound(layout.yOfHour(hours)); };
+        const QColor day = chart::skyColour(almanac::Light::Day);
+
+        const struct {
+            const char* name;
+            double hours;
+            QColor colour;
+            double towardNoon;
+        } events[] = {
+            {"sunrise", march20.sunrise->hours, chart::kSunriseColour, +0.5},
+            {"sunset", march20.sunset->hours, chart::kSunsetColour, -0.5},
+        };
+        for (const auto& e : events) {
+            QVERIFY2(curveNear(r.image, x, yAt(e.hours), e.colour), e.name);
+            QVERIFY2(!curveNear(r.image, x, yAt(e.hours + e.towardNoon), e.colour), e.name);
+            QVERIFY2(colourDistance(r.image.pixel(x, yAt(e.hours + e.towardNoon)), day) == 0, e.name);
+            QVERIFY2(colourDistance(r.image.pixel(x, yAt(e.hours - e.towardNoon)), day) > 60, e.name);
+        }
     }
 
     void theReadOutFollowsThePointer()

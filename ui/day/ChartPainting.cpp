@@ -5,9 +5,6 @@
 
 namespace horizontab::day {
 
-using almanac::Light;
-using almanac::Tint;
-
 namespace {
 
 constexpr double kTagPadX = 3;
@@ -21,43 +18,6 @@ bool segmentMeetsRect(const QPointF& a, const QPointF& b, const QRectF& box)
 }
 
 }  // namespace
-
-QColor lightColour(Light light)
-{
-    switch (light) {
-    case Light::Night: return {31, 40, 72};
-    case Light::Astronomical: return {52, 68, 112};
-    case Light::Nautical: return {86, 110, 160};
-    case Light::Civil: return {150, 175, 214};
-    case Light::Day: return {232, 242, 252};
-    }
-    return kPaper;
-}
-
-QColor tintColour(Tint tint)
-{
-    switch (tint) {
-    case Tint::None: return Qt::transparent;
-    case Tint::Blue: return {30, 80, 230, 110};
-    case Tint::Golden: return {255, 176, 40, 120};
-    }
-    return Qt::transparent;
-}
-
-QColor spanColour(Light light, Tint tint)
-{
-    const QColor base = lightColour(light);
-    const QColor over = tintColour(tint);
-    const double a = over.alphaF();
-    return QColor::fromRgbF(static_cast<float>(base.redF() * (1 - a) + over.redF() * a),
-        static_cast<float>(base.greenF() * (1 - a) + over.greenF() * a),
-        static_cast<float>(base.blueF() * (1 - a) + over.blueF() * a));
-}
-
-QFont chartFont(double pixelSize, bool bold)
-{
-    return explain::diagramFont(pixelSize, bold);
-}
 
 QSizeF tagSize(const QString& lines, const QFont& font)
 {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "almanac/SkyLight.h"
-#include "ui/SunEventColours.h"
-#include "ui/explain/DiagramPainting.h"
+#include "ui/chart/ChartStyle.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,21 +14,9 @@ class QPainter;
 
 namespace horizontab::day {
 
-// Colours of both pictures. Paper, ink and guides are the explanation diagrams' own; the
-// events' colours are those of every picture of the sun (ui/SunEventColours.h).
-inline const QColor kPaper = explain::kBackground;
-inline const QColor kChartInk = explain::kInk;
-inline const QColor kChartGuide = explain::kGuide;
+// Paper, ink, lettering and the sky's colours are the chart kit's (ui/chart/ChartStyle.h);
+// the sun's path is the sky chart's own.
 inline const QColor kSunPathColour{214, 78, 18};
-
-// The sky behind the altitude curve, and the tints laid over it.
-QColor lightColour(almanac::Light light);
-QColor tintColour(almanac::Tint tint);
-// The colour a span shows: its light with its tint over it.
-QColor spanColour(almanac::Light light, almanac::Tint tint);
-
-// Chart lettering in pixels of the picture, whatever device it is drawn on.
-QFont chartFont(double pixelSize, bool bold = false);
 
 // A box of `size` whose corner, edge midpoint or centre named by `align` lies at `at`
 // (AlignLeft | AlignTop: its top left corner; no flag of a direction centres in it).

@@ -1,5 +1,6 @@
 #include "ui/day/DayAltitudeChart.h"
 
+#include "ui/chart/ChartLegend.h"
 #include "ui/day/ChartPainting.h"
 #include "text/Formats.h"
 #include "text/SunWords.h"
@@ -28,52 +29,24 @@ constexpr double kTitleHeight = 24;
 constexpr double kLeftMargin = 40;
 constexpr double kRightMargin = 12;
 constexpr double kHourLabelHeight = 18;
-constexpr double kLegendRowHeight = 17;
-constexpr double kSwatchWidth = 16;
-constexpr double kLegendGap = 14;
 // Room above the highest point for the transit's label, in pixels.
 constexpr double kHeadroom = 28;
 
 const QString kTitle = QStringLiteral("太陽の高度（日本時間）");
 
-struct LegendItem {
-    const char* text;
-    Light light;
-    Tint tint;
-};
-constexpr LegendItem kLegend[] = {
-    {"夜", Light::Night, Tint::None},
-    {"天文薄明", Light::Astronomical, Tint::None},
-    {"航海薄明", Light::Nautical, Tint::None},
-    {"常用薄明", Light::Civil, Tint::None},
-    {"昼", Light::Day, Tint::None},
-    {"ブルーアワー", Light::Civil, Tint::Blue},
-    {"ゴールデンアワー", Light::Day, Tint::Golden},
-};
-
-// Boxes of the legend's entries (swatch and text) from `left`, `top`, wrapped at `width`.
-std::vector<QRectF> legendBoxes(double left, double top, double width)
+// The sky's levels as every chart lists them, then the two hours laid over them.
+std::vector<chart::LegendEntry> legendEntries()
 {
-    const QFontMetricsF metrics(chartFont(kLegendPixels));
-    std::vector<QRectF> boxes;
-    double x = left;
-    double y = top;
-    for (const LegendItem& item : kLegend) {
-        const double w = kSwatchWidth + 4 + metrics.horizontalAdvance(QString::fromUtf8(item.text));
-        if (x > left && x + w > left + width) {
-            x = left;
-            y += kLegendRowHeight;
-        }
-        boxes.emplace_back(x, y, w, kLegendRowHeight);
-        x += w + kLegendGap;
-    }
-    return boxes;
+    std::vector<chart::LegendEntry> entries = chart::skyLegend();
+    entries.push_back({QStringLiteral("ブルーアワー"), chart::LegendEntry::Mark::Swatch, chart::spanColour(Light::Civil, Tint::Blue)});
+    entries.push_back(
+        {QStringLiteral("ゴールデンアワー"), chart::LegendEntry::Mark::Swatch, chart::spanColour(Light::Day, Tint::Golden)});
+    return entries;
 }
 
 double legendHeight(double width)
 {
-    const std::vector<QRectF> boxes = legendBoxes(0, 0, width);
-    return boxes.back().bottom();
+    return chart::legendHeight(legendEntries(), width, kLegendPixels);
 }
 
 // Hours between two labelled clock hours: every 3 h where there is room, else every 6 h.
@@ -92,7 +65,7 @@ void paintBands(QPainter& painter, const DayAltitudeGeometry& g, const almanac::
     for (const almanac::LightSpan& span : almanac::lightSpans(day, samples)) {
         const double left = std::clamp(g.x(span.from), plot.left(), plot.right());
         const double right = std::clamp(g.x(span.to), plot.left(), plot.right());
-        painter.setBrush(spanColour(span.light, span.tint));
+        painter.setBrush(chart::spanColour(span.light, span.tint));
         painter.drawRect(QRectF(left, plot.top(), right - left, plot.height()));
     }
     painter.restore();
@@ -119,10 +92,10 @@ void paintGrid(QPainter& painter, const DayAltitudeGeometry& g, const almanac::S
 void paintAxes(QPainter& painter, const DayAltitudeGeometry& g, const almanac::SunDay& day)
 {
     const QRectF plot = g.plot();
-    const QFont font = chartFont(kTickPixels);
+    const QFont font = chart::chartFont(kTickPixels);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
-    painter.setPen(QPen(kChartInk, 1));
+    painter.setPen(QPen(chart::kInk, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot);
     for (double a = std::ceil(g.lowAltitude() / g.altitudeStep()) * g.altitudeStep(); a <= g.highAltitude(); a += g.altitudeStep()) {
@@ -150,30 +123,18 @@ void paintAxes(QPainter& painter, const DayAltitudeGeometry& g, const almanac::S
 
 void paintLegend(QPainter& painter, const DayAltitudeGeometry& g)
 {
-    const QFont font = chartFont(kLegendPixels);
-    painter.setFont(font);
-    const std::vector<QRectF> boxes = legendBoxes(g.plot().left(), g.legendTop(), g.plot().width());
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const LegendItem& item = kLegend[i];
-        const QRectF swatch(boxes[i].left(), boxes[i].center().y() - 5, kSwatchWidth, 10);
-        painter.setPen(QPen(kChartGuide, 0.8));
-        painter.setBrush(spanColour(item.light, item.tint));
-        painter.drawRect(swatch);
-        painter.setPen(kChartInk);
-        painter.drawText(QRectF(swatch.right() + 4, boxes[i].top(), boxes[i].width() - kSwatchWidth - 4, boxes[i].height()),
-            Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(item.text));
-    }
+    chart::paintLegend(painter, legendEntries(), QPointF(g.plot().left(), g.legendTop()), g.plot().width(), kLegendPixels);
 }
 
 void paintTitle(QPainter& painter, const QRectF& rect, const DayAltitudeGeometry& g, const almanac::SunDay& day)
 {
     const QRectF row(g.plot().left(), rect.top(), g.plot().width(), kTitleHeight);
-    painter.setPen(kChartInk);
-    painter.setFont(chartFont(kTitlePixels, true));
+    painter.setPen(chart::kInk);
+    painter.setFont(chart::chartFont(kTitlePixels, true));
     painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, kTitle);
     // The date too, where it fits beside the title.
-    const QFont small = chartFont(kTickPixels);
-    const double titleWidth = QFontMetricsF(chartFont(kTitlePixels, true)).horizontalAdvance(kTitle);
+    const QFont small = chart::chartFont(kTickPixels);
+    const double titleWidth = QFontMetricsF(chart::chartFont(kTitlePixels, true)).horizontalAdvance(kTitle);
     if (titleWidth + 16 + QFontMetricsF(small).horizontalAdvance(text::dateKanji(day.date)) <= row.width()) {
         painter.setFont(small);
         painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, text::dateKanji(day.date));
@@ -184,17 +145,17 @@ void paintTitle(QPainter& painter, const QRectF& rect, const DayAltitudeGeometry
 void paintMidnights(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometry& g, const almanac::SunDay& day)
 {
     const QRectF plot = g.plot();
-    const QFont font = chartFont(kTickPixels);
+    const QFont font = chart::chartFont(kTickPixels);
     for (double h = std::ceil(day.dayStart / 24) * 24; h < day.dayEnd; h += 24) {
         const double x = g.x(h);
-        painter.setPen(QPen(QColor(kChartInk.red(), kChartInk.green(), kChartInk.blue(), 150), 1, Qt::DashLine));
+        painter.setPen(QPen(QColor(chart::kInk.red(), chart::kInk.green(), chart::kInk.blue(), 150), 1, Qt::DashLine));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         const almanac::CivilDate begins = almanac::addDays(day.date, static_cast<int>(h / 24));
         const QString text = text::monthDayKanji(begins) + QStringLiteral("→");
         const QSizeF size = tagSize(text, font);
         const QRectF box = labels.place(boxesAround(QPointF(x, plot.top() + 3), size, 3,
             {Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight | Qt::AlignTop}));
-        drawTag(painter, box, text, font, kChartInk);
+        drawTag(painter, box, text, font, chart::kInk);
     }
 }
 
@@ -227,14 +188,14 @@ void paintEventMarks(QPainter& painter, LabelPlacer& labels, const DayAltitudeGe
     const auto inDay = [&](double h) { return h >= day.dayStart && h <= day.dayEnd; };
     if (day.sunrise && inDay(day.sunrise->hours)) {
         marks.push_back({QPointF(g.x(day.sunrise->hours), g.y(day.riseSetAltitude)),
-            QStringLiteral("日の出 ") + text::clockShortHm(day.date, day.sunrise->hours), kSunriseColour,
+            QStringLiteral("日の出 ") + text::clockShortHm(day.date, day.sunrise->hours), chart::kSunriseColour,
             {Qt::AlignRight | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight | Qt::AlignTop,
                 Qt::AlignLeft | Qt::AlignBottom},
             true});
     }
     if (day.sunset && inDay(day.sunset->hours)) {
         marks.push_back({QPointF(g.x(day.sunset->hours), g.y(day.riseSetAltitude)),
-            QStringLiteral("日の入り ") + text::clockShortHm(day.date, day.sunset->hours), kSunsetColour,
+            QStringLiteral("日の入り ") + text::clockShortHm(day.date, day.sunset->hours), chart::kSunsetColour,
             {Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignTop, Qt::AlignLeft | Qt::AlignTop,
                 Qt::AlignRight | Qt::AlignBottom},
             true});
@@ -243,7 +204,7 @@ void paintEventMarks(QPainter& painter, LabelPlacer& labels, const DayAltitudeGe
         marks.push_back({QPointF(g.x(day.transit->hours), g.y(day.transit->altitude)),
             text::transitName(day.transit) + QStringLiteral(" ") + text::clockShortHm(day.date, day.transit->hours)
                 + QStringLiteral(" ") + text::degreesSign(day.transit->altitude),
-            kTransitColour,
+            chart::kTransitColour,
             {Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignBottom,
                 Qt::AlignHCenter | Qt::AlignTop},
             false});
@@ -255,7 +216,7 @@ void paintEventMarks(QPainter& painter, LabelPlacer& labels, const DayAltitudeGe
         }
         labels.occupy(QRectF(mark.at - QPointF(5, 5), QSizeF(10, 10)));
     }
-    const QFont font = chartFont(kTagPixels);
+    const QFont font = chart::chartFont(kTagPixels);
     for (const EventMark& mark : marks) {
         paintMark(painter, mark.at, mark.colour);
         const QRectF box = labels.place(boxesAround(mark.at, tagSize(mark.text, font), 6, mark.sides));
@@ -267,37 +228,37 @@ void paintHorizon(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeome
 {
     const QRectF plot = g.plot();
     const double y = g.y(0);
-    painter.setPen(QPen(kChartInk, 1.3));
+    painter.setPen(QPen(chart::kInk, 1.3));
     painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-    const QFont font = chartFont(kTickPixels);
+    const QFont font = chart::chartFont(kTickPixels);
     const QString text = QStringLiteral("地平線");
     const QSizeF size = tagSize(text, font);
     const QRectF box = labels.place({alignedBox(QPointF(plot.right() - 4, y - 3), size, Qt::AlignRight | Qt::AlignBottom),
         alignedBox(QPointF(plot.right() - 4, y + 3), size, Qt::AlignRight | Qt::AlignTop),
         alignedBox(QPointF(plot.left() + 4, y - 3), size, Qt::AlignLeft | Qt::AlignBottom),
         alignedBox(QPointF(plot.left() + 4, y + 3), size, Qt::AlignLeft | Qt::AlignTop)});
-    drawTag(painter, box, text, font, kChartInk);
+    drawTag(painter, box, text, font, chart::kInk);
 }
 
 void paintNow(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometry& g, const almanac::SunDay& day, double now)
 {
     const QRectF plot = g.plot();
     const double x = g.x(now);
-    painter.setPen(QPen(kNowColour, 1.6));
+    painter.setPen(QPen(chart::kNowColour, 1.6));
     painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-    const QFont font = chartFont(kTagPixels);
+    const QFont font = chart::chartFont(kTagPixels);
     const QString text = QStringLiteral("現在 ") + text::clockShortHm(day.date, now);
     const QRectF box = labels.place(boxesAround(QPointF(x, plot.bottom() - 3), tagSize(text, font), 3,
         {Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignVCenter,
             Qt::AlignRight | Qt::AlignVCenter}));
-    drawTag(painter, box, text, font, kNowColour);
+    drawTag(painter, box, text, font, chart::kNowColour);
 }
 
 // The hover's line goes under the other labels; its point and read-out over them.
 void paintHoverLine(QPainter& painter, const DayAltitudeGeometry& g, const almanac::SunPoint& point)
 {
     const QRectF plot = g.plot();
-    painter.setPen(QPen(kChartInk, 1, Qt::DashLine));
+    painter.setPen(QPen(chart::kInk, 1, Qt::DashLine));
     painter.drawLine(QPointF(g.x(point.hours), plot.top()), QPointF(g.x(point.hours), plot.bottom()));
 }
 
@@ -305,8 +266,8 @@ void paintHover(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometr
     const almanac::SunPoint& point)
 {
     const QPointF at(g.x(point.hours), g.y(point.altitude));
-    paintMark(painter, at, kChartInk);
-    const QFont font = chartFont(kTagPixels);
+    paintMark(painter, at, chart::kInk);
+    const QFont font = chart::chartFont(kTagPixels);
     QString text = hoverReadout(day.date, point);
     if (tagSize(text, font).width() > g.plot().width() / 2) {
         // Time above, angles below, on a narrow picture.
@@ -316,7 +277,7 @@ void paintHover(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometr
     const QRectF box = labels.place(boxesAround(at, tagSize(text, font), 8,
         {Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignTop,
             Qt::AlignRight | Qt::AlignTop}));
-    drawTag(painter, box, text, font, kChartInk);
+    drawTag(painter, box, text, font, chart::kInk);
 }
 
 }  // namespace
@@ -374,7 +335,7 @@ void paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac:
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(rect, kPaper);
+    painter.fillRect(rect, chart::kPaper);
     const DayAltitudeGeometry g(rect, day, samples);
 
     QPolygonF curve;
@@ -443,7 +404,7 @@ void DayAltitudeChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (!day_) {
-        painter.fillRect(rect(), kPaper);
+        painter.fillRect(rect(), chart::kPaper);
         return;
     }
     paintDayAltitudeChart(painter, QRectF(rect()), *day_, samples_, marks_);

@@ -13,6 +13,10 @@ namespace horizontab::day {
 
 namespace {
 
+// The main window's run never names the latitude (a bad one only loses the sunrise); a message
+// in the same words says what to mend.
+const char* const kLatitudeNoNumber = "数値を入力してください（緯度）";
+
 std::optional<int> wholeNumber(double value)
 {
     if (!(std::fabs(value) <= INT_MAX) || value != std::floor(value)) {
@@ -44,11 +48,9 @@ std::variant<DayInputs, std::string> readDayInputs(const std::string& longitude,
     if (!lon || !y || !m || !d) {
         return inputProblemText(named);
     }
-    // Its run never names the latitude (a bad one only loses the sunrise); a message in the
-    // same words says what to mend.
     const std::optional<double> lat = parseNumber(latitude);
     if (!lat) {
-        return std::string("数値を入力してください（緯度）");
+        return std::string(kLatitudeNoNumber);
     }
     const std::optional<int> wholeYear = wholeNumber(*y);
     const std::optional<int> wholeMonth = wholeNumber(*m);
@@ -69,12 +71,18 @@ std::variant<DayInputs, std::string> readDayInputs(const std::string& longitude,
 
 std::variant<almanac::Observer, std::string> readPlaceInputs(const std::string& longitude, const std::string& latitude)
 {
-    // Any valid date: only the position's messages can come back.
-    auto inputs = readDayInputs(longitude, latitude, "2000", "1", "1");
-    if (const auto* problem = std::get_if<std::string>(&inputs)) {
-        return *problem;
+    // Named as the main window names it, alone: no date is read here.
+    CalcState named;
+    named.LON = longitude;
+    const std::optional<double> lon = parseNumber(longitude);
+    if (!lon) {
+        return inputProblemText(named);
     }
-    return std::get<DayInputs>(inputs).place;
+    const std::optional<double> lat = parseNumber(latitude);
+    if (!lat) {
+        return std::string(kLatitudeNoNumber);
+    }
+    return almanac::Observer{*lon, *lat, 0};
 }
 
 std::string elevationProblem(const std::string& elevationText, double* elevationM)

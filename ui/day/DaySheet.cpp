@@ -25,9 +25,9 @@ QString sheetHeading(const almanac::SunDay& day)
 void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples)
 {
     painter.save();
-    painter.fillRect(rect, kPaper);
-    painter.setPen(kChartInk);
-    painter.setFont(chartFont(16, true));
+    painter.fillRect(rect, chart::kPaper);
+    painter.setPen(chart::kInk);
+    painter.setFont(chart::chartFont(16, true));
     painter.drawText(QRectF(rect.left() + 12, rect.top(), rect.width() - 24, kHeadingHeight), Qt::AlignLeft | Qt::AlignVCenter,
         sheetHeading(day));
     const QRectF body = rect.adjusted(0, kHeadingHeight, 0, 0);

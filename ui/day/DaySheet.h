@@ -1,8 +1,8 @@
 #pragma once
 
-#include "almanac/SunDay.h"
-#include "ui/ChartExport.h"
 #include "almanac/SkyLight.h"
+#include "almanac/SunDay.h"
+#include "ui/chart/ChartExport.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -20,7 +20,7 @@ void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay&
 // The heading of the sheet: "太陽の一日　東経 139.74°　北緯 35.66°　標高 0 m　2024年3月20日（水）".
 QString sheetHeading(const almanac::SunDay& day);
 
-// The sheet for saving and printing (ui/ChartExport). It keeps its own copy of the day, so it
+// The sheet for saving and printing (ui/chart/ChartExport). It keeps its own copy of the day, so it
 // outlasts a change of the window's day.
 ChartSheet daySheet(const almanac::SunDay& day, const almanac::DaySamples& samples);
 

@@ -1,12 +1,10 @@
 #include "ui/day/SunDayWindow.h"
 
 #include "core/NumberServices.h"
-#include "core/RuntimeFailure.h"
 #include "typesetting/Fonts.h"
-#include "ui/ChartExport.h"
 #include "ui/MessageService.h"
-#include "ui/PrinterChooser.h"
 #include "ui/WindowPlacement.h"
+#include "ui/chart/ChartExport.h"
 #include "ui/day/CrossingTableModel.h"
 #include "ui/day/DayAltitudeChart.h"
 #include "ui/day/DayInputs.h"
@@ -16,9 +14,6 @@
 #include "text/SunWords.h"
 #include "ui/day/SunPathChart.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -114,7 +110,7 @@ QPushButton* button(const QString& text, const char* name, QWidget* parent)
 }  // namespace
 
 SunDayWindow::SunDayWindow(MessageService& messages, QWidget* parent)
-    : QWidget(parent, Qt::Window), messages_(messages)
+    : QWidget(parent, Qt::Window), messages_(messages), output_(*this, messages)
 {
     setObjectName(QStringLiteral("SunDayWindow"));
     setWindowTitle(QStringLiteral("太陽の一日"));
@@ -270,17 +266,8 @@ QWidget* SunDayWindow::buildButtons()
     return panel;
 }
 
-SunDayWindow* SunDayWindow::openFor(QWidget* mainWindow, const QString& longitude, const QString& latitude,
-    const QString& year, const QString& month, const QString& day, MessageService& messages)
+SunDayWindow* SunDayWindow::openFor(QWidget* mainWindow, const day::DayInputs& read, MessageService& messages)
 {
-    const auto inputs = day::readDayInputs(longitude.toStdString(), latitude.toStdString(), year.toStdString(),
-        month.toStdString(), day.toStdString());
-    if (const auto* problem = std::get_if<std::string>(&inputs)) {
-        messages.show({*problem, MessageButtons::Ok, MessageIcon::None, ""}, mainWindow);
-        return nullptr;
-    }
-    const day::DayInputs& read = std::get<day::DayInputs>(inputs);
-
     SunDayWindow* window = mainWindow ? mainWindow->findChild<SunDayWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     const bool isNew = !window;
     if (isNew) {
@@ -316,9 +303,6 @@ bool SunDayWindow::showDay(const almanac::Observer& place, const almanac::CivilD
         day_ = day;
     } catch (const almanac::AlmanacError& error) {
         tell(text::almanacMessage(error, text::Language::Japanese).toStdString());
-        return false;
-    } catch (const RuntimeFailure&) {
-        tell("入力値が大きすぎて計算できません");
         return false;
     }
     showValues();
@@ -430,15 +414,7 @@ void SunDayWindow::tell(const std::string& text)
 
 bool SunDayWindow::saveTo(const QString& path)
 {
-    switch (saveChartSheet(path, day::daySheet(day_, samples_))) {
-    case ChartSaveResult::Saved: return true;
-    case ChartSaveResult::UnknownFormat:
-        tell("保存の形式はファイル名の拡張子で選びます（.png、.svg、.pdf）");
-        return false;
-    case ChartSaveResult::Failed: break;
-    }
-    tell(("保存できませんでした：" + QDir::toNativeSeparators(path)).toStdString());
-    return false;
+    return output_.saveChart(path, day::daySheet(day_, samples_));
 }
 
 void SunDayWindow::save()
@@ -447,37 +423,13 @@ void SunDayWindow::save()
                              .arg(day_.date.year)
                              .arg(day_.date.month, 2, 10, QLatin1Char('0'))
                              .arg(day_.date.day, 2, 10, QLatin1Char('0'));
-    QString filter;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("図を保存"), QDir::home().filePath(name),
-        chartFileFilter(), &filter);
-    if (path.isEmpty()) {
-        return;
-    }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        // "PNG 画像 (*.png)" -> ".png"
-        path += filter.section(QLatin1Char('*'), 1).chopped(1);
-    }
-    saveTo(path);
-}
-
-bool SunDayWindow::printOn(QPrinter& printer)
-{
-    if (!printChartSheet(printer, day::daySheet(day_, samples_))) {
-        tell("印刷できませんでした");
-        return false;
-    }
-    return true;
+    output_.saveChartInteractively(QStringLiteral("図を保存"), name, day::daySheet(day_, samples_));
 }
 
 void SunDayWindow::print()
 {
-    if (!chooser_) {
-        systemChooser_ = std::make_unique<SystemPrinterChooser>();
-        chooser_ = systemChooser_.get();
-    }
-    if (QPrinter* printer = chooser_->choosePrinter(this)) {
-        printOn(*printer);
-    }
+    const ChartSheet sheet = day::daySheet(day_, samples_);
+    output_.printInteractively([&sheet](QPrinter& printer) { return printChartSheet(printer, sheet); });
 }
 
 bool SunDayWindow::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "almanac/SkyLight.h"
 #include "almanac/SunDay.h"
+#include "ui/chart/ChartOutput.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -12,15 +13,14 @@
 
 class QLabel;
 class QLineEdit;
-class QPrinter;
 class QTableView;
 
 namespace horizontab {
 
 class MessageService;
-class PrinterChooser;
 
 namespace day {
+struct DayInputs;
 class CrossingTableModel;
 class DayAltitudeChart;
 class SunPathChart;
@@ -35,12 +35,11 @@ public:
     explicit SunDayWindow(MessageService& messages, QWidget* parent = nullptr);
     ~SunDayWindow() override;
 
-    // Opens the day window for the main window's input texts (longitude and latitude as in
-    // Text1 and Text2, then year, month and day). Texts that are no number get the messages
-    // 計算 gives for them, and no window opens. A main window has one day window: opening it
-    // again shows the new inputs in the same window. Returns the window, or null.
-    static SunDayWindow* openFor(QWidget* mainWindow, const QString& longitude, const QString& latitude,
-        const QString& year, const QString& month, const QString& day, MessageService& messages);
+    // Opens the day window for the place and date the main window read from its inputs
+    // (day::readDayInputs). A main window has one day window: opening it again shows the new
+    // day in the same window. Returns the window, or null when the almanac cannot take the
+    // day, which it has then said.
+    static SunDayWindow* openFor(QWidget* mainWindow, const day::DayInputs& inputs, MessageService& messages);
 
     // Shows the day at `place` on `date` at this window's elevation (the place's own is not
     // used). When the almanac cannot take it, says why and keeps what it showed.
@@ -52,10 +51,8 @@ public:
     // Saves both pictures by the file name's suffix (.png, .svg, .pdf); tells the user when
     // it cannot.
     bool saveTo(const QString& path);
-    bool printOn(QPrinter& printer);
-    // Where printing gets its printer: the system's print dialog unless a test hands in its
-    // own, which must outlive the window.
-    void setPrinterChooser(PrinterChooser& chooser) { chooser_ = &chooser; }
+    // Where saving and printing ask the user; tests answer instead (see ChartOutput).
+    ChartOutput& output() { return output_; }
 
     // Hours from 0 h JST of the shown date to `now`, when `now` lies in the place's day.
     static std::optional<double> nowInDay(const almanac::SunDay& day, const QDateTime& now);
@@ -82,8 +79,7 @@ private:
     void tell(const std::string& text);
 
     MessageService& messages_;
-    std::unique_ptr<PrinterChooser> systemChooser_;
-    PrinterChooser* chooser_ = nullptr;
+    ChartOutput output_;
 
     almanac::SunDay day_;
     almanac::DaySamples samples_;

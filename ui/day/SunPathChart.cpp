@@ -1,5 +1,6 @@
 #include "ui/day/SunPathChart.h"
 
+#include "ui/chart/ChartLabel.h"
 #include "ui/day/ChartPainting.h"
 #include "text/Formats.h"
 #include "text/SunWords.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace horizontab::day {
 
@@ -46,12 +48,12 @@ QString rayLabel(const QString& caption, double azimuth)
 // Room beside the circle for the widest azimuth label.
 double sideMargin()
 {
-    return tagSize(rayLabel(QStringLiteral("日の入り"), 300.0), chartFont(kTagPixels)).width() + 10;
+    return tagSize(rayLabel(QStringLiteral("日の入り"), 300.0), chart::chartFont(kTagPixels)).width() + 10;
 }
 
 QPointF unitToward(double azimuth)
 {
-    const double a = azimuth * explain::kDegree;
+    const double a = azimuth * std::numbers::pi / 180;
     return {std::sin(a), -std::cos(a)};
 }
 
@@ -90,35 +92,35 @@ void paintSky(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels,
     const QPointF c = g.centre();
     const double r = g.radius();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(lightColour(almanac::Light::Day));
+    painter.setBrush(chart::skyColour(almanac::Light::Day));
     painter.drawEllipse(c, r, r);
-    painter.setPen(QPen(kChartGuide, 0.8));
+    painter.setPen(QPen(chart::kGuide, 0.8));
     painter.drawLine(c + QPointF(0, -r), c + QPointF(0, r));
     painter.drawLine(c + QPointF(-r, 0), c + QPointF(r, 0));
     painter.setBrush(Qt::NoBrush);
     for (double altitude : kRingAltitudes) {
         const double ring = r * (90 - altitude) / 90;
-        painter.setPen(altitude == 0 ? QPen(kChartInk, 1.4) : QPen(kChartGuide, 0.9, Qt::DashLine));
+        painter.setPen(altitude == 0 ? QPen(chart::kInk, 1.4) : QPen(chart::kGuide, 0.9, Qt::DashLine));
         painter.drawEllipse(c, ring, ring);
     }
 
     // The rings' degrees along the radius away from the transit, where the path seldom goes.
     const double labelAzimuth = day.transit && day.transit->northOfZenith ? 200 : 20;
-    const QFont small = chartFont(kSmallPixels);
+    const QFont small = chart::chartFont(kSmallPixels);
     for (double altitude : kRingAltitudes) {
         const QPointF at = g.at(altitude, labelAzimuth);
         const QString text = QStringLiteral("%1°").arg(altitude, 0, 'f', 0);
         const QRectF box = alignedBox(at + QPointF(3, 0), tagSize(text, small), Qt::AlignLeft | Qt::AlignVCenter);
-        explain::drawLabel(painter, box.center(), text, {small, kChartGuide.darker(150), lightColour(almanac::Light::Day), 3},
+        chart::drawLabel(painter, box.center(), text, {small, chart::kGuide.darker(150), chart::skyColour(almanac::Light::Day), 3},
             Qt::AlignCenter);
         labels.occupy(box);
     }
 
-    const QFont bold = chartFont(kCardinalPixels, true);
+    const QFont bold = chart::chartFont(kCardinalPixels, true);
     for (const Cardinal& cardinal : kCardinals) {
         const QString text = QString::fromUtf8(cardinal.name);
         const QRectF box = alignedBox(c + unitToward(cardinal.azimuth) * (r + 4), tagSize(text, bold), cardinal.side);
-        painter.setPen(kChartInk);
+        painter.setPen(chart::kInk);
         painter.setFont(bold);
         painter.drawText(box, Qt::AlignCenter, text);
         labels.occupy(box);
@@ -133,7 +135,7 @@ void paintRay(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels,
     const QPointF toward = unitToward(azimuth);
     painter.setPen(QPen(colour, 1.4, Qt::DashLine));
     painter.drawLine(c, c + toward * g.radius());
-    const QFont font = chartFont(kTagPixels);
+    const QFont font = chart::chartFont(kTagPixels);
     const QString text = rayLabel(caption, azimuth);
     const QSizeF size = tagSize(text, font);
     // The box touches the circle's outside at the ray, then slides along it if 東 or 西 is in
@@ -172,7 +174,7 @@ QPointF travelDirection(const SkyChartGeometry& g, const almanac::DaySamples& sa
 
 void paintHours(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels, const almanac::DaySamples& samples)
 {
-    const QFont font = chartFont(kSmallPixels);
+    const QFont font = chart::chartFont(kSmallPixels);
     std::vector<std::pair<QPointF, almanac::SunPoint>> dots;
     for (const almanac::SunPoint& point : samples.hourly) {
         if (point.altitude >= 0) {
@@ -202,24 +204,24 @@ void paintHours(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& label
             candidates.push_back(alignedBox(at + offset, size, Qt::AlignCenter));
         }
         const QRectF box = labels.place(candidates);
-        explain::drawLabel(painter, box.center(), text, {font, kChartInk, lightColour(almanac::Light::Day), 3}, Qt::AlignCenter);
+        chart::drawLabel(painter, box.center(), text, {font, chart::kInk, chart::skyColour(almanac::Light::Day), 3}, Qt::AlignCenter);
     }
 }
 
 void paintTexts(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const SkyChartGeometry& g)
 {
-    painter.setPen(kChartInk);
-    painter.setFont(chartFont(kTitlePixels, true));
+    painter.setPen(chart::kInk);
+    painter.setFont(chart::chartFont(kTitlePixels, true));
     painter.drawText(QRectF(rect.left() + 8, rect.top(), rect.width() - 16, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
         QStringLiteral("太陽の通り道"));
-    painter.setFont(chartFont(kSmallPixels));
+    painter.setFont(chart::chartFont(kSmallPixels));
     painter.drawText(QRectF(rect.left() + 8, rect.bottom() - kCaptionHeight, rect.width() - 16, kCaptionHeight),
         Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("中心が天頂、円が地平線　点は毎正時（数字は時）"));
     if (day.polar == almanac::PolarState::PolarNight) {
-        const QFont font = chartFont(kTagPixels);
+        const QFont font = chart::chartFont(kTagPixels);
         const QString text = QStringLiteral("一日中 地平線の下（極夜）");
         drawTag(painter, alignedBox(g.centre() + QPointF(0, g.radius() / 2), tagSize(text, font), Qt::AlignCenter), text,
-            font, kChartInk);
+            font, chart::kInk);
     }
 }
 
@@ -243,7 +245,7 @@ void paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::Sun
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(rect, kPaper);
+    painter.fillRect(rect, chart::kPaper);
     const SkyChartGeometry g(rect);
     LabelPlacer labels(rect.adjusted(2, kTitleHeight, -2, -kCaptionHeight));
 
@@ -253,10 +255,10 @@ void paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::Sun
         labels.occupy(run);
     }
     if (day.sunrise) {
-        paintRay(painter, g, labels, QStringLiteral("日の出"), day.sunrise->azimuth, kSunriseColour);
+        paintRay(painter, g, labels, QStringLiteral("日の出"), day.sunrise->azimuth, chart::kSunriseColour);
     }
     if (day.sunset) {
-        paintRay(painter, g, labels, QStringLiteral("日の入り"), day.sunset->azimuth, kSunsetColour);
+        paintRay(painter, g, labels, QStringLiteral("日の入り"), day.sunset->azimuth, chart::kSunsetColour);
     }
     paintPath(painter, runs);
     paintHours(painter, g, labels, samples);
@@ -280,7 +282,7 @@ void SunPathChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (!day_) {
-        painter.fillRect(rect(), kPaper);
+        painter.fillRect(rect(), chart::kPaper);
         return;
     }
     paintSunPathChart(painter, QRectF(rect()), *day_, samples_);

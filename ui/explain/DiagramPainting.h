@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/chart/ChartLabel.h"
+#include "ui/chart/ChartStyle.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPainterPath>
@@ -17,33 +20,22 @@ namespace horizontab::explain {
 
 inline constexpr double kDegree = std::numbers::pi / 180.0;
 
-// Paper and ink of every diagram, and the sky that the two sphere diagrams share.
-inline const QColor kBackground{255, 255, 255};
-inline const QColor kInk{40, 40, 48};
+// Paper and ink of every diagram are those of every picture (ui/chart); the sky that the two
+// sphere diagrams share is theirs.
+inline const QColor kBackground = chart::kPaper;
+inline const QColor kInk = chart::kInk;
 inline const QColor kCaption{90, 90, 100};    // the line under a title
 inline const QColor kSmallPrint{80, 80, 90};  // numbers on a scale, a note under a formula
 inline const QColor kSphereOutline{120, 135, 165};
 inline const QColor kEquator{110, 70, 210};  // blue-violet
 inline const QColor kEquatorialCoordinate{70, 45, 180};  // right ascension and declination
 inline const QColor kBody{20, 95, 235};
-inline const QColor kGuide{150, 150, 160};
+inline const QColor kGuide = chart::kGuide;
 
-// Labels are sized in pixels of the diagram, not points, so that they keep their size on a
-// pixmap or image whatever resolution the paint device reports.
+// Labels are sized in pixels of the diagram, as in every picture.
 QFont diagramFont(double pixelSize, bool bold = false);
-
-// A label placed by one of its corners, edge midpoints or centre (Qt::AlignLeft | AlignTop
-// puts its top left corner at the point). "_{...}" sets the braced text as a subscript, for
-// symbols such as θ_{G} that the Japanese faces have no glyph for. The halo, in the diagram's
-// background colour, keeps the label legible where it crosses a line.
-struct LabelStyle {
-    QFont font;
-    QColor colour;
-    QColor halo = Qt::white;
-    double haloWidth = 3.0;
-};
-void drawLabel(QPainter& painter, const QPointF& at, const QString& text, const LabelStyle& style,
-    Qt::Alignment align);
+using chart::drawLabel;
+using chart::LabelStyle;
 
 // A filled arrow head whose tip is at `tip`, pointing away from `from`.
 void drawArrowHead(QPainter& painter, const QPointF& tip, const QPointF& from, double length, const QColor& colour);

@@ -6,30 +6,33 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace horizontab {
 
 namespace {
 
 const QString kRecentPlacesKey = QStringLiteral("recentPlaces");
 
-QStringList storedKeys(QSettings& settings)
-{
-    if (settings.status() != QSettings::NoError) {
-        return {};
-    }
-    const QVariant value = settings.value(kRecentPlacesKey);
-    return value.canConvert<QStringList>() ? value.toStringList() : QStringList();
-}
-
 }  // namespace
 
+// Read strictly: only codes of places the table has, each once, at most kMaxRecentPlaces of
+// them, so that a damaged or edited file can neither fill the menu with repeats nor keep slots
+// for places that are gone.
 std::vector<const places::Place*> loadRecentPlaces(QSettings& settings)
 {
     std::vector<const places::Place*> recent;
-    for (const QString& key : storedKeys(settings)) {
+    const QVariant value = settings.value(kRecentPlacesKey);
+    if (settings.status() != QSettings::NoError || !value.canConvert<QStringList>()) {
+        return recent;
+    }
+    for (const QString& key : value.toStringList()) {
         const places::Place* place = places::placeByCode(key.toStdString());
-        if (place && recent.size() < static_cast<std::size_t>(kMaxRecentPlaces)) {
+        if (place && std::find(recent.begin(), recent.end(), place) == recent.end()) {
             recent.push_back(place);
+        }
+        if (recent.size() == static_cast<std::size_t>(kMaxRecentPlaces)) {
+            break;
         }
     }
     return recent;
@@ -43,15 +46,18 @@ std::vector<const places::Place*> loadRecentPlaces()
 
 void rememberPlace(QSettings& settings, const places::Place& place)
 {
-    QStringList keys = storedKeys(settings);
-    const QString key = QString::fromStdString(place.lgcode);
-    keys.removeAll(key);
-    keys.prepend(key);
-    while (keys.size() > kMaxRecentPlaces) {
-        keys.removeLast();
+    if (!setAsideUnreadableSettings(settings.fileName())) {
+        return;
     }
-    settings.setValue(kRecentPlacesKey, keys);
-    settings.sync();
+    QSettings writable(settings.fileName(), settings.format());
+    QStringList keys{QString::fromStdString(place.lgcode)};
+    for (const places::Place* known : loadRecentPlaces(writable)) {
+        if (known != &place && keys.size() < kMaxRecentPlaces) {
+            keys << QString::fromStdString(known->lgcode);
+        }
+    }
+    writable.setValue(kRecentPlacesKey, keys);
+    syncUserSettings(writable);
 }
 
 void rememberPlace(const places::Place& place)

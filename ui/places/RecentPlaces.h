@@ -11,8 +11,8 @@ struct Place;
 }
 
 // The last places the user picked, newest first, kept across sessions in the platform's usual
-// configuration file. They are the only thing the program keeps. A missing, unreadable or
-// corrupt file, or an entry the place table no longer has, reads as no recent places.
+// configuration file (ui/UserSettings.h). A missing, unreadable or corrupt file reads as no
+// recent places; an entry the place table no longer has, or a repeat, is passed over.
 inline constexpr int kMaxRecentPlaces = 10;
 
 std::vector<const places::Place*> loadRecentPlaces();

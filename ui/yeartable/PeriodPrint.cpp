@@ -2,8 +2,8 @@
 
 #include "text/SunWords.h"
 #include "period/PeriodTableModel.h"
-#include "ui/ChartExport.h"
-#include "ui/explain/DiagramPainting.h"
+#include "ui/chart/ChartExport.h"
+#include "ui/chart/ChartStyle.h"
 #include "ui/yeartable/RowMarkStyle.h"
 
 #include <QFontMetricsF>
@@ -30,12 +30,12 @@ constexpr double kCellPadding = 0.35;  // of the type size, on either side
 constexpr double kFooterHeight = 18;
 constexpr double kMarginMm = 12;
 
-const QColor kInk = explain::kInk;
+const QColor kInk = chart::kInk;
 const QColor kRule{150, 150, 160};
 
 QFont pageFont(double pt, bool bold = false)
 {
-    return explain::diagramFont(pt, bold);
+    return chart::chartFont(pt, bold);
 }
 
 struct Page {
@@ -87,8 +87,10 @@ void drawPageNumber(QPainter& painter, const QRectF& area, int pageNumber, int p
         QStringLiteral("%1 / %2").arg(pageNumber).arg(pageCount));
 }
 
-void paintTablePage(QPainter& painter, const QRectF& area, const PeriodTableModel& model, const Page& page,
-    const PeriodPrintHeading& heading, int pageNumber, int pageCount)
+// The title, the place and the definitions at the head of a table page; returns where the
+// table starts.
+double paintPageHead(QPainter& painter, const QRectF& area, const PeriodTableModel& model, const Page& page,
+    const PeriodPrintHeading& heading)
 {
     painter.setPen(kInk);
     double y = area.top();
@@ -110,85 +112,120 @@ void paintTablePage(QPainter& painter, const QRectF& area, const PeriodTableMode
     for (const QString& line : definitions) {
         y += drawParagraph(painter, QRectF(area.left(), y, area.width(), area.height()), line, pageFont(kDefinitionPt));
     }
-    y += 8;
+    return y + 8;
+}
 
-    // Columns as wide as their widest cell, headers wrapping onto a second line; with many
-    // columns the whole table shrinks its type to fit the page's width.
-    const int columns = model.columnCount();
-    const auto widthsAt = [&](double pt) {
-        const QFontMetricsF bold(pageFont(pt, true));
-        std::vector<double> widths(static_cast<std::size_t>(columns), 0);
-        for (int c = 0; c < columns; ++c) {
-            const QString header = model.headerData(c, Qt::Horizontal).toString();
-            // A short header stays on one line.
-            double w = header.size() <= 3 ? bold.horizontalAdvance(header)
-                                          : std::max(bold.horizontalAdvance(header.left((header.size() + 1) / 2)),
-                                              bold.horizontalAdvance(header.mid((header.size() + 1) / 2)));
-            for (int row : page.rows) {
-                w = std::max(w, bold.horizontalAdvance(model.data(model.index(row, c)).toString()));
-            }
-            widths[static_cast<std::size_t>(c)] = w + 2 * kCellPadding * pt;
-        }
-        return widths;
-    };
-    const auto total = [](const std::vector<double>& w) { return std::accumulate(w.begin(), w.end(), 0.0); };
+// The table's type size, column widths and row heights for the room it has.
+struct TableMeasure {
     double pt = kTablePt;
-    std::vector<double> widths = widthsAt(pt);
-    while (total(widths) > area.width() && pt > kSmallestTablePt) {
-        pt = std::max(kSmallestTablePt, pt * std::min(0.97, area.width() / total(widths)));
-        widths = widthsAt(pt);
-    }
-    // Spare width goes to the columns evenly, so that the table spans the page.
-    const double spare = std::max(0.0, area.width() - total(widths)) / columns;
-    for (double& w : widths) {
-        w += std::min(spare, 2 * kCellPadding * pt);
-    }
-    const double tableWidth = total(widths);
-    const double lineHeight = QFontMetricsF(pageFont(pt, true)).height();
-    const double headerHeight = 2 * lineHeight + 4;
-    const double rowHeight = std::min(lineHeight * 1.7,
-        (area.bottom() - kFooterHeight - y - headerHeight) / static_cast<double>(std::max<std::size_t>(page.rows.size(), 1)));
+    std::vector<double> widths;
+    double width = 0;
+    double headerHeight = 0;
+    double rowHeight = 0;
+};
 
-    const auto drawRow = [&](double top, double height, const QStringList& cells, const QColor& background, bool bold,
-                             bool header) {
-        if (background.isValid()) {
-            painter.fillRect(QRectF(area.left(), top, tableWidth, height), background);
-        }
-        painter.setFont(pageFont(pt, bold));
-        painter.setPen(kInk);
-        double x = area.left();
-        for (int c = 0; c < columns; ++c) {
-            const double w = widths[static_cast<std::size_t>(c)];
-            const Qt::Alignment align = header
-                ? Qt::Alignment(Qt::AlignCenter | Qt::TextWrapAnywhere)
-                : model.data(model.index(0, c), Qt::TextAlignmentRole).value<Qt::Alignment>() | Qt::AlignVCenter;
-            const double pad = kCellPadding * pt;
-            painter.drawText(QRectF(x + pad, top, w - 2 * pad, height), static_cast<int>(align), cells[c]);
-            x += w;
-        }
-        painter.setPen(QPen(kRule, header ? 0.8 : 0.3));
-        painter.drawLine(QPointF(area.left(), top + height), QPointF(area.left() + tableWidth, top + height));
-    };
+double sum(const std::vector<double>& widths)
+{
+    return std::accumulate(widths.begin(), widths.end(), 0.0);
+}
 
+// Columns as wide as their widest cell, headers wrapping onto a second line.
+std::vector<double> columnWidths(const PeriodTableModel& model, const Page& page, double pt)
+{
+    const QFontMetricsF bold(pageFont(pt, true));
+    std::vector<double> widths(static_cast<std::size_t>(model.columnCount()), 0);
+    for (int c = 0; c < model.columnCount(); ++c) {
+        const QString header = model.headerData(c, Qt::Horizontal).toString();
+        // A short header stays on one line.
+        double w = header.size() <= 3 ? bold.horizontalAdvance(header)
+                                      : std::max(bold.horizontalAdvance(header.left((header.size() + 1) / 2)),
+                                          bold.horizontalAdvance(header.mid((header.size() + 1) / 2)));
+        for (int row : page.rows) {
+            w = std::max(w, bold.horizontalAdvance(model.data(model.index(row, c)).toString()));
+        }
+        widths[static_cast<std::size_t>(c)] = w + 2 * kCellPadding * pt;
+    }
+    return widths;
+}
+
+// With many columns the whole table shrinks its type to fit the page's width; spare width
+// goes to the columns evenly, so that the table spans the page.
+TableMeasure measureTable(const PeriodTableModel& model, const Page& page, const QSizeF& room)
+{
+    TableMeasure m;
+    m.widths = columnWidths(model, page, m.pt);
+    while (sum(m.widths) > room.width() && m.pt > kSmallestTablePt) {
+        m.pt = std::max(kSmallestTablePt, m.pt * std::min(0.97, room.width() / sum(m.widths)));
+        m.widths = columnWidths(model, page, m.pt);
+    }
+    const double spare = std::max(0.0, room.width() - sum(m.widths)) / model.columnCount();
+    for (double& w : m.widths) {
+        w += std::min(spare, 2 * kCellPadding * m.pt);
+    }
+    m.width = sum(m.widths);
+    const double lineHeight = QFontMetricsF(pageFont(m.pt, true)).height();
+    m.headerHeight = 2 * lineHeight + 4;
+    m.rowHeight = std::min(lineHeight * 1.7,
+        (room.height() - m.headerHeight) / static_cast<double>(std::max<std::size_t>(page.rows.size(), 1)));
+    return m;
+}
+
+struct RowStyle {
+    QColor background;
+    bool bold = false;
+    bool header = false;
+};
+
+void drawTableRow(QPainter& painter, const PeriodTableModel& model, const TableMeasure& m, const QPointF& topLeft,
+    double height, const QStringList& cells, const RowStyle& style)
+{
+    if (style.background.isValid()) {
+        painter.fillRect(QRectF(topLeft.x(), topLeft.y(), m.width, height), style.background);
+    }
+    painter.setFont(pageFont(m.pt, style.bold));
+    painter.setPen(kInk);
+    double x = topLeft.x();
+    for (int c = 0; c < model.columnCount(); ++c) {
+        const double w = m.widths[static_cast<std::size_t>(c)];
+        const Qt::Alignment align = style.header
+            ? Qt::Alignment(Qt::AlignCenter | Qt::TextWrapAnywhere)
+            : model.data(model.index(0, c), Qt::TextAlignmentRole).value<Qt::Alignment>() | Qt::AlignVCenter;
+        const double pad = kCellPadding * m.pt;
+        painter.drawText(QRectF(x + pad, topLeft.y(), w - 2 * pad, height), static_cast<int>(align), cells[c]);
+        x += w;
+    }
+    painter.setPen(QPen(kRule, style.header ? 0.8 : 0.3));
+    painter.drawLine(QPointF(topLeft.x(), topLeft.y() + height), QPointF(topLeft.x() + m.width, topLeft.y() + height));
+}
+
+void drawTable(QPainter& painter, const PeriodTableModel& model, const Page& page, const TableMeasure& m, QPointF at)
+{
     QStringList headers;
-    for (int c = 0; c < columns; ++c) {
+    for (int c = 0; c < model.columnCount(); ++c) {
         headers << model.headerData(c, Qt::Horizontal).toString();
     }
     painter.setPen(QPen(kRule, 0.8));
-    painter.drawLine(QPointF(area.left(), y), QPointF(area.left() + tableWidth, y));
-    drawRow(y, headerHeight, headers, QColor(236, 236, 240), true, true);
-    y += headerHeight;
+    painter.drawLine(at, QPointF(at.x() + m.width, at.y()));
+    drawTableRow(painter, model, m, at, m.headerHeight, headers, {QColor(236, 236, 240), true, true});
+    at.ry() += m.headerHeight;
     for (int row : page.rows) {
         QStringList cells;
-        for (int c = 0; c < columns; ++c) {
+        for (int c = 0; c < model.columnCount(); ++c) {
             cells << model.data(model.index(row, c)).toString();
         }
         const int marks = model.marksOf(row);
-        drawRow(y, rowHeight, cells, rowMarkBackground(marks & ~PeriodTableModel::TodayMark),
-            (marks & PeriodTableModel::SolarTermMark) != 0, false);
-        y += rowHeight;
+        drawTableRow(painter, model, m, at, m.rowHeight, cells,
+            {rowMarkBackground(marks & ~PeriodTableModel::TodayMark), (marks & PeriodTableModel::SolarTermMark) != 0, false});
+        at.ry() += m.rowHeight;
     }
+}
 
+void paintTablePage(QPainter& painter, const QRectF& area, const PeriodTableModel& model, const Page& page,
+    const PeriodPrintHeading& heading, int pageNumber, int pageCount)
+{
+    const double top = paintPageHead(painter, area, model, page, heading);
+    const TableMeasure measure = measureTable(model, page, QSizeF(area.width(), area.bottom() - kFooterHeight - top));
+    drawTable(painter, model, page, measure, QPointF(area.left(), top));
     drawPageNumber(painter, area, pageNumber, pageCount);
 }
 

@@ -4,10 +4,9 @@
 #include "period/PeriodTableModel.h"
 #include "text/Formats.h"
 #include "text/SunWords.h"
-#include "ui/ChartExport.h"
 #include "ui/MessageService.h"
-#include "ui/PrinterChooser.h"
 #include "ui/UserSettings.h"
+#include "ui/chart/ChartExport.h"
 #include "ui/yeartable/PeriodComputation.h"
 #include "ui/yeartable/PeriodPrint.h"
 #include "ui/yeartable/RowMarkStyle.h"
@@ -18,18 +17,16 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
-#include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -66,11 +63,6 @@ private:
     std::function<void()> copy_;
 };
 
-QString defaultPathChooser(QWidget* parent, const QString& title, const QString& suggested, const QString& filter)
-{
-    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
-}
-
 std::optional<almanac::CivilDate> currentDate()
 {
     const QDate d = QDate::currentDate();
@@ -82,12 +74,7 @@ std::optional<almanac::CivilDate> currentDate()
 PeriodTableWindow::PeriodTableWindow(const PeriodPlace& place, int year, MessageService& messages, QWidget* parent)
     : QWidget(parent, Qt::Window),
       place_(place),
-      messages_(messages),
-      systemPrinter_(std::make_unique<SystemPrinterChooser>()),
-      printer_(systemPrinter_.get()),
-      choosePath_([this](const QString& title, const QString& suggested, const QString& filter) {
-          return defaultPathChooser(this, title, suggested, filter);
-      }),
+      output_(*this, messages),
       model_(new PeriodTableModel(this)),
       styled_(new RowMarkStyleModel(this)),
       computation_(new PeriodComputation(this)),
@@ -115,16 +102,32 @@ PeriodTableWindow::~PeriodTableWindow() = default;
 void PeriodTableWindow::buildControls()
 {
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildPlaceLabel());
+    layout->addLayout(buildSettingsRow());
+    layout->addLayout(buildColumnChoices());
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("tabs"));
+    tabs_->addTab(buildTablePage(), QStringLiteral("表"));
+    chart_ = new YearChartWidget(tabs_);
+    tabs_->addTab(chart_, QStringLiteral("年間グラフ"));
+    layout->addWidget(tabs_, 1);
+    layout->addLayout(buildStatusRow());
+    connectControls();
+}
 
+QLabel* PeriodTableWindow::buildPlaceLabel()
+{
     placeLabel_ = new QLabel(this);
     placeLabel_->setObjectName(QStringLiteral("placeLabel"));
     QFont placeFont = placeLabel_->font();
     placeFont.setPointSizeF(placeFont.pointSizeF() * 1.15);
     placeFont.setBold(true);
     placeLabel_->setFont(placeFont);
-    layout->addWidget(placeLabel_);
+    return placeLabel_;
+}
 
-    auto* settingsRow = new QHBoxLayout;
+QHBoxLayout* PeriodTableWindow::buildSettingsRow()
+{
     yearSpin_ = new QSpinBox(this);
     yearSpin_->setObjectName(QStringLiteral("yearSpin"));
     yearSpin_->setRange(almanac::kFirstYear, almanac::kLastYear);
@@ -143,52 +146,51 @@ void PeriodTableWindow::buildControls()
     elevationSpin_->setSingleStep(10);
     elevationSpin_->setSuffix(QStringLiteral(" m"));
     elevationSpin_->setKeyboardTracking(false);
-    auto* saveCsvButton = new QPushButton(QStringLiteral("CSVで保存…"), this);
-    saveCsvButton->setObjectName(QStringLiteral("saveCsvButton"));
-    auto* saveChartButton = new QPushButton(QStringLiteral("グラフを保存…"), this);
-    saveChartButton->setObjectName(QStringLiteral("saveChartButton"));
-    auto* printButton = new QPushButton(QStringLiteral("印刷…"), this);
-    printButton->setObjectName(QStringLiteral("printButton"));
-    settingsRow->addWidget(new QLabel(QStringLiteral("年:"), this));
-    settingsRow->addWidget(yearSpin_);
-    settingsRow->addSpacing(12);
-    settingsRow->addWidget(new QLabel(QStringLiteral("期間:"), this));
-    settingsRow->addWidget(periodCombo_);
-    settingsRow->addSpacing(12);
-    settingsRow->addWidget(new QLabel(QStringLiteral("標高:"), this));
-    settingsRow->addWidget(elevationSpin_);
-    settingsRow->addStretch(1);
-    settingsRow->addWidget(saveCsvButton);
-    settingsRow->addWidget(saveChartButton);
-    settingsRow->addWidget(printButton);
-    layout->addLayout(settingsRow);
+    const auto button = [this](const QString& text, const char* name) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QString::fromUtf8(name));
+        return b;
+    };
+    saveCsvButton_ = button(QStringLiteral("CSVで保存…"), "saveCsvButton");
+    saveChartButton_ = button(QStringLiteral("グラフを保存…"), "saveChartButton");
+    printButton_ = button(QStringLiteral("印刷…"), "printButton");
 
-    auto* columnsRow = new QHBoxLayout;
-    columnsRow->addWidget(new QLabel(QStringLiteral("列を追加:"), this));
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("年:"), this));
+    row->addWidget(yearSpin_);
+    row->addSpacing(12);
+    row->addWidget(new QLabel(QStringLiteral("期間:"), this));
+    row->addWidget(periodCombo_);
+    row->addSpacing(12);
+    row->addWidget(new QLabel(QStringLiteral("標高:"), this));
+    row->addWidget(elevationSpin_);
+    row->addStretch(1);
+    row->addWidget(saveCsvButton_);
+    row->addWidget(saveChartButton_);
+    row->addWidget(printButton_);
+    return row;
+}
+
+QHBoxLayout* PeriodTableWindow::buildColumnChoices()
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("列を追加:"), this));
     for (std::size_t i = 0; i < kCrossingColumnNames.size(); ++i) {
         auto* choice = new QCheckBox(text::crossingChoice(i), this);
         choice->setObjectName(QStringLiteral("optionalColumn_%1").arg(QString::fromUtf8(kCrossingColumnNames[i].id)));
         columnChoices_.push_back(choice);
-        columnsRow->addWidget(choice);
-        connect(choice, &QCheckBox::toggled, this, [this] {
-            OptionalColumns columns;
-            for (std::size_t k = 0; k < columnChoices_.size(); ++k) {
-                columns.set(k, columnChoices_[k]->isChecked());
-            }
-            model_->setOptionalColumns(columns);
-            fitColumns();
-            rememberOptionalColumns();
-        });
+        row->addWidget(choice);
     }
-    columnsRow->addStretch(1);
-    layout->addLayout(columnsRow);
+    row->addStretch(1);
+    return row;
+}
 
-    tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(QStringLiteral("tabs"));
-    auto* tablePage = new QWidget(tabs_);
-    auto* tableLayout = new QVBoxLayout(tablePage);
-    tableLayout->setContentsMargins(0, 0, 0, 0);
-    table_ = new RowCopyingTableView([this] { copySelectedRows(); }, tablePage);
+QWidget* PeriodTableWindow::buildTablePage()
+{
+    auto* page = new QWidget(tabs_);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    table_ = new RowCopyingTableView([this] { copySelectedRows(); }, page);
     table_->setObjectName(QStringLiteral("periodTable"));
     table_->setModel(styled_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -199,37 +201,54 @@ void PeriodTableWindow::buildControls()
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setHighlightSections(false);
-    tableLayout->addWidget(table_, 1);
-    footnote_ = new QLabel(tablePage);
+    layout->addWidget(table_, 1);
+    footnote_ = new QLabel(page);
     footnote_->setObjectName(QStringLiteral("footnote"));
     footnote_->setTextFormat(Qt::RichText);
     footnote_->setText(rowMarkLegendHtml() + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;時刻は日本標準時（秒は切り捨て、節気は分に丸め）"));
-    tableLayout->addWidget(footnote_);
-    tabs_->addTab(tablePage, QStringLiteral("表"));
-    chart_ = new YearChartWidget(tabs_);
-    tabs_->addTab(chart_, QStringLiteral("年間グラフ"));
-    layout->addWidget(tabs_, 1);
+    layout->addWidget(footnote_);
+    return page;
+}
 
-    auto* statusRow = new QHBoxLayout;
+QHBoxLayout* PeriodTableWindow::buildStatusRow()
+{
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("statusLabel"));
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("progressBar"));
     progress_->setMaximumWidth(260);
     progress_->hide();
-    statusRow->addWidget(status_, 1);
-    statusRow->addWidget(progress_);
-    layout->addLayout(statusRow);
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(kProgressUpdateMs);
-    connect(progressTimer_, &QTimer::timeout, this, &PeriodTableWindow::updateProgress);
+    auto* row = new QHBoxLayout;
+    row->addWidget(status_, 1);
+    row->addWidget(progress_);
+    return row;
+}
 
+void PeriodTableWindow::connectControls()
+{
+    for (QCheckBox* choice : columnChoices_) {
+        connect(choice, &QCheckBox::toggled, this, &PeriodTableWindow::applyOptionalColumns);
+    }
+    connect(progressTimer_, &QTimer::timeout, this, &PeriodTableWindow::updateProgress);
     connect(yearSpin_, &QSpinBox::valueChanged, this, &PeriodTableWindow::recompute);
     connect(elevationSpin_, &QDoubleSpinBox::valueChanged, this, &PeriodTableWindow::recompute);
     connect(periodCombo_, &QComboBox::currentIndexChanged, this, &PeriodTableWindow::showPeriod);
-    connect(saveCsvButton, &QPushButton::clicked, this, &PeriodTableWindow::saveCsv);
-    connect(saveChartButton, &QPushButton::clicked, this, &PeriodTableWindow::saveChart);
-    connect(printButton, &QPushButton::clicked, this, &PeriodTableWindow::print);
+    connect(saveCsvButton_, &QPushButton::clicked, this, &PeriodTableWindow::saveCsv);
+    connect(saveChartButton_, &QPushButton::clicked, this, &PeriodTableWindow::saveChart);
+    connect(printButton_, &QPushButton::clicked, this, &PeriodTableWindow::print);
+}
+
+void PeriodTableWindow::applyOptionalColumns()
+{
+    OptionalColumns columns;
+    for (std::size_t k = 0; k < columnChoices_.size(); ++k) {
+        columns.set(k, columnChoices_[k]->isChecked());
+    }
+    model_->setOptionalColumns(columns);
+    fitColumns();
+    rememberOptionalColumns();
 }
 
 void PeriodTableWindow::restoreOptionalColumns()
@@ -248,7 +267,11 @@ void PeriodTableWindow::rememberOptionalColumns()
             chosen << QString::fromUtf8(kCrossingColumnNames[i].id);
         }
     }
-    userSettings().setValue(kOptionalColumnsKey, chosen);
+    if (setAsideUnreadableSettings(userSettings().fileName())) {
+        QSettings settings = userSettings();
+        settings.setValue(kOptionalColumnsKey, chosen);
+        syncUserSettings(settings);
+    }
 }
 
 void PeriodTableWindow::setPlace(const PeriodPlace& place)
@@ -395,37 +418,13 @@ ChartSheet PeriodTableWindow::chartSheet() const
         [content, year](QPainter& painter, const QRectF& rect) { paintYearChart(painter, rect, content); }};
 }
 
-void PeriodTableWindow::setSavePathChooser(PathChooser chooser)
-{
-    choosePath_ = std::move(chooser);
-}
-
-void PeriodTableWindow::setPrinterChooser(PrinterChooser& chooser)
-{
-    printer_ = &chooser;
-}
-
-QString PeriodTableWindow::suggestedPath(const QString& fileName) const
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists()) {
-        folder = QDir::homePath();
-    }
-    return QDir(folder).filePath(fileName);
-}
-
-void PeriodTableWindow::tellFailure(const QString& text)
-{
-    messages_.show(Message{text.toStdString(), MessageButtons::Ok, MessageIcon::Warning, ""}, this);
-}
-
 void PeriodTableWindow::saveCsv()
 {
     if (!year_) {
         return;
     }
     const QString name = defaultPeriodCsvFileName(place_.name, observer(), model_->table().period);
-    const QString path = choosePath_(QStringLiteral("CSVで保存"), suggestedPath(name), QStringLiteral("CSV (*.csv)"));
+    const QString path = output_.choosePath(QStringLiteral("CSVで保存"), name, QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty()) {
         saveCsvTo(path);
     }
@@ -435,7 +434,7 @@ bool PeriodTableWindow::saveCsvTo(const QString& path)
 {
     QString error;
     if (!savePeriodCsv(*model_, path, &error)) {
-        tellFailure(error);
+        output_.tellFailure(error);
         return false;
     }
     return true;
@@ -448,25 +447,12 @@ void PeriodTableWindow::saveChart()
     }
     QString name = defaultPeriodCsvFileName(place_.name, observer(), almanac::Period{yearSpin_->value(), std::nullopt});
     name.replace(QStringLiteral(".csv"), QStringLiteral(".png"));
-    const QString path = choosePath_(QStringLiteral("グラフを保存"), suggestedPath(name), chartFileFilter());
-    if (!path.isEmpty()) {
-        saveChartTo(path);
-    }
+    output_.saveChartInteractively(QStringLiteral("グラフを保存"), name, chartSheet());
 }
 
 bool PeriodTableWindow::saveChartTo(const QString& path)
 {
-    switch (saveChartSheet(path, chartSheet())) {
-    case ChartSaveResult::Saved:
-        return true;
-    case ChartSaveResult::UnknownFormat:
-        tellFailure(QStringLiteral("ファイル名の拡張子を .png、.svg、.pdf のどれかにしてください。\n%1").arg(path));
-        return false;
-    case ChartSaveResult::Failed:
-        break;
-    }
-    tellFailure(QStringLiteral("グラフを保存できませんでした。\n%1").arg(path));
-    return false;
+    return output_.saveChart(path, chartSheet());
 }
 
 void PeriodTableWindow::print()
@@ -474,14 +460,10 @@ void PeriodTableWindow::print()
     if (!year_) {
         return;
     }
-    QPrinter* printer = printer_->choosePrinter(this);
-    if (!printer) {
-        return;
-    }
     const PeriodPrintHeading heading{QStringLiteral("日の出・日の入り 年間表"), text::placeLine(place_.name, observer())};
-    if (!printPeriod(*printer, *model_, heading, chartSheet())) {
-        tellFailure(QStringLiteral("印刷できませんでした"));
-    }
+    const ChartSheet sheet = chartSheet();
+    output_.printInteractively(
+        [&](QPrinter& printer) { return printPeriod(printer, *model_, heading, sheet); });
 }
 
 void PeriodTableWindow::copySelectedRows()

@@ -2,6 +2,7 @@
 
 #include "almanac/PeriodTable.h"
 #include "period/PeriodColumns.h"
+#include "ui/chart/ChartOutput.h"
 
 #include <QString>
 #include <QWidget>
@@ -13,8 +14,10 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QHBoxLayout;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QTableView;
@@ -22,8 +25,6 @@ class QTimer;
 
 namespace horizontab {
 class MessageService;
-class PrinterChooser;
-class SystemPrinterChooser;
 struct ChartSheet;
 }
 
@@ -69,11 +70,8 @@ public:
     // What the chart sheet shows; also what is saved and printed.
     ChartSheet chartSheet() const;
 
-    // Where the save dialogs come from; tests answer instead of a person. The chooser gets
-    // a title, a suggested path and a filter and returns the path, empty for cancel.
-    using PathChooser = std::function<QString(const QString& title, const QString& suggested, const QString& filter)>;
-    void setSavePathChooser(PathChooser chooser);
-    void setPrinterChooser(PrinterChooser& chooser);
+    // Where saving and printing ask the user; tests answer instead (see ChartOutput).
+    ChartOutput& output() { return output_; }
 
 public slots:
     void saveCsv();
@@ -86,6 +84,13 @@ public slots:
 
 private:
     void buildControls();
+    QLabel* buildPlaceLabel();
+    QHBoxLayout* buildSettingsRow();
+    QHBoxLayout* buildColumnChoices();
+    QWidget* buildTablePage();
+    QHBoxLayout* buildStatusRow();
+    void connectControls();
+    void applyOptionalColumns();
     void restoreOptionalColumns();
     void rememberOptionalColumns();
     void recompute();
@@ -97,14 +102,9 @@ private:
     almanac::Observer observer() const;
     std::optional<int> month() const;
     QString chartHeading() const;
-    QString suggestedPath(const QString& fileName) const;
-    void tellFailure(const QString& text);
 
     PeriodPlace place_;
-    MessageService& messages_;
-    std::unique_ptr<SystemPrinterChooser> systemPrinter_;
-    PrinterChooser* printer_ = nullptr;
-    PathChooser choosePath_;
+    ChartOutput output_;
 
     PeriodTableModel* model_ = nullptr;
     RowMarkStyleModel* styled_ = nullptr;
@@ -116,6 +116,9 @@ private:
     QSpinBox* yearSpin_ = nullptr;
     QComboBox* periodCombo_ = nullptr;
     QDoubleSpinBox* elevationSpin_ = nullptr;
+    QPushButton* saveCsvButton_ = nullptr;
+    QPushButton* saveChartButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
     std::vector<QCheckBox*> columnChoices_;
     QTabWidget* tabs_ = nullptr;
     QTableView* table_ = nullptr;

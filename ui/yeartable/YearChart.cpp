@@ -1,10 +1,10 @@
 #include "ui/yeartable/YearChart.h"
 
 #include "almanac/SkyLight.h"
-#include "text/SunWords.h"
 #include "text/Formats.h"
-#include "ui/SunEventColours.h"
-#include "ui/explain/DiagramPainting.h"
+#include "text/SunWords.h"
+#include "ui/chart/ChartLegend.h"
+#include "ui/chart/ChartStyle.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -37,19 +37,11 @@ constexpr double kTermRowHeight = 13;
 constexpr double kTickLength = 4;
 constexpr double kHourLabelWidth = 32;
 constexpr double kMonthLabelHeight = 18;
-constexpr double kLegendHeight = 22;
 
-const QColor kPaper = explain::kBackground;
-const QColor kInk = explain::kInk;
-const QColor kNight{28, 35, 64};
-// The levels the chart shades over the night, from the darkest up, and their colours.
+using chart::kInk;
+using chart::kPaper;
+// The levels the chart shades over the night, from the darkest up.
 constexpr std::array<Light, 4> kSkyLevels = {Light::Astronomical, Light::Nautical, Light::Civil, Light::Day};
-const std::array<QColor, 4> kSkyColours = {
-    QColor(52, 66, 112),    // astronomical twilight
-    QColor(84, 112, 164),   // nautical twilight
-    QColor(150, 184, 220),  // civil twilight
-    QColor(255, 246, 212),  // day
-};
 const QColor kGrid{128, 128, 150, 80};
 const QColor kMonthLine{96, 96, 120, 150};
 const QColor kTermTick{60, 110, 60};
@@ -58,7 +50,30 @@ const char* const kMonthNames[] = {"1月", "2月", "3月", "4月", "5月", "6月
 
 QFont font(double px, bool bold = false)
 {
-    return explain::diagramFont(px, bold);
+    return chart::chartFont(px, bold);
+}
+
+// The sun's events and today as lines, the sky's levels as every chart lists them, the terms'
+// ticks.
+std::vector<chart::LegendEntry> legendEntries()
+{
+    using Mark = chart::LegendEntry::Mark;
+    std::vector<chart::LegendEntry> entries = {
+        {QStringLiteral("日の出"), Mark::Line, chart::kSunriseColour},
+        {QStringLiteral("南中"), Mark::Line, chart::kTransitColour},
+        {QStringLiteral("日の入り"), Mark::Line, chart::kSunsetColour},
+        {QStringLiteral("今日"), Mark::DashedLine, chart::kNowColour},
+    };
+    for (const chart::LegendEntry& sky : chart::skyLegend()) {
+        entries.push_back(sky);
+    }
+    entries.push_back({QStringLiteral("二十四節気"), Mark::Tick, kTermTick});
+    return entries;
+}
+
+double legendHeight(double width)
+{
+    return chart::legendHeight(legendEntries(), width, kLabelPx);
 }
 
 int rowCount(const YearChartContent& content)
@@ -115,11 +130,11 @@ double runEdge(const YearChartLayout& layout, int row, int rowCount)
 
 void paintSky(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
 {
-    painter.fillRect(layout.plot, kNight);
+    painter.fillRect(layout.plot, chart::skyColour(Light::Night));
     painter.setPen(Qt::NoPen);
     const int n = rowCount(content);
     for (std::size_t level = 0; level < kSkyLevels.size(); ++level) {
-        painter.setBrush(kSkyColours[level]);
+        painter.setBrush(chart::skyColour(kSkyLevels[level]));
         // One polygon for each run of days on which the sun rises above the level.
         int row = 0;
         while (row < n) {
@@ -200,10 +215,10 @@ void paintCurve(QPainter& painter, const YearChartLayout& layout, const YearChar
 void paintCurves(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
 {
     paintCurve(painter, layout, content,
-        [](const SunDay& d) { return d.sunrise ? std::optional(d.sunrise->hours) : std::nullopt; }, kSunriseColour);
-    paintCurve(painter, layout, content, [](const SunDay& d) { return d.transit ? std::optional(d.transit->hours) : std::nullopt; }, kTransitColour);
+        [](const SunDay& d) { return d.sunrise ? std::optional(d.sunrise->hours) : std::nullopt; }, chart::kSunriseColour);
+    paintCurve(painter, layout, content, [](const SunDay& d) { return d.transit ? std::optional(d.transit->hours) : std::nullopt; }, chart::kTransitColour);
     paintCurve(painter, layout, content,
-        [](const SunDay& d) { return d.sunset ? std::optional(d.sunset->hours) : std::nullopt; }, kSunsetColour);
+        [](const SunDay& d) { return d.sunset ? std::optional(d.sunset->hours) : std::nullopt; }, chart::kSunsetColour);
 }
 
 int rowOfDate(const YearChartContent& content, const almanac::CivilDate& date)
@@ -223,7 +238,7 @@ void paintToday(QPainter& painter, const YearChartLayout& layout, const YearChar
         return;
     }
     const double x = centreOf(layout, row);
-    painter.setPen(QPen(kNowColour, 1.6, Qt::DashLine));
+    painter.setPen(QPen(chart::kNowColour, 1.6, Qt::DashLine));
     painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, layout.plot.bottom()));
 }
 
@@ -289,60 +304,9 @@ void paintSolarTerms(QPainter& painter, const YearChartLayout& layout, const Yea
 
 void paintLegend(QPainter& painter, const YearChartLayout& layout)
 {
-    struct Entry {
-        const char* text;
-        QColor colour;
-        bool line;
-    };
-    const Entry entries[] = {
-        {"日の出", kSunriseColour, true}, {"南中", kTransitColour, true}, {"日の入り", kSunsetColour, true},
-        {"今日", kNowColour, true}, {"昼", kSkyColours[3], false}, {"常用薄明", kSkyColours[2], false},
-        {"航海薄明", kSkyColours[1], false}, {"天文薄明", kSkyColours[0], false}, {"夜", kNight, false},
-        {"二十四節気", kTermTick, true},
-    };
-    // The legend keeps to one line across the plot's width: on a narrow chart its type and
-    // gaps shrink together.
-    constexpr double kSwatch = 22;
-    constexpr double kGap = 16;
-    const auto widthAt = [&](double px) {
-        const QFontMetricsF metrics(font(px));
-        double w = 0;
-        for (const Entry& e : entries) {
-            w += kSwatch + metrics.horizontalAdvance(QString::fromUtf8(e.text)) + kGap;
-        }
-        return w - kGap;
-    };
-    const double natural = widthAt(kLabelPx);
-    const double scale = std::min(1.0, layout.plot.width() / natural);
-    const double px = kLabelPx * scale;
-    painter.setFont(font(px));
-    const QFontMetricsF metrics(painter.font());
-    const double spare = layout.plot.width() - widthAt(px);
-    const double gap = kGap * scale + std::min(0.0, spare / (std::size(entries) - 1));
-    const double y = layout.area.bottom() - kMargin - kLegendHeight / 2;
-    double x = layout.plot.left();
-    for (const Entry& e : entries) {
-        const QString text = QString::fromUtf8(e.text);
-        if (e.line) {
-            const bool dashed = e.colour == kNowColour;
-            painter.setPen(QPen(e.colour, e.colour == kTermTick ? 1.2 : 2.2, dashed ? Qt::DashLine : Qt::SolidLine));
-            if (e.colour == kTermTick) {
-                painter.drawLine(QPointF(x + 9, y - 6), QPointF(x + 9, y + 6));
-            } else {
-                painter.drawLine(QPointF(x, y), QPointF(x + 18, y));
-            }
-        } else {
-            painter.setPen(QPen(kInk, 0.6));
-            painter.setBrush(e.colour);
-            painter.drawRect(QRectF(x + 2, y - 6, 14, 12));
-            painter.setBrush(Qt::NoBrush);
-        }
-        x += kSwatch;
-        painter.setPen(kInk);
-        const double w = metrics.horizontalAdvance(text);
-        painter.drawText(QRectF(x, y - kLegendHeight / 2, w + 1, kLegendHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
-        x += w + gap;
-    }
+    const double width = layout.plot.width();
+    const QPointF topLeft(layout.plot.left(), layout.area.bottom() - kMargin - legendHeight(width));
+    chart::paintLegend(painter, legendEntries(), topLeft, width, kLabelPx);
 }
 
 void paintReadOut(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
@@ -397,7 +361,8 @@ YearChartLayout yearChartLayout(const QRectF& area, int dayCount)
     const double left = area.left() + kMargin + kHourLabelWidth;
     const double right = area.right() - kMargin - kHourLabelWidth;
     const double top = area.top() + kMargin + kHeadingHeight + 2 * kTermRowHeight + kTickLength + 2;
-    const double bottom = area.bottom() - kMargin - kLegendHeight - kMonthLabelHeight - kTickLength;
+    const double legend = legendHeight(std::max(1.0, right - left));
+    const double bottom = area.bottom() - kMargin - legend - kMonthLabelHeight - kTickLength;
     layout.plot = QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
     layout.dayWidth = dayCount > 0 ? layout.plot.width() / dayCount : 0;
     return layout;
@@ -408,7 +373,7 @@ void paintYearChart(QPainter& painter, const QRectF& area, const YearChartConten
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.fillRect(area, kPaper);
+    painter.fillRect(area, chart::kPaper);
     const YearChartLayout layout = yearChartLayout(area, rowCount(content));
 
     painter.setPen(kInk);

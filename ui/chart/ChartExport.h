@@ -23,8 +23,11 @@ struct ChartSheet {
 enum class ChartSaveResult { Saved, UnknownFormat, Failed };
 
 // Saves the sheet by the file name's suffix: .png (at twice the design's pixels, sharp on
-// paper), .svg or .pdf (vectors; the PDF on an A4 landscape page).
-ChartSaveResult saveChartSheet(const QString& path, const ChartSheet& sheet);
+// paper), .svg or .pdf (vectors; the PDF on an A4 landscape page). The file is written whole
+// beside the target and only then put in its place, so a failure (a full disk, no permission,
+// a folder in the way) leaves an earlier file of that name as it was; `reason` then gets the
+// system's words for it.
+ChartSaveResult saveChartSheet(const QString& path, const ChartSheet& sheet, QString* reason = nullptr);
 
 // Prints the sheet alone on one landscape page, scaled to fit the printable area; the print
 // job is named by the sheet's title. False when the printer could not start.

@@ -1,4 +1,4 @@
-#include "ui/ChartExport.h"
+#include "ui/chart/ChartExport.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -23,7 +24,7 @@ QRectF designRect(const ChartSheet& sheet)
     return QRectF(QPointF(0, 0), sheet.size);
 }
 
-bool savePng(const QString& path, const ChartSheet& sheet)
+bool writePng(QIODevice& device, const ChartSheet& sheet)
 {
     QImage image((sheet.size * kPngScale).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(kPngScale);
@@ -32,13 +33,13 @@ bool savePng(const QString& path, const ChartSheet& sheet)
         QPainter painter(&image);
         sheet.paint(painter, designRect(sheet));
     }
-    return image.save(path, "PNG");
+    return image.save(&device, "PNG");
 }
 
-bool saveSvg(const QString& path, const ChartSheet& sheet)
+bool writeSvg(QIODevice& device, const ChartSheet& sheet)
 {
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&device);
     svg.setSize(sheet.size.toSize());
     svg.setViewBox(designRect(sheet));
     svg.setTitle(sheet.title);
@@ -51,9 +52,9 @@ bool saveSvg(const QString& path, const ChartSheet& sheet)
     return painter.end();
 }
 
-bool savePdf(const QString& path, const ChartSheet& sheet)
+bool writePdf(QIODevice& device, const ChartSheet& sheet)
 {
-    QPdfWriter pdf(path);
+    QPdfWriter pdf(&device);
     pdf.setTitle(sheet.title);
     pdf.setCreator(QStringLiteral("HORIZONTAB"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
@@ -64,6 +65,32 @@ bool savePdf(const QString& path, const ChartSheet& sheet)
     }
     paintSheetFitted(painter, QRectF(0, 0, pdf.width(), pdf.height()), sheet);
     return painter.end();
+}
+
+using SheetWriter = bool (*)(QIODevice&, const ChartSheet&);
+
+// The writers report a device that failed under them only through the device, so its error is
+// checked besides their answer.
+bool writeWhole(const QString& path, SheetWriter write, const ChartSheet& sheet, QString* reason)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        const bool drawn = write(file, sheet);
+        // Everything on disk before the file takes the old one's place.
+        const bool whole = drawn && file.flush() && file.error() == QFileDevice::NoError && file.size() == file.pos();
+        if (whole && file.commit()) {
+            return true;
+        }
+        if (reason) {
+            *reason = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("描画に失敗しました");
+        }
+        file.cancelWriting();
+        return false;
+    }
+    if (reason) {
+        *reason = file.errorString();
+    }
+    return false;
 }
 
 }  // namespace
@@ -79,21 +106,20 @@ void paintSheetFitted(QPainter& painter, const QRectF& target, const ChartSheet&
     painter.restore();
 }
 
-ChartSaveResult saveChartSheet(const QString& path, const ChartSheet& sheet)
+ChartSaveResult saveChartSheet(const QString& path, const ChartSheet& sheet, QString* reason)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    bool saved = false;
+    SheetWriter write = nullptr;
     if (suffix == QStringLiteral("png")) {
-        saved = savePng(path, sheet);
+        write = writePng;
     } else if (suffix == QStringLiteral("svg")) {
-        saved = saveSvg(path, sheet);
+        write = writeSvg;
     } else if (suffix == QStringLiteral("pdf")) {
-        saved = savePdf(path, sheet);
+        write = writePdf;
     } else {
         return ChartSaveResult::UnknownFormat;
     }
-    // The vector writers tell of a file they could not write only by writing nothing.
-    return saved && QFileInfo(path).size() > 0 ? ChartSaveResult::Saved : ChartSaveResult::Failed;
+    return writeWhole(path, write, sheet, reason) ? ChartSaveResult::Saved : ChartSaveResult::Failed;
 }
 
 bool printChartSheet(QPrinter& printer, const ChartSheet& sheet)

@@ -1,0 +1,103 @@
+#include "ui/chart/ChartLegend.h"
+
+#include "ui/chart/ChartStyle.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace horizontab::chart {
+
+namespace {
+
+constexpr double kMarkWidth = 16;
+constexpr double kMarkHeight = 10;
+constexpr double kTextGap = 4;
+constexpr double kEntryGap = 14;
+constexpr double kRowHeightPerPixel = 1.55;
+
+double rowHeight(double pixelSize)
+{
+    return std::round(pixelSize * kRowHeightPerPixel);
+}
+
+void paintMark(QPainter& painter, const LegendEntry& entry, const QRectF& mark)
+{
+    const double y = mark.center().y();
+    switch (entry.mark) {
+    case LegendEntry::Mark::Swatch:
+        painter.setPen(QPen(kGuide, 0.8));
+        painter.setBrush(entry.colour);
+        painter.drawRect(mark);
+        painter.setBrush(Qt::NoBrush);
+        break;
+    case LegendEntry::Mark::Line:
+    case LegendEntry::Mark::DashedLine:
+        painter.setPen(QPen(entry.colour, 2.2, entry.mark == LegendEntry::Mark::DashedLine ? Qt::DashLine : Qt::SolidLine));
+        painter.drawLine(QPointF(mark.left(), y), QPointF(mark.right(), y));
+        break;
+    case LegendEntry::Mark::Tick:
+        painter.setPen(QPen(entry.colour, 1.2));
+        painter.drawLine(QPointF(mark.center().x(), mark.top() - 1), QPointF(mark.center().x(), mark.bottom() + 1));
+        break;
+    }
+}
+
+}  // namespace
+
+std::vector<LegendEntry> skyLegend()
+{
+    using almanac::Light;
+    return {
+        {QStringLiteral("夜"), LegendEntry::Mark::Swatch, skyColour(Light::Night)},
+        {QStringLiteral("天文薄明"), LegendEntry::Mark::Swatch, skyColour(Light::Astronomical)},
+        {QStringLiteral("航海薄明"), LegendEntry::Mark::Swatch, skyColour(Light::Nautical)},
+        {QStringLiteral("常用薄明"), LegendEntry::Mark::Swatch, skyColour(Light::Civil)},
+        {QStringLiteral("昼"), LegendEntry::Mark::Swatch, skyColour(Light::Day)},
+    };
+}
+
+std::vector<QRectF> legendBoxes(const std::vector<LegendEntry>& entries, const QPointF& topLeft, double width,
+    double pixelSize)
+{
+    const QFontMetricsF metrics(chartFont(pixelSize));
+    const double height = rowHeight(pixelSize);
+    std::vector<QRectF> boxes;
+    double x = topLeft.x();
+    double y = topLeft.y();
+    for (const LegendEntry& entry : entries) {
+        const double w = kMarkWidth + kTextGap + metrics.horizontalAdvance(entry.text);
+        if (x > topLeft.x() && x + w > topLeft.x() + width) {
+            x = topLeft.x();
+            y += height;
+        }
+        boxes.emplace_back(x, y, w, height);
+        x += w + kEntryGap;
+    }
+    return boxes;
+}
+
+double legendHeight(const std::vector<LegendEntry>& entries, double width, double pixelSize)
+{
+    const std::vector<QRectF> boxes = legendBoxes(entries, QPointF(0, 0), width, pixelSize);
+    return boxes.empty() ? 0 : boxes.back().bottom();
+}
+
+void paintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, const QPointF& topLeft, double width,
+    double pixelSize)
+{
+    painter.save();
+    painter.setFont(chartFont(pixelSize));
+    const std::vector<QRectF> boxes = legendBoxes(entries, topLeft, width, pixelSize);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const QRectF& box = boxes[i];
+        paintMark(painter, entries[i], QRectF(box.left(), box.center().y() - kMarkHeight / 2, kMarkWidth, kMarkHeight));
+        painter.setPen(kInk);
+        painter.drawText(QRectF(box.left() + kMarkWidth + kTextGap, box.top(), box.width() - kMarkWidth - kTextGap, box.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, entries[i].text);
+    }
+    painter.restore();
+}
+
+}  // namespace horizontab::chart

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+namespace horizontab::chart {
+
+// One entry of a chart's legend: its mark in its colour, then its text.
+struct LegendEntry {
+    enum class Mark { Swatch, Line, DashedLine, Tick };
+    QString text;
+    Mark mark;
+    QColor colour;
+};
+
+// The sky's levels of light, night to day, as swatches: every chart that shades the sky
+// lists them so, in this order and these colours.
+std::vector<LegendEntry> skyLegend();
+
+// The legend set in rows of the given lettering from `topLeft`, wrapped at `width`: the
+// entries' boxes, and the height of all the rows.
+std::vector<QRectF> legendBoxes(const std::vector<LegendEntry>& entries, const QPointF& topLeft, double width,
+    double pixelSize);
+double legendHeight(const std::vector<LegendEntry>& entries, double width, double pixelSize);
+void paintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, const QPointF& topLeft, double width,
+    double pixelSize);
+
+}  // namespace horizontab::chart
