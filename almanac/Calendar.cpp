@@ -80,7 +80,7 @@ bool hasMomentOutsideYears(const SunDay& day)
     const auto eventHours = [](const std::optional<RiseSet>& event) {
         return event ? std::optional<double>(event->hours) : std::nullopt;
     };
-    if (outside(eventHours(day.sunrise)) || outside(eventHours(day.sunset)) || outside(day.transit.hours)) {
+    if (outside(eventHours(day.sunrise)) || outside(eventHours(day.sunset)) || outside(day.transit ? std::optional(day.transit->hours) : std::nullopt)) {
         return true;
     }
     for (const Crossing& c : day.crossings) {

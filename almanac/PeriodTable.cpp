@@ -32,18 +32,20 @@ std::vector<CivilDate> datesOf(const Period& period)
 PeriodTable computePeriodTable(const Observer& observer, const Period& period, const PeriodProgress& progress)
 {
     const std::vector<CivilDate> dates = datesOf(period);
+    // One ephemeris for every day and the terms: each exact place of the sun is worked out once.
+    const auto ephemeris = std::make_shared<SunEphemeris>();
     PeriodTable table{observer, period, {}};
     table.rows.reserve(dates.size());
     const int total = static_cast<int>(dates.size());
     for (const CivilDate& date : dates) {
-        table.rows.push_back(PeriodRow{computeSunDay(observer, date), std::nullopt});
+        table.rows.push_back(PeriodRow{computeSunDay(observer, date, ephemeris), std::nullopt});
         if (progress && !progress(static_cast<int>(table.rows.size()), total)) {
             return table;
         }
     }
 
     // A month's table holds only that month's terms; the others find no row.
-    for (const SolarTerm& term : solarTermsOfYear(period.year)) {
+    for (const SolarTerm& term : solarTermsOfYear(period.year, ephemeris)) {
         const auto row = std::find_if(table.rows.begin(), table.rows.end(),
             [&](const PeriodRow& r) { return r.day.date == term.date; });
         if (row != table.rows.end()) {

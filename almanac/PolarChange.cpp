@@ -1,72 +1,56 @@
 #include "almanac/PolarChange.h"
 
-#include "almanac/DayScan.h"
-#include "almanac/NoonAndMainWindow.h"
+#include "almanac/Angles.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace horizontab::almanac {
 
 namespace {
 
-constexpr double kRad = std::numbers::pi / 180;
 // How near the lowest or highest altitude must come to the rise/set altitude for the day to
-// be searched: far more than the day's own drift of the declination between the moment
-// judged and the culmination.
+// be searched: far more than the second by which the moment judged may miss the culmination
+// can change the altitude.
 constexpr double kMarginDegrees = 0.05;
 constexpr int kDaysAhead = 366;
 
-LevelScan riseSetScan(const Observer& observer, const CivilDate& date, double dip)
+bool changedOn(const Observer& observer, const CivilDate& date, const PlaceDay& from, PolarState polar)
 {
-    SunModel model(observer, date);
-    const NoonValues noon = evaluateNoon(model.state());
-    const DayCurve curve(model, noon.transitEstimate - 12, observer.latitude);
-    const double transit = curve.whenHourAngle(0, noon.transitEstimate);
-    const std::array<double, 3> culminations = culminationTimes(curve, transit);
-    return scanLevel(DaySampling(curve, culminations), Level{-dip, true});
+    const PlaceDay day = samplePlaceDay(SunSky(observer, date, from.sky.ephemeris()), observer.longitude);
+    const LevelScan scan = findCrossings(day.samples, riseSetLevel(observer.elevationM));
+    return polar == PolarState::MidnightSun ? scan.lowestAbove < 0 : scan.highestAbove >= 0;
 }
 
 }  // namespace
 
-std::optional<CivilDate> nextPolarChange(SunModel& model, const Observer& observer, const CivilDate& date,
-    PolarState polar, double dayStart, double dip)
+std::optional<CivilDate> nextPolarChange(const PlaceDay& placeDay, const Observer& observer, PolarState polar)
 {
     if (polar == PolarState::None) {
         return std::nullopt;
     }
-    const double phi = observer.latitude * kRad;
-    // A day ends the midnight sun once the sun is below the rise/set altitude at any time of
-    // it, and the polar night once it is above: the day of the sunset or the sunrise, even
-    // one that falls in the few seconds by which two place's days may miss each other.
+    const AltitudeLevel level = riseSetLevel(observer.elevationM);
+    const CivilDate& date = placeDay.sky.date();
     int searchedUpTo = 0;
-    const auto firstChangedDay = [&](int from, int to) -> std::optional<CivilDate> {
-        for (int n = std::max(from, searchedUpTo + 1); n <= to; ++n) {
-            searchedUpTo = n;
-            const CivilDate day = addDays(date, n);
-            const LevelScan scan = riseSetScan(observer, day, dip);
-            if (polar == PolarState::MidnightSun ? scan.lowestAbove < 0 : scan.highestAbove >= 0) {
-                return day;
-            }
-        }
-        return std::nullopt;
-    };
-
     for (int n = 1; n <= kDaysAhead && isValidDate(addDays(date, n)); ++n) {
-        // The sun's lowest altitude comes at the lower culmination near the boundary between
-        // day n - 1 and day n, its highest at the transit in the middle of day n; at the pole,
-        // where neither exists, the declination alone decides, at any moment of the day. So a
-        // change found here may belong to day n - 1 as well as to day n.
-        const SunSample s = model.at(dayStart + 24 * n + (polar == PolarState::MidnightSun ? 0 : 12));
-        const double threshold = s.horizonAltitude - dip;
-        const double d = s.declination * kRad;
-        const bool near = polar == PolarState::MidnightSun
-            ? std::asin(-std::cos(phi + d)) / kRad < threshold + kMarginDegrees
-            : std::asin(std::cos(phi - d)) / kRad > threshold - kMarginDegrees;
-        if (near) {
-            if (auto found = firstChangedDay(std::max(n - 1, 1), n)) {
-                return found;
+        // The sun is lowest at the lower culmination between day n - 1 and day n and highest
+        // at the transit of day n; at the pole, where its altitude is its declination, at any
+        // moment. So a change seen here may belong to day n - 1 as well as to day n. The
+        // culminations drift by the equation of time, up to half an hour in two months, and
+        // near them the altitude changes with the square of that: one step onto the hour
+        // angle itself.
+        const double culmination = polar == PolarState::MidnightSun ? 180 : 0;
+        double t = placeDay.centre + 24 * n - (polar == PolarState::MidnightSun ? 12 : 0);
+        t -= wrapTo180(placeDay.sky.at(t).hourAngle - culmination) / kHourAngleDegreesPerHour;
+        const SkyPlace s = placeDay.sky.at(t);
+        const bool near = polar == PolarState::MidnightSun ? s.altitude < level(s) + kMarginDegrees
+                                                           : s.altitude > level(s) - kMarginDegrees;
+        if (!near) {
+            continue;
+        }
+        for (int m = std::max({n - 1, 1, searchedUpTo + 1}); m <= n; ++m) {
+            searchedUpTo = m;
+            if (changedOn(observer, addDays(date, m), placeDay, polar)) {
+                return addDays(date, m);
             }
         }
     }

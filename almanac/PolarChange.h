@@ -1,18 +1,16 @@
 #pragma once
 
+#include "almanac/PlaceDay.h"
 #include "almanac/SunDay.h"
-#include "almanac/SunModel.h"
 
 #include <optional>
 
 namespace horizontab::almanac {
 
-// The first date after `date`, within a year, whose place's day has a sunset (after a
-// midnight sun) or a sunrise (after a polar night). `model` is set up for `date` and
-// `dayStart` is the start of its place's day. Each following day is judged first by the
-// sun's lowest or highest altitude from its declination alone, one evaluation a day; only
-// the days that come near the rise/set altitude are searched in full.
-std::optional<CivilDate> nextPolarChange(SunModel& model, const Observer& observer, const CivilDate& date,
-    PolarState polar, double dayStart, double dip);
+// The first date after `day.date`, within a year, whose place's day has a sunset (after a
+// midnight sun) or a sunrise (after a polar night). Each following day is judged first by the
+// sun's altitude at its lowest or highest, one place a day; only the days that come near the
+// rise/set altitude are searched in full.
+std::optional<CivilDate> nextPolarChange(const PlaceDay& placeDay, const Observer& observer, PolarState polar);
 
 }  // namespace horizontab::almanac

@@ -152,7 +152,7 @@ std::optional<SkySpan> spanAbove(const SunDay& day, Light light)
     case Light::Day:
         return span(day, day.sunrise ? std::optional(day.sunrise->hours) : std::nullopt,
             day.sunset ? std::optional(day.sunset->hours) : std::nullopt, day.polar == PolarState::MidnightSun,
-            day.polar == PolarState::PolarNight, day.transit.altitude > day.riseSetAltitude);
+            day.polar == PolarState::PolarNight, day.middayAltitude > day.riseSetAltitude);
     case Light::Astronomical:
     case Light::Nautical:
     case Light::Civil:
@@ -162,7 +162,7 @@ std::optional<SkySpan> spanAbove(const SunDay& day, Light light)
     return span(day, c.rising, c.setting,
         c.risingReason == NoCrossing::AlwaysAbove || c.settingReason == NoCrossing::AlwaysAbove,
         c.risingReason == NoCrossing::AlwaysBelow || c.settingReason == NoCrossing::AlwaysBelow,
-        day.transit.altitude > c.altitude);
+        day.middayAltitude > c.altitude);
 }
 
 }  // namespace horizontab::almanac

@@ -1,14 +1,12 @@
 #include "almanac/SolarTerms.h"
 
-#include "calc/RunSetup.h"
-#include "calc/TimeTexts.h"
-#include "core/Astronomy.h"
-#include "core/CalcState.h"
+#include "almanac/Angles.h"
+#include "almanac/RootFinding.h"
+#include "almanac/SunDay.h"
+#include "almanac/sky/TimeScales.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <string>
 
 namespace horizontab::almanac {
 
@@ -22,79 +20,10 @@ constexpr std::array<std::string_view, 24> kTermNames = {
 
 // The sun moves at most about 1.02 degrees a day, so a step of five days can never pass
 // over a whole term of 15 degrees: each step holds at most one crossing.
-constexpr double kScanStepHours = 5 * 24;
-// A thousandth of a second: far below the minute the terms are given to.
-constexpr double kRootToleranceHours = 1.0 / 3600 / 1000;
-constexpr int kMaxRootIterations = 100;
-
-// The sun's apparent longitude over one year, through the core's own ALPHA on a state of its
-// own, with the time argument of the main window's run for that year.
-class ApparentLongitude {
-public:
-    explicit ApparentLongitude(int year)
-    {
-        state_.INYEAR = std::to_string(year);
-        state_.INMONTH = std::string("1");
-        state_.INDAY = std::string("1");
-        prepareRun(state_);
-    }
-
-    // Degrees, 0 to 360, at `hours` after 0 h JST of 1 January.
-    double at(double hours)
-    {
-        state_.T = state_.TBASE + (hours / 24) / 365.25;
-        ALPHA(state_);
-        return state_.LAMBDA;
-    }
-
-private:
-    CalcState state_;
-};
-
-// Longitude less the target, folded into -180 to 180 degrees.
-double offsetFrom(double longitude, double target)
-{
-    double d = std::fmod(longitude - target, 360.0);
-    if (d < -180) {
-        d += 360;
-    } else if (d >= 180) {
-        d -= 360;
-    }
-    return d;
-}
-
-// The moment in (a, b] at which the longitude reaches `target`, given that it is short of it
-// at a and has reached it at b: regula falsi with the Illinois step, which converges about as
-// fast as the secant method on this almost straight function and never leaves the bracket.
-double crossingBetween(ApparentLongitude& sun, double target, double a, double b)
-{
-    double fa = offsetFrom(sun.at(a), target);
-    double fb = offsetFrom(sun.at(b), target);
-    int side = 0;
-    for (int i = 0; i < kMaxRootIterations && b - a > kRootToleranceHours; ++i) {
-        const double t = b - fb * (b - a) / (fb - fa);
-        const double ft = offsetFrom(sun.at(t), target);
-        if (ft >= 0) {
-            b = t;
-            fb = ft;
-            if (side == 1) {
-                fa /= 2;
-            }
-            side = 1;
-        } else {
-            a = t;
-            fa = ft;
-            if (side == -1) {
-                fb /= 2;
-            }
-            side = -1;
-        }
-        if (ft == 0) {
-            break;
-        }
-    }
-    return b;
-}
+constexpr double kScanStepDays = 5;
+// A hundredth of a second: far below the minute the terms are given to.
+constexpr double kRootToleranceDays = 0.01 / 86400;
+constexpr int kMinutesPerDay = 24 * 60;
 
 int termIndex(double longitude)
 {
@@ -103,25 +32,18 @@ int termIndex(double longitude)
 
 SolarTerm termAt(int year, int longitude, double hours)
 {
-    const double day = std::floor(hours / 24);
-    // To the nearest minute, as the main window gives its transit; a moment in the last half
-    // minute of a day reads 23:59, since its date is the date the moment falls on.
-    HourAndMinute clock = roundToMinute(hours - day * 24);
-    if (clock.hour >= 24) {
-        clock = {23, 59};
-    }
+    // Rounded once: the date and the clock both come from the rounded moment.
+    const long long minutes = std::llround(hours * 60);
+    const long long day = minutes >= 0 ? minutes / kMinutesPerDay : -((-minutes + kMinutesPerDay - 1) / kMinutesPerDay);
+    const long long minuteOfDay = minutes - day * kMinutesPerDay;
     SolarTerm term;
     term.longitude = longitude;
     term.name = solarTermName(longitude);
     term.date = addDays(CivilDate{year, 1, 1}, static_cast<int>(day));
-    term.hour = static_cast<int>(clock.hour);
-    term.minute = static_cast<int>(clock.minute);
+    term.hour = static_cast<int>(minuteOfDay / 60);
+    term.minute = static_cast<int>(minuteOfDay % 60);
+    term.exactHours = hours;
     return term;
-}
-
-int daysInYear(int year)
-{
-    return isValidDate(CivilDate{year, 2, 29}) ? 366 : 365;
 }
 
 }  // namespace
@@ -131,25 +53,34 @@ std::string_view solarTermName(int longitude)
     return kTermNames.at(static_cast<std::size_t>(longitude / kDegreesPerTerm));
 }
 
-std::vector<SolarTerm> solarTermsOfYear(int year)
+std::vector<SolarTerm> solarTermsOfYear(int year, std::shared_ptr<SunEphemeris> ephemeris)
 {
     if (year < kFirstYear || year > kLastYear) {
         throw AlmanacError{AlmanacError::Code::YearOutOfRange, kFirstYear, kLastYear};
     }
-    ApparentLongitude sun(year);
-    const double end = daysInYear(year) * 24.0;
+    const CivilDate newYear{year, 1, 1};
+    const auto longitudeAt = [&](double ttDay2) {
+        return eclipticLongitude(ephemeris->at(0, ttDay2));
+    };
+    // From half a minute before the year, whose moment rounds into it, to its end.
+    const SkyInstant first = instantAtJst(newYear, -0.5 / 60);
+    const SkyInstant last = instantAtJst(CivilDate{year + 1, 1, 1}, 0);
+    const double start = first.ttDay1 + first.ttDay2;
+    const double end = last.ttDay1 + last.ttDay2;
+
     std::vector<SolarTerm> terms;
-    double a = 0;
-    int indexAtA = termIndex(sun.at(a));
+    double a = start;
+    int indexAtA = termIndex(longitudeAt(a));
     while (a < end) {
-        const double b = std::min(a + kScanStepHours, end);
-        const int indexAtB = termIndex(sun.at(b));
+        const double b = std::min(a + kScanStepDays, end);
+        const int indexAtB = termIndex(longitudeAt(b));
         if (indexAtB != indexAtA) {
             const int longitude = indexAtB * kDegreesPerTerm;
-            const double moment = crossingBetween(sun, longitude, a, b);
-            // A moment at the very end is 0 h of the next year's first day: that year's term.
-            if (moment < end) {
-                terms.push_back(termAt(year, longitude, moment));
+            const auto offset = [&](double t) { return wrapTo180(longitudeAt(t) - longitude); };
+            const double moment = illinoisRoot(offset, a, b, offset(a), offset(b), kRootToleranceDays);
+            const SolarTerm term = termAt(year, longitude, jstHoursOf(instantAtTt(0, moment), newYear));
+            if (term.date.year == year) {
+                terms.push_back(term);
             }
         }
         a = b;

@@ -1,12 +1,13 @@
 #pragma once
 
-// The sun's whole day at one place: plain values for the day window, the period table and
-// the command line. No texts and no Qt: text/ writes them.
+// The sun's whole day at one place, from the precise sky: plain values for the day window,
+// the period table and the command line. No texts and no Qt: text/ writes them.
 
 #include "almanac/AlmanacError.h"
 
 #include "almanac/CivilDate.h"
 #include "almanac/Observer.h"
+#include "almanac/sky/SunSky.h"
 
 #include <array>
 #include <cstddef>
@@ -17,14 +18,11 @@
 namespace horizontab::almanac {
 
 
-// Every moment is in hours JST counted from 0 h JST of the date, as the main window's run
-// counts them: it may fall below 0 or reach past 24 far from Japan.
+// Every moment is in hours JST counted from 0 h JST of the date: it may fall below 0 or reach
+// past 24 far from Japan.
 struct RiseSet {
     double hours = 0;
     double azimuth = 0;          // of the sun's centre, degrees from north through east
-    // Found by the full search: the main window's own search would not find it, or the
-    // elevation is above 0, where that search does not apply.
-    bool foundByFullSearch = false;
 };
 
 struct Transit {
@@ -32,6 +30,9 @@ struct Transit {
     double altitude = 0;         // of the centre, geometric, degrees
     bool northOfZenith = false;  // 北中 instead of 南中
 };
+
+// Why a day has no transit: at a pole every hour angle lies on the same meridian.
+enum class NoTransit { None, AtPole };
 
 enum class PolarState { None, MidnightSun, PolarNight };
 
@@ -63,12 +64,16 @@ enum class CrossingLevel : std::size_t {
 struct SunDay {
     CivilDate date;
     Observer observer;
-    double dayStart = 0;  // the place's day: 24 hours centred on the place's noon,
-    double dayEnd = 24;   // 21 - EQTIME/60 - longitude/15 h after 0 h JST of the date
-    double riseSetAltitude = 0;  // HORALT at noon less the dip of the horizon, degrees
+    double dayStart = 0;  // the place's day: 24 hours centred on the passage of the meridian
+    double dayEnd = 24;   // nearest the local mean noon, 21 - longitude/15 h after 0 h JST
+    // The altitude of the centre at which the upper limb touches the apparent horizon, at
+    // the transit: refraction, semi-diameter and the dip of the horizon, degrees.
+    double riseSetAltitude = 0;
     std::optional<RiseSet> sunrise;
     std::optional<RiseSet> sunset;
-    Transit transit;
+    std::optional<Transit> transit;  // none at a pole
+    NoTransit noTransit = NoTransit::None;
+    double middayAltitude = 0;  // of the centre at the middle of the place's day (the transit)
     std::optional<double> dayLengthHours;  // sunset - sunrise when both exist, in order
     PolarState polar = PolarState::None;
     std::optional<CivilDate> nextChange;  // with polar: next date the sun sets or rises again
@@ -81,8 +86,10 @@ void checkObserverAndDate(const Observer& observer, const CivilDate& date);
 
 // All of one day's values. Throws AlmanacError for an invalid date, a longitude outside
 // -180 to 180, a latitude outside -90 to 90 (NaN and infinity included) or an elevation
-// outside 0 to kMaxElevationM, and NotComputable when the sun's position fails.
-SunDay computeSunDay(const Observer& observer, const CivilDate& date);
+// outside 0 to kMaxElevationM. Days computed with one ephemeris share its exact places: a
+// year of them costs little more than one.
+SunDay computeSunDay(const Observer& observer, const CivilDate& date,
+    std::shared_ptr<SunEphemeris> ephemeris = std::make_shared<SunEphemeris>());
 
 // The sun at one moment of the date, for the pictures.
 struct SunPoint {
@@ -95,11 +102,10 @@ struct SunPoint {
 class SunTrack {
 public:
     SunTrack(const Observer& observer, const CivilDate& date);
-    SunPoint at(double hours);
+    SunPoint at(double hours) const;
 
 private:
-    struct Impl;
-    std::shared_ptr<Impl> impl_;
+    SunSky sky_;
 };
 
 // A JST moment given as hours from 0 h of `date`, as its own calendar date and clock time;

@@ -1,5 +1,6 @@
 #include "cli/DayReport.h"
 
+#include "almanac/Angles.h"
 #include "cli/TextColumns.h"
 #include "core/NumberServices.h"
 #include "text/Formats.h"
@@ -14,6 +15,19 @@ namespace horizontab::cli {
 namespace {
 
 using almanac::CivilDate;
+
+// Angles: four decimals, so that a reader can check the thousandth of a degree the almanac
+// holds; rounded half away from zero (formatNumber never writes "-0.0000").
+Json angle(double degrees)
+{
+    return Json::number(formatNumber(degrees, "0.0000"));
+}
+
+Json azimuth(double degrees)
+{
+    const std::string text = formatNumber(almanac::wrapTo360(degrees), "0.0000");
+    return Json::number(text == "360.0000" ? "0.0000" : text);
+}
 
 // The crossings' altitudes as the almanac defines them, to four decimals: -18.0, -7.3611.
 Json crossingAltitude(double degrees)
@@ -50,7 +64,7 @@ Json riseSetJson(const CivilDate& date, const std::optional<almanac::RiseSet>& e
     }
     Json json = Json::object();
     addMoment(json, "time", date, event->hours);
-    json.add("azimuth", azimuthJson(event->azimuth)).add("full_search", Json::boolean(event->foundByFullSearch));
+    json.add("azimuth", azimuth(event->azimuth));
     return json;
 }
 
@@ -96,11 +110,34 @@ Json windowJson(const WindowTexts& window)
 
 Json transitJson(const almanac::SunDay& day)
 {
+    if (!day.transit) {
+        return Json::null();
+    }
     Json json = Json::object();
-    addMoment(json, "time", day.date, day.transit.hours);
-    json.add("altitude", angleJson(day.transit.altitude))
-        .add("direction", Json::string(day.transit.northOfZenith ? "north" : "south"));
+    addMoment(json, "time", day.date, day.transit->hours);
+    json.add("altitude", angle(day.transit->altitude))
+        .add("direction", Json::string(day.transit->northOfZenith ? "north" : "south"));
     return json;
+}
+
+// Why a value is missing, where the reason is not already in the value: the transit at a pole.
+Json notesJson(const almanac::SunDay& day)
+{
+    Json notes = Json::object();
+    if (day.noTransit == almanac::NoTransit::AtPole) {
+        notes.add("transit", Json::string(text::noTransitReason().toStdString()));
+    }
+    return notes;
+}
+
+Json warningsJson(const almanac::SunDay& day)
+{
+    Json warnings = Json::array();
+    const QString deltaT = text::deltaTWarning(day.date.year);
+    if (!deltaT.isEmpty()) {
+        warnings.push(Json::string(deltaT.toStdString()));
+    }
+    return warnings;
 }
 
 Json polarJson(const almanac::SunDay& day)
@@ -156,8 +193,7 @@ long lengthInSeconds(double hours)
 
 // Terminals draw East Asian ambiguous-width characters (° ′ ″ ― ※) one column wide or two,
 // as their user set them, so none of them stands where later columns line up behind it: the
-// aligned rows write angles in 度分秒, a missing time as a clock without digits, and the
-// full-search mark at the end of its line.
+// aligned rows write angles in 度分秒 and a missing time as a clock without digits.
 const QString kNoTime = QStringLiteral("--:--:--");
 
 QString withKanjiAngleUnits(QString text)
@@ -177,30 +213,20 @@ QStringList riseSetRow(const char* name, const CivilDate& date, const std::optio
     if (!event) {
         return {QString::fromUtf8(name), kNoTime};
     }
-    QStringList row{QString::fromUtf8(name), text::clockHms(date, event->hours),
+    return {QString::fromUtf8(name), text::clockHms(date, event->hours),
         QStringLiteral("方位 %1度").arg(text::azimuthOneDecimal(event->azimuth))};
-    if (event->foundByFullSearch) {
-        row << text::fullSearchMark();
-    }
-    return row;
 }
 
 }  // namespace
 
-// Angles: two decimals, rounded half away from zero (formatNumber never writes "-0.00").
 Json angleJson(double degrees)
 {
-    return Json::number(formatNumber(degrees, "0.00"));
+    return angle(degrees);
 }
 
 Json azimuthJson(double degrees)
 {
-    double folded = std::fmod(degrees, 360.0);
-    if (folded < 0) {
-        folded += 360;
-    }
-    const std::string text = formatNumber(folded, "0.00");
-    return Json::number(text == "360.00" ? "0.00" : text);
+    return azimuth(degrees);
 }
 
 WindowInputs windowInputs(const Location& location, const CivilDate& date)
@@ -221,12 +247,14 @@ Json dayJson(const Location& location, const almanac::SunDay& day, const WindowT
     json.add("sunrise", riseSetJson(day.date, day.sunrise))
         .add("sunset", riseSetJson(day.date, day.sunset))
         .add("transit", transitJson(day))
+        .add("notes", notesJson(day))
         .add("day_length", day.dayLengthHours ? Json::string(text::durationHms(*day.dayLengthHours).toStdString())
                                               : Json::null())
         .add("day_length_seconds", day.dayLengthHours ? Json::number(std::to_string(lengthInSeconds(*day.dayLengthHours)))
                                                       : Json::null())
         .add("polar", polarJson(day))
-        .add("events", eventsJson(day));
+        .add("events", eventsJson(day))
+        .add("warnings", warningsJson(day));
     return json;
 }
 
@@ -234,14 +262,22 @@ QString dayText(const Location& location, const almanac::SunDay& day)
 {
     QString out = text::placeLine(QString::fromStdString(location.placeName.value_or("")), day.observer) + '\n';
     out += QStringLiteral("%1（%2）\n").arg(text::isoDate(day.date), text::weekdayKanji(day.date));
+    const QString deltaT = text::deltaTWarning(day.date.year);
+    if (!deltaT.isEmpty()) {
+        out += deltaT + '\n';
+    }
     if (day.polar != almanac::PolarState::None) {
         out += text::polarSentence(day) + '\n';
     }
 
     QList<QStringList> rows;
     rows << riseSetRow("日の出", day.date, day.sunrise);
-    rows << QStringList{text::transitName(day.transit), text::clockHms(day.date, day.transit.hours),
-        QStringLiteral("高度 %1度").arg(text::degreesOneDecimal(day.transit.altitude))};
+    if (day.transit) {
+        rows << QStringList{text::transitName(day.transit), text::clockHms(day.date, day.transit->hours),
+            QStringLiteral("高度 %1度").arg(text::degreesOneDecimal(day.transit->altitude))};
+    } else {
+        rows << QStringList{text::transitName(day.transit), kNoTime};
+    }
     rows << riseSetRow("日の入り", day.date, day.sunset);
     rows << QStringList{QStringLiteral("昼の長さ"), day.dayLengthHours ? text::durationHms(*day.dayLengthHours) : kNoTime};
     out += alignedColumns(rows, {Align::Left, Align::Right, Align::Left, Align::Left});
@@ -252,10 +288,8 @@ QString dayText(const Location& location, const almanac::SunDay& day)
             timeText(day.date, day.crossings[i].setting)};
     }
     out += '\n' + alignedColumns(crossings, {Align::Left, Align::Right, Align::Right});
-
-    const bool fullSearch = (day.sunrise && day.sunrise->foundByFullSearch) || (day.sunset && day.sunset->foundByFullSearch);
-    if (fullSearch) {
-        out += '\n' + text::fullSearchFootnote() + '\n';
+    if (!day.transit) {
+        out += '\n' + text::noTransitReason() + '\n';
     }
     if (almanac::hasMomentOutsideYears(day)) {
         out += '\n' + text::outsideYearsFootnote() + '\n';

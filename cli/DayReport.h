@@ -15,8 +15,8 @@ namespace horizontab::cli {
 // The five texts the main window would be given for this location and date.
 WindowInputs windowInputs(const Location& location, const almanac::CivilDate& date);
 
-// Angles as the JSON writes them: two decimals, rounded half away from zero, never "-0.00";
-// azimuths folded into 0 to 360.
+// Angles as the JSON writes them: four decimals, rounded half away from zero, never
+// "-0.0000"; azimuths folded into 0 to 360.
 Json angleJson(double degrees);
 Json azimuthJson(double degrees);
 

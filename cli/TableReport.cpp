@@ -59,10 +59,11 @@ QString tableText(const Location& location, almanac::PeriodTable table, const al
     QString out = text::placeLine(QString::fromStdString(location.placeName.value_or("")), observer) + '\n';
     out += shown.month ? QStringLiteral("%1年%2月\n").arg(shown.year).arg(*shown.month)
                          : QStringLiteral("%1年\n").arg(shown.year);
-    out += '\n' + alignedColumns(rows, align);
-    if (marks & period::PeriodTableModel::FullSearchMark) {
-        out += '\n' + text::fullSearchFootnote() + '\n';
+    const QString deltaT = text::deltaTWarning(shown.year);
+    if (!deltaT.isEmpty()) {
+        out += deltaT + '\n';
     }
+    out += '\n' + alignedColumns(rows, align);
     if (marks & period::PeriodTableModel::OutsideYearsMark) {
         out += '\n' + text::outsideYearsFootnote() + '\n';
     }

@@ -18,8 +18,7 @@ QString riseSetText(const almanac::CivilDate& date, const std::optional<RiseSet>
     if (!event) {
         return kNoValue;
     }
-    const QString time = text::clockHms(date, event->hours);
-    return event->foundByFullSearch ? time + QLatin1Char(' ') + text::fullSearchMark() : time;
+    return text::clockHms(date, event->hours);
 }
 
 QString csvClock(const almanac::CivilDate& date, const std::optional<double>& hours)
@@ -45,23 +44,20 @@ QStringList noteParts(const PeriodRow& row)
     if (row.day.polar != PolarState::None) {
         parts << text::polarName(row.day.polar);
     }
-    if (row.day.transit.northOfZenith) {
+    if (row.day.transit && row.day.transit->northOfZenith) {
         parts << text::transitName(row.day.transit);
+    }
+    if (!row.day.transit) {
+        parts << QStringLiteral("南中なし");
     }
     return parts;
 }
 
-// The CSV has no marks inside its times, so the notes say which time the ※ belongs to, and
-// that a time left empty fell outside the years the program writes.
+// The CSV has no marks inside its times, so the notes say that a time left empty fell outside
+// the years the program writes.
 QStringList csvNoteParts(const PeriodRow& row)
 {
     QStringList parts = noteParts(row);
-    if (row.day.sunrise && row.day.sunrise->foundByFullSearch) {
-        parts << text::fullSearchMark() + QStringLiteral("日の出");
-    }
-    if (row.day.sunset && row.day.sunset->foundByFullSearch) {
-        parts << text::fullSearchMark() + QStringLiteral("日の入り");
-    }
     if (almanac::hasMomentOutsideYears(row.day)) {
         parts << text::outsideYearsMark();
     }
@@ -92,9 +88,9 @@ QString displayText(const PeriodRow& row, const PeriodColumn& column)
     case ColumnKind::SunriseAzimuth:
         return day.sunrise ? text::azimuthOneDecimal(day.sunrise->azimuth) : kNoValue;
     case ColumnKind::Transit:
-        return text::clockHms(day.date, day.transit.hours);
+        return day.transit ? text::clockHms(day.date, day.transit->hours) : kNoValue;
     case ColumnKind::TransitAltitude:
-        return text::degreesOneDecimal(day.transit.altitude);
+        return day.transit ? text::degreesOneDecimal(day.transit->altitude) : kNoValue;
     case ColumnKind::Sunset:
         return riseSetText(day.date, day.sunset);
     case ColumnKind::SunsetAzimuth:
@@ -125,7 +121,7 @@ QStringList csvFields(const PeriodRow& row, const PeriodColumn& column)
     case ColumnKind::Sunset:
         return {csvClock(day.date, eventHours(day.sunset))};
     case ColumnKind::Transit:
-        return {csvClock(day.date, day.transit.hours)};
+        return {csvClock(day.date, day.transit ? std::optional(day.transit->hours) : std::nullopt)};
     case ColumnKind::CrossingRising:
     case ColumnKind::CrossingSetting:
         return {csvClock(day.date, crossingTime(row, column))};
@@ -139,7 +135,7 @@ QStringList csvFields(const PeriodRow& row, const PeriodColumn& column)
     case ColumnKind::SunriseAzimuth:
         return {day.sunrise ? text::azimuthOneDecimal(day.sunrise->azimuth) : QString()};
     case ColumnKind::TransitAltitude:
-        return {text::degreesOneDecimal(day.transit.altitude)};
+        return {day.transit ? text::degreesOneDecimal(day.transit->altitude) : QString()};
     case ColumnKind::SunsetAzimuth:
         return {day.sunset ? text::azimuthOneDecimal(day.sunset->azimuth) : QString()};
     case ColumnKind::DayLength:
@@ -158,16 +154,20 @@ QString cellToolTip(const PeriodRow& row, const PeriodColumn& column)
         if (!event) {
             return polarToolTip(row);
         }
-        const QString outside = outsideYearsToolTip(row, event->hours);
-        return !outside.isEmpty() ? outside : event->foundByFullSearch ? text::fullSearchFootnote() : QString();
+        return outsideYearsToolTip(row, event->hours);
     }
-    case ColumnKind::Transit:
-        return outsideYearsToolTip(row, day.transit.hours);
     case ColumnKind::DayLength:
     case ColumnKind::Notes:
         return polarToolTip(row);
+    case ColumnKind::Transit:
     case ColumnKind::TransitAltitude:
-        return day.transit.northOfZenith ? QStringLiteral("北中: 太陽は天頂の北を通る") : QString();
+        if (!day.transit) {
+            return text::noTransitReason();
+        }
+        if (column.kind == ColumnKind::Transit) {
+            return outsideYearsToolTip(row, day.transit->hours);
+        }
+        return day.transit->northOfZenith ? QStringLiteral("北中: 太陽は天頂の北を通る") : QString();
     case ColumnKind::CrossingRising:
     case ColumnKind::CrossingSetting: {
         const std::optional<double> t = crossingTime(row, column);

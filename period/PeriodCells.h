@@ -11,7 +11,7 @@
 
 namespace horizontab::period {
 
-// The text in the window: "3/20 (水)", "05:45:12", "05:45:12 ※", "3/21 01:02:03", "92.4",
+// The text in the window: "3/20 (水)", "05:45:12", "3/21 01:02:03", "92.4",
 // "12:09:18", "春分 12:06", "白夜"; text::kNoValue where the day has no value, empty where
 // there is nothing to say (no solar term, no note).
 QString displayText(const almanac::PeriodRow& row, const PeriodColumn& column);

@@ -72,9 +72,6 @@ int PeriodTableModel::marksOf(int row) const
     } else if (r.day.polar == almanac::PolarState::PolarNight) {
         marks |= PolarNightMark;
     }
-    if ((r.day.sunrise && r.day.sunrise->foundByFullSearch) || (r.day.sunset && r.day.sunset->foundByFullSearch)) {
-        marks |= FullSearchMark;
-    }
     if (almanac::hasMomentOutsideYears(r.day)) {
         marks |= OutsideYearsMark;
     }

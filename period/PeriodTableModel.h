@@ -24,7 +24,6 @@ public:
         SolarTermMark = 2,
         MidnightSunMark = 4,
         PolarNightMark = 8,
-        FullSearchMark = 16,  // a time of the row came from the full search (※)
         OutsideYearsMark = 32,  // a time of the row falls outside the years 1 to 9999 (範囲外)
     };
 

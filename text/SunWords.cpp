@@ -1,5 +1,6 @@
 #include "text/SunWords.h"
 
+#include "almanac/sky/DeltaT.h"
 #include "text/Formats.h"
 
 #include <array>
@@ -23,17 +24,6 @@ constexpr std::array<CrossingWords, almanac::kCrossingAltitudes.size()> kCrossin
 
 }  // namespace
 
-QString fullSearchMark()
-{
-    return QStringLiteral("※");
-}
-
-QString fullSearchFootnote()
-{
-    return fullSearchMark()
-        + QStringLiteral(" 一日全体を探して求めた時刻です（主画面の計算では見つからない時刻、または標高が0でないとき）。");
-}
-
 QString outsideYearsMark()
 {
     return QStringLiteral("範囲外");
@@ -47,9 +37,20 @@ QString outsideYearsFootnote()
         .arg(almanac::kLastYear);
 }
 
-QString transitName(const almanac::Transit& transit)
+QString transitName(const std::optional<almanac::Transit>& transit)
 {
-    return transit.northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中");
+    return transit && transit->northOfZenith ? QStringLiteral("北中") : QStringLiteral("南中");
+}
+
+QString noTransitReason()
+{
+    return QStringLiteral("極点ではどの時角も同じ子午線の上にあるため、南中はありません");
+}
+
+QString deltaTWarning(int year)
+{
+    const std::optional<int> minutes = almanac::timesUncertainMinutes(year);
+    return minutes ? QStringLiteral("この年の時刻は ΔT の不確かさのため±%1分程度の誤差があります").arg(*minutes) : QString();
 }
 
 QString crossingName(std::size_t index)

@@ -10,24 +10,25 @@
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 
 namespace horizontab::text {
 
 // A value the day does not have: no sunrise, no day length.
 inline const QString kNoValue = QStringLiteral("―");
 
-// A sunrise or sunset that only the search over the whole day found (the main window's own
-// search would not find it, or the elevation is above 0) carries this mark wherever it is
-// shown; the footnote says what it means.
-QString fullSearchMark();      // ※
-QString fullSearchFootnote();  // ※ 一日全体を探して求めた時刻です（…）。
-
 // A moment whose JST date falls outside the years 1 to 9999 is written as this mark, and
 // the footnote goes with it.
 QString outsideYearsMark();      // 範囲外
 QString outsideYearsFootnote();  // 範囲外：日本標準時で1年〜9999年の外になる時刻は表示しません。
 
-QString transitName(const almanac::Transit& transit);  // 南中, or 北中 north of the zenith
+// 南中, or 北中 north of the zenith; 南中 where there is none (its row says why).
+QString transitName(const std::optional<almanac::Transit>& transit);
+// Why a day at a pole has no transit.
+QString noTransitReason();
+// The warning beside the results of a year whose times ΔT makes uncertain by more than a
+// minute; empty for any other year.
+QString deltaTWarning(int year);
 
 // The crossing of almanac::kCrossingAltitudes[index]: its one name, its altitude as the
 // definitions give it, and both together where a choice or a row must say which it is.

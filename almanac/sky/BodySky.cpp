@@ -15,7 +15,8 @@ SkyPlace BodySky::at(double hours) const
 
 SkyTrack BodySky::track() const
 {
-    return [this](double hours) { return at(hours); };
+    // A copy: the track may outlive this sky, and shares its ephemeris.
+    return [sky = *this](double hours) { return sky.at(hours); };
 }
 
 }  // namespace horizontab::almanac

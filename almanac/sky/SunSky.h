@@ -11,9 +11,14 @@ class SunSky : public BodySky {
 public:
     SunSky(const Observer& observer, const CivilDate& date,
         std::shared_ptr<SunEphemeris> ephemeris = std::make_shared<SunEphemeris>())
-        : BodySky(observer, date, std::move(ephemeris))
+        : BodySky(observer, date, ephemeris), ephemeris_(std::move(ephemeris))
     {
     }
+
+    const std::shared_ptr<SunEphemeris>& ephemeris() const { return ephemeris_; }
+
+private:
+    std::shared_ptr<SunEphemeris> ephemeris_;
 };
 
 }  // namespace horizontab::almanac

@@ -48,7 +48,6 @@ void expectSameDay(const SunDay& a, const SunDay& b)
         if (x) {
             EXPECT_EQ(x->hours, y->hours);
             EXPECT_EQ(x->azimuth, y->azimuth);
-            EXPECT_EQ(x->foundByFullSearch, y->foundByFullSearch);
         }
     };
     EXPECT_EQ(a.date, b.date);
@@ -57,9 +56,12 @@ void expectSameDay(const SunDay& a, const SunDay& b)
     EXPECT_EQ(a.riseSetAltitude, b.riseSetAltitude);
     sameRiseSet(a.sunrise, b.sunrise);
     sameRiseSet(a.sunset, b.sunset);
-    EXPECT_EQ(a.transit.hours, b.transit.hours);
-    EXPECT_EQ(a.transit.altitude, b.transit.altitude);
-    EXPECT_EQ(a.transit.northOfZenith, b.transit.northOfZenith);
+    ASSERT_EQ(a.transit.has_value(), b.transit.has_value());
+    if (a.transit) {
+        EXPECT_EQ(a.transit->hours, b.transit->hours);
+        EXPECT_EQ(a.transit->altitude, b.transit->altitude);
+        EXPECT_EQ(a.transit->northOfZenith, b.transit->northOfZenith);
+    }
     EXPECT_EQ(a.dayLengthHours, b.dayLengthHours);
     EXPECT_EQ(a.polar, b.polar);
     EXPECT_EQ(a.nextChange, b.nextChange);

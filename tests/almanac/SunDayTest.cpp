@@ -1,6 +1,5 @@
-#include "almanac/DayScan.h"
+#include "almanac/PlaceDay.h"
 #include "almanac/SunDay.h"
-#include "almanac/SunModel.h"
 
 #include <gtest/gtest.h>
 
@@ -22,24 +21,23 @@ struct DayCase {
     PolarState polar;
     bool sunrise;  // expected to exist
     bool sunset;
-    bool sunsetByFullSearch;
     bool northOfZenith;
     double sunriseAzimuthNear;  // degrees, within 1; 0 when there is no sunrise
 };
 
-// An ordinary day, the equinox, both solstices, the day the main window finds no sunset at
-// 72 N, polar day and night, the southern hemisphere and a culmination north of the zenith.
+// An ordinary day, the equinox, both solstices, a short night just before the midnight sun
+// at 72 N, polar day and night, the southern hemisphere and a culmination north of the zenith.
 const DayCase kDays[] = {
-    {"ordinary_tokyo", kTokyo, {2024, 5, 15}, PolarState::None, true, true, false, false, 65.9},
-    {"equinox_tokyo", kTokyo, {2024, 3, 20}, PolarState::None, true, true, false, false, 89.5},
-    {"june_solstice_tokyo", kTokyo, {2024, 6, 21}, PolarState::None, true, true, false, false, 60.0},
-    {"december_solstice_tokyo", kTokyo, {2024, 12, 21}, PolarState::None, true, true, false, false, 118.2},
-    {"main_window_finds_no_sunset", kFar72North, {2024, 5, 7}, PolarState::None, true, true, true, false, 11.3},
-    {"midnight_sun", kFar72North, {2024, 6, 21}, PolarState::MidnightSun, false, false, false, false, 0},
-    {"polar_night", kFar72North, {2024, 12, 21}, PolarState::PolarNight, false, false, false, false, 0},
-    {"sydney_winter", {151.2093, -33.8688, 0}, {2024, 6, 21}, PolarState::None, true, true, false, true, 62.0},
-    {"singapore_north_of_zenith", {103.8198, 1.3521, 0}, {2024, 6, 21}, PolarState::None, true, true, false, true, 66.5},
-    {"south_pole_midwinter", {0, -90, 0}, {2024, 6, 21}, PolarState::PolarNight, false, false, false, true, 0},
+    {"ordinary_tokyo", kTokyo, {2024, 5, 15}, PolarState::None, true, true, false, 65.9},
+    {"equinox_tokyo", kTokyo, {2024, 3, 20}, PolarState::None, true, true, false, 89.5},
+    {"june_solstice_tokyo", kTokyo, {2024, 6, 21}, PolarState::None, true, true, false, 60.0},
+    {"december_solstice_tokyo", kTokyo, {2024, 12, 21}, PolarState::None, true, true, false, 118.2},
+    {"short_night_before_the_midnight_sun", kFar72North, {2024, 5, 7}, PolarState::None, true, true, false, 11.3},
+    {"midnight_sun", kFar72North, {2024, 6, 21}, PolarState::MidnightSun, false, false, false, 0},
+    {"polar_night", kFar72North, {2024, 12, 21}, PolarState::PolarNight, false, false, false, 0},
+    {"sydney_winter", {151.2093, -33.8688, 0}, {2024, 6, 21}, PolarState::None, true, true, true, 62.0},
+    {"singapore_north_of_zenith", {103.8198, 1.3521, 0}, {2024, 6, 21}, PolarState::None, true, true, true, 66.5},
+    {"south_pole_midwinter", {0, -90, 0}, {2024, 6, 21}, PolarState::PolarNight, false, false, true, 0},
 };
 
 class SunDayTable : public ::testing::TestWithParam<DayCase> {};
@@ -52,16 +50,17 @@ TEST_P(SunDayTable, EventsAndPolarStateOfTheDay)
     EXPECT_EQ(day.polar, c.polar);
     ASSERT_EQ(day.sunrise.has_value(), c.sunrise);
     ASSERT_EQ(day.sunset.has_value(), c.sunset);
-    EXPECT_EQ(day.transit.northOfZenith, c.northOfZenith);
     EXPECT_NEAR(day.dayEnd - day.dayStart, 24, 1e-9);
-    EXPECT_GT(day.transit.hours, day.dayStart + 11.5);
-    EXPECT_LT(day.transit.hours, day.dayEnd - 11.5);
+    if (std::fabs(c.observer.latitude) == 90) {
+        EXPECT_FALSE(day.transit.has_value());
+        EXPECT_EQ(day.noTransit, NoTransit::AtPole);
+    } else {
+        ASSERT_TRUE(day.transit.has_value());
+        EXPECT_EQ(day.transit->northOfZenith, c.northOfZenith);
+        EXPECT_NEAR(day.transit->hours, (day.dayStart + day.dayEnd) / 2, 1e-6);
+    }
     if (c.sunrise) {
         EXPECT_NEAR(day.sunrise->azimuth, c.sunriseAzimuthNear, 1);
-        EXPECT_FALSE(day.sunrise->foundByFullSearch);
-    }
-    if (c.sunset) {
-        EXPECT_EQ(day.sunset->foundByFullSearch, c.sunsetByFullSearch);
     }
     if (c.sunrise && c.sunset) {
         ASSERT_TRUE(day.dayLengthHours.has_value());
@@ -69,7 +68,7 @@ TEST_P(SunDayTable, EventsAndPolarStateOfTheDay)
         // Away from the polar circles the day's change of declination hardly breaks the
         // symmetry about the meridian (near them the sun grazes the horizon, and it does).
         if (std::fabs(c.observer.latitude) < 60) {
-            EXPECT_NEAR((day.sunrise->hours + day.sunset->hours) / 2, day.transit.hours, 0.05);
+            EXPECT_NEAR((day.sunrise->hours + day.sunset->hours) / 2, day.transit->hours, 0.05);
             EXPECT_NEAR(day.sunset->azimuth, 360 - day.sunrise->azimuth, 0.5);
         }
     } else {
@@ -85,11 +84,25 @@ TEST(SunDay, TransitAltitudeIsNinetyLessTheZenithDistanceOfTheDeclination)
 {
     for (const Observer& o : {kTokyo, Observer{151.2093, -33.8688, 0}, Observer{103.8198, 1.3521, 0}}) {
         const SunDay day = computeSunDay(o, {2024, 6, 21});
-        SunModel model(o, {2024, 6, 21});
-        const SunSample s = model.at(day.transit.hours);
-        EXPECT_NEAR(wrapTo180(s.hourAngle), 0, 1e-6);
-        EXPECT_NEAR(day.transit.altitude, 90 - std::fabs(o.latitude - s.declination), 1e-6);
+        const SkyPlace p = SunSky(o, {2024, 6, 21}).at(day.transit->hours);
+        EXPECT_NEAR(p.hourAngle, 0, 1e-6);
+        EXPECT_NEAR(day.transit->altitude, 90 - std::fabs(o.latitude - p.declination), 1e-6);
     }
+}
+
+// At a pole every hour angle lies on one meridian: no moment is the transit. A step away from
+// it there is one again.
+TEST(SunDay, AtAPoleThereIsNoTransitAndTheDaySaysWhy)
+{
+    for (const double latitude : {90.0, -90.0}) {
+        const SunDay day = computeSunDay({12.5, latitude, 0}, {2024, 6, 21});
+        EXPECT_FALSE(day.transit.has_value());
+        EXPECT_EQ(day.noTransit, NoTransit::AtPole);
+        EXPECT_EQ(day.polar, latitude > 0 ? PolarState::MidnightSun : PolarState::PolarNight);
+    }
+    const SunDay nearPole = computeSunDay({12.5, 89.999, 0}, {2024, 6, 21});
+    ASSERT_TRUE(nearPole.transit.has_value());
+    EXPECT_EQ(nearPole.noTransit, NoTransit::None);
 }
 
 // The next change of a polar day is the first later day whose own computation has the
@@ -150,46 +163,41 @@ TEST(SunDay, ASunriseBeforeTheDateStartsIsWrittenWithItsOwnDate)
     ASSERT_TRUE(day.sunrise.has_value());
     EXPECT_LT(day.sunrise->hours, 0);
     EXPECT_GE(day.sunrise->hours, day.dayStart);
-    EXPECT_TRUE(day.sunrise->foundByFullSearch);
     EXPECT_EQ(toClockTime(day.date, day.sunrise->hours).date, (CivilDate{2024, 6, 11}));
     EXPECT_FALSE(day.sunset.has_value());
     EXPECT_EQ(day.polar, PolarState::None);
 }
 
-// The full search's times lie within 0.01 s of where the core's own altitude crosses the
-// level: just before, the sun is on one side of it, just after on the other.
-TEST(SunDay, FullSearchTimesBracketTheCoresCrossingWithinAHundredthOfASecond)
+// Every time lies within a millisecond of where the sun's own altitude crosses its level:
+// just before, the sun is on one side of it, just after on the other.
+TEST(SunDay, TimesBracketTheSunsCrossingWithinAMillisecond)
 {
-    const double half = 0.005 / 3600;
+    const double half = 0.0005 / 3600;
     const struct {
         Observer observer;
         CivilDate date;
     } cases[] = {{{138.7274, 35.3606, 3776}, {2024, 1, 1}}, {kFar72North, {2024, 5, 7}}, {{-70.1, -54.8, 1200}, {2031, 9, 3}}};
     for (const auto& c : cases) {
         const SunDay day = computeSunDay(c.observer, c.date);
-        SunModel model(c.observer, c.date);
-        const double dip = 1.76 / 60 * std::sqrt(c.observer.elevationM);
-        const auto above = [&](double t, double level, bool horizon) {
-            const SunSample s = model.at(t);
-            return s.altitude - (horizon ? s.horizonAltitude - dip : level);
-        };
-        const auto expectCrossing = [&](std::optional<double> t, double level, bool horizon, bool rising) {
+        const SunSky sky(c.observer, c.date);
+        const AltitudeLevel horizon = riseSetLevel(c.observer.elevationM);
+        const auto expectCrossing = [&](std::optional<double> t, const AltitudeLevel& level, bool rising) {
             ASSERT_TRUE(t.has_value());
-            EXPECT_EQ(above(*t - half, level, horizon) < 0, rising) << level;
-            EXPECT_EQ(above(*t + half, level, horizon) > 0, rising) << level;
+            const SkyPlace before = sky.at(*t - half);
+            const SkyPlace after = sky.at(*t + half);
+            EXPECT_EQ(before.altitude < level(before), rising);
+            EXPECT_EQ(after.altitude > level(after), rising);
         };
-        ASSERT_TRUE(day.sunset.has_value());
-        ASSERT_TRUE(day.sunset->foundByFullSearch);
-        expectCrossing(day.sunset->hours, 0, true, false);
-        if (c.observer.elevationM > 0) {
-            expectCrossing(day.sunrise->hours, 0, true, true);
-        }
+        ASSERT_TRUE(day.sunrise && day.sunset);
+        expectCrossing(day.sunrise->hours, horizon, true);
+        expectCrossing(day.sunset->hours, horizon, false);
         for (const Crossing& crossing : day.crossings) {
+            const AltitudeLevel level = [a = crossing.altitude](const SkyPlace&) { return a; };
             if (crossing.rising) {
-                expectCrossing(crossing.rising, crossing.altitude, false, true);
+                expectCrossing(crossing.rising, level, true);
             }
             if (crossing.setting) {
-                expectCrossing(crossing.setting, crossing.altitude, false, false);
+                expectCrossing(crossing.setting, level, false);
             }
         }
     }
@@ -206,10 +214,9 @@ TEST(SunDay, ElevationLowersTheRiseSetAltitudeByTheDipOfTheHorizon)
     // The sun rises about nine minutes earlier and sets as much later on the summit.
     EXPECT_NEAR((low.sunrise->hours - high.sunrise->hours) * 60, 9, 2);
     EXPECT_NEAR((high.sunset->hours - low.sunset->hours) * 60, 9, 2);
-    EXPECT_TRUE(high.sunrise->foundByFullSearch);
-    EXPECT_FALSE(low.sunrise->foundByFullSearch);
-    // The twilight altitudes belong to the sun, not to the horizon.
-    EXPECT_DOUBLE_EQ(*low.crossings[0].rising, *high.crossings[0].rising);
+    // The twilight altitudes belong to the sun, not to the horizon: only the parallax of a
+    // place 3776 m higher moves them, by a thousandth of a second.
+    EXPECT_NEAR(*low.crossings[0].rising, *high.crossings[0].rising, 0.001 / 3600);
 }
 
 TEST(SunDay, InputsOutOfRangeGiveTheirCodeAndRangeInsteadOfValues)
@@ -257,8 +264,8 @@ TEST(SunTrack, FollowsTheSameSunAsTheDay)
 {
     const SunDay day = computeSunDay(kTokyo, {2024, 3, 20});
     SunTrack track(kTokyo, {2024, 3, 20});
-    const SunPoint noon = track.at(day.transit.hours);
-    EXPECT_NEAR(noon.altitude, day.transit.altitude, 1e-6);
+    const SunPoint noon = track.at(day.transit->hours);
+    EXPECT_NEAR(noon.altitude, day.transit->altitude, 1e-6);
     EXPECT_NEAR(noon.azimuth, 180, 1e-4);
     const SunPoint rise = track.at(day.sunrise->hours);
     EXPECT_NEAR(rise.azimuth, day.sunrise->azimuth, 1e-3);

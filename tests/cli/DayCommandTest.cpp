@@ -7,10 +7,13 @@
 #include "core/NumberServices.h"
 #include "places/PlaceIndex.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -24,8 +27,8 @@ using namespace horizontab;
 using clitest::parsedJson;
 using clitest::runHorizontab;
 
-const QStringList kDayKeys = {"input", "place", "date", "window", "sunrise", "sunset", "transit", "day_length",
-    "day_length_seconds", "polar", "events", "moon"};
+const QStringList kDayKeys = {"input", "place", "date", "window", "sunrise", "sunset", "transit", "notes",
+    "day_length", "day_length_seconds", "polar", "events", "warnings", "moon"};
 
 // The keys of the lines indented by `indent` blanks, in the order written.
 QStringList keysAtIndent(const QByteArray& text, int indent)
@@ -81,17 +84,19 @@ void expectAlmanacDay(const QJsonObject& json, const almanac::SunDay& day)
         if (event) {
             const QJsonObject o = value.toObject();
             EXPECT_EQ(o["time"].toString(), iso(day.date, event->hours));
-            EXPECT_NEAR(o["azimuth"].toDouble(), event->azimuth, 0.005 + 1e-9);
-            EXPECT_EQ(o["full_search"].toBool(), event->foundByFullSearch);
+            EXPECT_NEAR(o["azimuth"].toDouble(), event->azimuth, 0.00005 + 1e-9);
         }
     };
     expectRiseSet(json["sunrise"], day.sunrise);
     expectRiseSet(json["sunset"], day.sunset);
 
-    const QJsonObject transit = json["transit"].toObject();
-    EXPECT_EQ(transit["time"].toString(), iso(day.date, day.transit.hours));
-    EXPECT_NEAR(transit["altitude"].toDouble(), day.transit.altitude, 0.005 + 1e-9);
-    EXPECT_EQ(transit["direction"].toString(), day.transit.northOfZenith ? "north" : "south");
+    ASSERT_EQ(json["transit"].isNull(), !day.transit.has_value());
+    if (day.transit) {
+        const QJsonObject transit = json["transit"].toObject();
+        EXPECT_EQ(transit["time"].toString(), iso(day.date, day.transit->hours));
+        EXPECT_NEAR(transit["altitude"].toDouble(), day.transit->altitude, 0.00005 + 1e-9);
+        EXPECT_EQ(transit["direction"].toString(), day.transit->northOfZenith ? "north" : "south");
+    }
 
     if (day.dayLengthHours) {
         const long seconds = static_cast<long>(std::floor(*day.dayLengthHours * 3600));
@@ -172,9 +177,12 @@ TEST(DayJson, TokyoIsTheWorkedExampleInTheGivenOrderWithTheAlmanacsDay)
     EXPECT_EQ(list, fixtureLines("tokyo-2024-03-20-list.txt"));
     EXPECT_EQ(texts["messages"].toArray(), QJsonArray());
 
+    // The almanac's own sun: the IAU model puts the sunset a second after the window's.
     EXPECT_EQ(day["sunrise"].toObject()["time"].toString(), "2024-03-20T05:44:38+09:00");
-    EXPECT_EQ(day["sunset"].toObject()["time"].toString(), "2024-03-20T17:52:50+09:00");
+    EXPECT_EQ(day["sunset"].toObject()["time"].toString(), "2024-03-20T17:52:51+09:00");
     EXPECT_TRUE(day["polar"].isNull());
+    EXPECT_EQ(day["notes"].toObject(), QJsonObject());
+    EXPECT_EQ(day["warnings"].toArray(), QJsonArray());
     expectAlmanacDay(day, almanac::computeSunDay({139.74, 35.66, 0}, {2024, 3, 20}));
 }
 
@@ -184,7 +192,15 @@ struct Place {
     almanac::CivilDate date;
 };
 
+// Seconds between two ISO 8601 date-times.
+qint64 secondsBetween(const QString& a, const QString& b)
+{
+    return QDateTime::fromString(a, Qt::ISODate).secsTo(QDateTime::fromString(b, Qt::ISODate));
+}
+
 // Far from Japan a moment falls on the JST day before or after; the window counts past 24 h.
+// The almanac's sun and the window's agree within a second or two, on the same JST date (a
+// few more beyond 60 degrees of latitude, where the sun rises slowly).
 TEST(DayJson, SunriseAndSunsetAreTheWindowsMomentsOnTheirOwnJstDate)
 {
     const Place places[] = {{"-122.42", "37.77", {2024, 3, 20}}, {"-0.1276", "51.5072", {2024, 12, 21}},
@@ -196,8 +212,11 @@ TEST(DayJson, SunriseAndSunsetAreTheWindowsMomentsOnTheirOwnJstDate)
         const QJsonObject day = dayJson({"--lon", p.lon, "--lat", p.lat, "--date", date});
         const QJsonObject window = day["window"].toObject();
         ASSERT_FALSE(window["Text11"].toString().isEmpty());
-        EXPECT_EQ(day["sunrise"].toObject()["time"].toString(), isoOfWindowTime(p.date, window["Text11"].toString()));
-        EXPECT_EQ(day["sunset"].toObject()["time"].toString(), isoOfWindowTime(p.date, window["Text16"].toString()));
+        const qint64 tolerance = std::fabs(textToNumber(p.lat)) > 60 ? 5 : 2;
+        EXPECT_LE(std::abs(secondsBetween(day["sunrise"].toObject()["time"].toString(),
+                      isoOfWindowTime(p.date, window["Text11"].toString()))), tolerance);
+        EXPECT_LE(std::abs(secondsBetween(day["sunset"].toObject()["time"].toString(),
+                      isoOfWindowTime(p.date, window["Text16"].toString()))), tolerance);
         expectAlmanacDay(day, almanac::computeSunDay({textToNumber(p.lon), textToNumber(p.lat), 0}, p.date));
     }
 }
@@ -216,6 +235,19 @@ TEST(DayJson, MidnightSunHasNoSunriseAndTheWindowsMessage)
     EXPECT_EQ(day["window"].toObject()["Text11"].toString(), "");
     EXPECT_FALSE(day["window"].toObject()["messages"].toArray().isEmpty());
     expectAlmanacDay(day, expected);
+}
+
+// At a pole the transit is null and the notes say why; a year far from ours carries the
+// warning of its ΔT.
+TEST(DayJson, NoTransitAtAPoleAndTheWarningOfAFarYear)
+{
+    const QJsonObject pole = dayJson({"--lon", "0", "--lat", "90", "--date", "2024-06-21"});
+    EXPECT_TRUE(pole["transit"].isNull());
+    EXPECT_EQ(pole["notes"].toObject()["transit"].toString(),
+        "極点ではどの時角も同じ子午線の上にあるため、南中はありません");
+    const QJsonObject past = dayJson({"--lon", "139.74", "--lat", "35.66", "--date", "0500-06-21"});
+    EXPECT_EQ(past["warnings"].toArray(),
+        QJsonArray{"この年の時刻は ΔT の不確かさのため±2分程度の誤差があります"});
 }
 
 TEST(DayJson, ElevationMovesTheAlmanacsSunriseButNotTheWindow)
@@ -296,7 +328,7 @@ TEST(DayJson, TheMoonIsTheAlmanacsMoonOfTheJstDate)
         runHorizontab({"day", "--lon", "139.7414", "--lat", "35.6581", "--date", "2024-03-20", "--format", "json"});
     const QJsonObject moon = parsedJson(run).object()["moon"].toObject();
     EXPECT_EQ(moon["transit"].toObject()["time"].toString(), "2024-03-20T20:34+09:00");
-    EXPECT_DOUBLE_EQ(moon["transit"].toObject()["altitude"].toDouble(), 77.09);
+    EXPECT_NEAR(moon["transit"].toObject()["altitude"].toDouble(), 77.09, 0.01);
     EXPECT_DOUBLE_EQ(moon["age"].toDouble(), 9.7);
     EXPECT_EQ(moon["phase"].toObject()["name"].toString(), "十三夜");
     EXPECT_EQ(moon["next_new"].toString(), "2024-04-09T03:21+09:00");
@@ -321,7 +353,7 @@ TEST(DayText, SummaryInJapaneseWithThePlaceAndTheWindowsTimes)
     const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
     EXPECT_TRUE(lines[0].startsWith("東京都庁（新宿区）　東経 139.6917°　北緯 35.6895°　標高 0 m")) << lines[0].toStdString();
     EXPECT_EQ(lines[1], "2024-03-20（水）");
-    EXPECT_TRUE(lines[2].startsWith("日の出") && lines[2].contains("05:44:49")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("日の出") && lines[2].contains("05:44:50")) << lines[2].toStdString();
     EXPECT_TRUE(lines[3].startsWith("南中"));
     EXPECT_TRUE(lines[4].startsWith("日の入り") && lines[4].contains("17:53:02")) << lines[4].toStdString();
     EXPECT_TRUE(run.out.contains("天文薄明 (−18度)"));

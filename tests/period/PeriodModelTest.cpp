@@ -73,16 +73,6 @@ TEST(PeriodTableModel, MarksTodayTheSolarTermsAndPolarDayAndNight)
     EXPECT_EQ(cell(model, model.rowOf({2024, 6, 21}), "節気"), "夏至 05:51");
     EXPECT_TRUE(model.data(model.index(model.rowOf({2024, 6, 21}), 7), Qt::ToolTipRole).toString().startsWith("白夜"));
 
-    // Days the main window's search would not find carry the mark, and their times the ※.
-    int fullSearchRows = 0;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        if (model.marksOf(row) & PeriodTableModel::FullSearchMark) {
-            ++fullSearchRows;
-            EXPECT_TRUE(cell(model, row, "日の出").endsWith("※") || cell(model, row, "日の入り").endsWith("※")) << row;
-        }
-    }
-    EXPECT_GT(fullSearchRows, 0);
-
     model.setToday(std::nullopt);
     EXPECT_EQ(marksOn(3, 20), PeriodTableModel::SolarTermMark);
 }

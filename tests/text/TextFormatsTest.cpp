@@ -90,8 +90,8 @@ TEST(SunWords, OneWordingForEachCase)
         const char* expected;
     } cases[] = {
         {"no value", kNoValue, "―"},
-        {"transit", transitName({12, 50, false}), "南中"},
-        {"transit north", transitName({12, 50, true}), "北中"},
+        {"transit", transitName(almanac::Transit{12, 50, false}), "南中"},
+        {"transit north", transitName(almanac::Transit{12, 50, true}), "北中"},
         {"crossing name", crossingName(4), "ブルーアワー"},
         {"crossing altitude", crossingAltitude(2), "−7°21′40″"},
         {"crossing choice", crossingChoice(5), "ゴールデンアワー (+6°)"},
@@ -101,12 +101,10 @@ TEST(SunWords, OneWordingForEachCase)
         {"crossing happens", noCrossingText(NoCrossing::None), ""},
         {"midnight sun", polarName(PolarState::MidnightSun), "白夜"},
         {"polar night", polarName(PolarState::PolarNight), "極夜"},
-        {"full search", fullSearchMark(), "※"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.text, QString::fromUtf8(c.expected)) << c.what;
     }
-    EXPECT_TRUE(fullSearchFootnote().startsWith(QStringLiteral("※ ")));
 }
 
 TEST(SunWords, PolarSentenceNamesTheNextChange)

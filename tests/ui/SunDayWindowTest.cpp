@@ -14,6 +14,7 @@
 #include "ui/day/SunPathChart.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include <QTimeZone>
 #include <QtTest>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -59,6 +61,14 @@ almanac::SunDay dayOf(const Inputs& in)
 
 // Every text of an SVG in order, run into one: the generator writes a label as several
 // <text> elements where its glyphs come from different fonts.
+// "5時44分38秒" (or "11時49分") as seconds of the day.
+int secondsOfClockText(const QString& text)
+{
+    const QRegularExpression parts(QStringLiteral("(\\d+)時(\\d+)分(?:(\\d+)秒)?"));
+    const QRegularExpressionMatch m = parts.match(text);
+    return m.captured(1).toInt() * 3600 + m.captured(2).toInt() * 60 + m.captured(3).toInt();
+}
+
 QString svgTexts(const QString& svg)
 {
     QString texts;
@@ -191,11 +201,11 @@ private slots:
         QCOMPARE(value(window, "date"), QStringLiteral("2024年3月20日（水）"));
 
         calculateOnMain(kTokyoEquinox);
-        // At elevation 0 the same sunrise and sunset, cut to the second, and the main window's
-        // transit by its own rule.
-        QCOMPARE(value(window, "sunrise"), mainText("Text11"));
-        QCOMPARE(value(window, "sunset"), mainText("Text16"));
-        QCOMPARE(value(window, "meanTransit"), mainText("Text15"));
+        // The IAU model against the main window's own short series: within a second or two,
+        // and the main window's transit by its own rule within a minute.
+        QVERIFY(std::abs(secondsOfClockText(value(window, "sunrise")) - secondsOfClockText(mainText("Text11"))) <= 2);
+        QVERIFY(std::abs(secondsOfClockText(value(window, "sunset")) - secondsOfClockText(mainText("Text16"))) <= 2);
+        QVERIFY(std::abs(secondsOfClockText(value(window, "meanTransit")) - secondsOfClockText(mainText("Text15"))) <= 60);
         QCOMPARE(value(window, "transitCaption"), QStringLiteral("南中"));
         QVERIFY(!value(window, "whyTransitsDiffer").isEmpty());
 
@@ -317,7 +327,7 @@ private slots:
         SunDayWindow* window = open({"151.21", "-33.87", "2024", "12", "21"});
         QVERIFY(window);
         QCOMPARE(value(window, "transitCaption"), QStringLiteral("北中"));
-        QVERIFY(window->sunDay().transit.northOfZenith);
+        QVERIFY(window->sunDay().transit->northOfZenith);
     }
 
     void momentsOnTheNextJstDateCarryTheirDate()
@@ -330,15 +340,22 @@ private slots:
         QVERIFY(value(window, "meanTransit").endsWith(QStringLiteral("分（3月21日）")));
     }
 
-    // At 72° N in early May the sun sets for a few minutes around midnight: the main window's
-    // search misses that sunset, so only the full search finds it, and it must say so.
-    void aSunsetOnlyTheFullSearchFindsCarriesTheMark()
+    // At a pole there is no transit; the window says so and why, and the year's ΔT warning
+    // stands beside the values of a year far from ours.
+    void thePoleHasNoTransitAndFarYearsAreMarkedUncertain()
     {
-        SunDayWindow* window = open({"139.74", "72", "2024", "5", "7"});
+        SunDayWindow* window = open({"0", "90", "2024", "6", "21"});
         QVERIFY(window);
-        QVERIFY2(value(window, "sunset").endsWith(QStringLiteral("※")), qPrintable(value(window, "sunset")));
-        QVERIFY(!control(window, "fullSearchNote")->isHidden());
-        QVERIFY(!value(window, "sunrise").contains(QStringLiteral("※")));
+        QCOMPARE(value(window, "transit"), QStringLiteral("なし"));
+        QCOMPARE(value(window, "transitAltitude"), QStringLiteral("―"));
+        QVERIFY(!control(window, "skyNote")->isHidden());
+        QVERIFY(value(window, "skyNote").contains(QStringLiteral("南中はありません")));
+
+        window = open({"139.74", "35.66", "500", "6", "21"});
+        QVERIFY(window);
+        QVERIFY(value(window, "skyNote").startsWith(QStringLiteral("この年の時刻は ΔT の不確かさのため±2分程度の誤差があります")));
+        window = open(kTokyoEquinox);
+        QVERIFY(control(window, "skyNote")->isHidden());
     }
 
     // Far west of Japan the last day of 9999 ends on 10000-01-01 JST: those moments are marked,

@@ -18,7 +18,7 @@ for k in range(60):
         tt = 1721425.5 + rng.uniform(0, 3652059)  # 1 to 9999
     dut = -rng.uniform(0, 300) / sky.SECONDS_PER_DAY  # any UT1 a little behind TT
     tt1, tt2 = math.floor(tt), tt - math.floor(tt)
-    u, distance, obliquity = sky.sun_apparent(tt1, tt2)
+    u, distance, obliquity, _ = sky.sun_apparent(tt1, tt2)
     ra = math.degrees(math.atan2(u[1], u[0])) % 360.0
     dec = math.degrees(math.asin(u[2]))
     g = math.degrees(sky.gast(tt1, tt2 + dut, tt1, tt2))

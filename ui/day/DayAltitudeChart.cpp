@@ -200,10 +200,10 @@ void paintEventMarks(QPainter& painter, LabelPlacer& labels, const DayAltitudeGe
                 Qt::AlignRight | Qt::AlignBottom},
             true});
     }
-    if (inDay(day.transit.hours)) {
-        marks.push_back({QPointF(g.x(day.transit.hours), g.y(day.transit.altitude)),
-            text::transitName(day.transit) + QStringLiteral(" ") + text::clockShortHm(day.date, day.transit.hours)
-                + QStringLiteral(" ") + text::degreesSign(day.transit.altitude),
+    if (day.transit && inDay(day.transit->hours)) {
+        marks.push_back({QPointF(g.x(day.transit->hours), g.y(day.transit->altitude)),
+            text::transitName(day.transit) + QStringLiteral(" ") + text::clockShortHm(day.date, day.transit->hours)
+                + QStringLiteral(" ") + text::degreesSign(day.transit->altitude),
             chart::kTransitColour,
             {Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignBottom,
                 Qt::AlignHCenter | Qt::AlignTop},
@@ -292,8 +292,8 @@ DayAltitudeGeometry::DayAltitudeGeometry(const QRectF& rect, const almanac::SunD
         std::max(1.0, rect.height() - kTitleHeight - 4 - bottom));
     legendTop_ = plot_.bottom() + kHourLabelHeight + 6;
 
-    double lowest = day.transit.altitude;
-    double highest = day.transit.altitude;
+    double lowest = day.transit ? day.transit->altitude : 90.0;
+    double highest = day.transit ? day.transit->altitude : -90.0;
     for (const almanac::SunPoint& point : samples.curve) {
         lowest = std::min(lowest, point.altitude);
         highest = std::max(highest, point.altitude);

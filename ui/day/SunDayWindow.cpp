@@ -45,16 +45,29 @@ constexpr QSize kFirstSize(1100, 820);
 struct ValueRow {
     const char* caption;
     const char* name;
+    QLabel* DayValueLabels::*value;
     const char* secondCaption;
     const char* secondName;
+    QLabel* DayValueLabels::*second;
+    QLabel* DayValueLabels::*captionLabel = nullptr;  // where the caption itself changes with the day
 };
 constexpr ValueRow kValueRows[] = {
-    {"日の出", "sunrise", "方位", "sunriseAzimuth"},
-    {"南中", "transit", "高度", "transitAltitude"},
-    {"日の入り", "sunset", "方位", "sunsetAzimuth"},
-    {"昼の長さ", "dayLength", nullptr, nullptr},
-    {"主画面の南中", "meanTransit", nullptr, nullptr},
+    {"日の出", "sunrise", &DayValueLabels::sunrise, "方位", "sunriseAzimuth", &DayValueLabels::sunriseAzimuth},
+    {"南中", "transit", &DayValueLabels::transit, "高度", "transitAltitude", &DayValueLabels::transitAltitude,
+        &DayValueLabels::transitCaption},
+    {"日の入り", "sunset", &DayValueLabels::sunset, "方位", "sunsetAzimuth", &DayValueLabels::sunsetAzimuth},
+    {"昼の長さ", "dayLength", &DayValueLabels::dayLength, nullptr, nullptr, nullptr},
+    {"主画面の南中", "meanTransit", &DayValueLabels::meanTransit, nullptr, nullptr, nullptr},
 };
+
+// A value's label, named for tests and anyone debugging, its text selectable.
+QLabel* valueLabel(const char* name)
+{
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromUtf8(name));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
 
 const char* const kWhyTransitsDiffer =
     "主画面の南中は日の出と日の入りの平均を分に丸めた値です。上の南中は太陽が子午線を通る時刻で、"
@@ -63,14 +76,16 @@ const char* const kWhyTransitsDiffer =
 const char* const kDefinitions =
     "日の出・日の入りは太陽の上縁が見かけの地平線に接する時刻です（大気差 35′08″、標高 h m の地平線の"
     "伏角 1.76′×√h）。薄明などの高度は太陽の中心の高度で、明六ツ・暮六ツは −7°21′40″。"
-    "方位は北から東回り。時刻は日本標準時で、秒未満を切り捨てています。";
+    "方位は北から東回り。時刻は日本標準時で、秒未満を切り捨てています。"
+    "値は IAU の標準モデル（SOFA）によるもので、主画面とは1〜2秒違うことがあります"
+    "（主画面は短い級数の太陽の位置と平均恒星時で計算するため）。";
 
 QString eventText(const almanac::CivilDate& date, const std::optional<almanac::RiseSet>& event)
 {
     if (!event) {
         return text::kNoValue;
     }
-    return text::clockKanjiHms(date, event->hours) + (event->foundByFullSearch ? text::fullSearchMark() : QString());
+    return text::clockKanjiHms(date, event->hours);
 }
 
 QString dayLengthText(const almanac::SunDay& day)
@@ -142,20 +157,6 @@ SunDayWindow::SunDayWindow(MessageService& messages, QWidget* parent)
 
 SunDayWindow::~SunDayWindow() = default;
 
-QLabel* SunDayWindow::addValue(const char* name)
-{
-    auto* label = new QLabel;
-    label->setObjectName(QString::fromUtf8(name));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    values_.insert(label->objectName(), label);
-    return label;
-}
-
-void SunDayWindow::setValue(const char* name, const QString& text)
-{
-    values_.value(QString::fromUtf8(name))->setText(text);
-}
-
 QWidget* SunDayWindow::buildValues()
 {
     auto* panel = new QWidget;
@@ -165,11 +166,13 @@ QWidget* SunDayWindow::buildValues()
     int row = 0;
 
     grid->addWidget(new QLabel(QStringLiteral("場所")), row, 0);
-    grid->addWidget(addValue("place"), row++, 1, 1, 3);
+    values_.place = valueLabel("place");
+    grid->addWidget(values_.place, row++, 1, 1, 3);
 
     grid->addWidget(new QLabel(QStringLiteral("日付")), row, 0);
     auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(addValue("date"));
+    values_.date = valueLabel("date");
+    dateRow->addWidget(values_.date);
     dateRow->addStretch(1);
     auto* previous = button(QStringLiteral("前日"), "previousDay", panel);
     auto* next = button(QStringLiteral("翌日"), "nextDay", panel);
@@ -203,21 +206,28 @@ QWidget* SunDayWindow::buildValues()
     for (const ValueRow& value : kValueRows) {
         auto* caption = new QLabel(QString::fromUtf8(value.caption));
         caption->setObjectName(QString::fromUtf8(value.name) + QStringLiteral("Caption"));
+        if (value.captionLabel) {
+            values_.*value.captionLabel = caption;
+        }
         grid->addWidget(caption, row, 0);
-        grid->addWidget(addValue(value.name), row, 1);
-        if (value.secondName) {
+        values_.*value.value = valueLabel(value.name);
+        grid->addWidget(values_.*value.value, row, 1);
+        if (value.second) {
             grid->addWidget(new QLabel(QString::fromUtf8(value.secondCaption)), row, 2);
-            QLabel* second = addValue(value.secondName);
+            QLabel* second = valueLabel(value.secondName);
+            values_.*value.second = second;
             second->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(second, row, 3);
         }
         ++row;
     }
     grid->addWidget(noteLabel(QString::fromUtf8(kWhyTransitsDiffer), "whyTransitsDiffer"), row++, 0, 1, 4);
+    values_.skyNote = noteLabel(QString(), "skyNote");
+    grid->addWidget(values_.skyNote, row++, 0, 1, 4);
 
-    QLabel* polar = addValue("polar");
-    polar->setWordWrap(true);
-    grid->addWidget(polar, row++, 0, 1, 4);
+    values_.polar = valueLabel("polar");
+    values_.polar->setWordWrap(true);
+    grid->addWidget(values_.polar, row++, 0, 1, 4);
 
     crossings_ = new day::CrossingTableModel(this);
     crossingsView_ = new QTableView;
@@ -233,8 +243,8 @@ QWidget* SunDayWindow::buildValues()
     crossingsView_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     grid->addWidget(crossingsView_, row++, 0, 1, 4);
 
-    grid->addWidget(noteLabel(text::fullSearchFootnote(), "fullSearchNote"), row++, 0, 1, 4);
-    grid->addWidget(noteLabel(text::outsideYearsFootnote(), "outsideYearsNote"), row++, 0, 1, 4);
+    values_.outsideYearsNote = noteLabel(text::outsideYearsFootnote(), "outsideYearsNote");
+    grid->addWidget(values_.outsideYearsNote, row++, 0, 1, 4);
     grid->addWidget(noteLabel(QString::fromUtf8(kDefinitions), "definitions"), row++, 0, 1, 4);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
@@ -316,25 +326,34 @@ bool SunDayWindow::showDay(const almanac::Observer& place, const almanac::CivilD
 void SunDayWindow::showValues()
 {
     const almanac::CivilDate& date = day_.date;
-    setValue("place", text::coordinatesText(day_.observer.longitude, day_.observer.latitude));
-    setValue("date", text::dateKanji(date));
-    setValue("sunrise", eventText(date, day_.sunrise));
-    setValue("sunriseAzimuth", day_.sunrise ? text::azimuthSign(day_.sunrise->azimuth) : text::kNoValue);
-    findChild<QLabel*>(QStringLiteral("transitCaption"))->setText(text::transitName(day_.transit));
-    setValue("transit", text::clockKanjiHms(date, day_.transit.hours));
-    setValue("transitAltitude", text::degreesSign(day_.transit.altitude));
-    setValue("sunset", eventText(date, day_.sunset));
-    setValue("sunsetAzimuth", day_.sunset ? text::azimuthSign(day_.sunset->azimuth) : text::kNoValue);
-    setValue("dayLength", dayLengthText(day_));
+    values_.place->setText(text::coordinatesText(day_.observer.longitude, day_.observer.latitude));
+    values_.date->setText(text::dateKanji(date));
+    values_.sunrise->setText(eventText(date, day_.sunrise));
+    values_.sunriseAzimuth->setText(day_.sunrise ? text::azimuthSign(day_.sunrise->azimuth) : text::kNoValue);
+    values_.transitCaption->setText(text::transitName(day_.transit));
+    values_.transit->setText(day_.transit ? text::clockKanjiHms(date, day_.transit->hours) : QStringLiteral("なし"));
+    values_.transit->setToolTip(day_.transit ? QString() : text::noTransitReason());
+    values_.transitAltitude->setText(day_.transit ? text::degreesSign(day_.transit->altitude) : text::kNoValue);
+    values_.sunset->setText(eventText(date, day_.sunset));
+    values_.sunsetAzimuth->setText(day_.sunset ? text::azimuthSign(day_.sunset->azimuth) : text::kNoValue);
+    values_.dayLength->setText(dayLengthText(day_));
     // The main window's own rule, from this window's sunrise and sunset.
-    setValue("meanTransit", day_.sunrise && day_.sunset
+    values_.meanTransit->setText(day_.sunrise && day_.sunset
             ? text::clockKanjiHm(date, (day_.sunrise->hours + day_.sunset->hours) / 2)
             : text::kNoValue);
-    setValue("polar", text::polarSentence(day_));
-    values_.value(QStringLiteral("polar"))->setVisible(day_.polar != almanac::PolarState::None);
-    const bool marked = (day_.sunrise && day_.sunrise->foundByFullSearch) || (day_.sunset && day_.sunset->foundByFullSearch);
-    findChild<QLabel*>(QStringLiteral("fullSearchNote"))->setVisible(marked);
-    findChild<QLabel*>(QStringLiteral("outsideYearsNote"))->setVisible(almanac::hasMomentOutsideYears(day_));
+    values_.polar->setText(text::polarSentence(day_));
+    values_.polar->setVisible(day_.polar != almanac::PolarState::None);
+    // Beside the values: why there is no transit, and how far ΔT leaves the times uncertain.
+    QStringList notes;
+    if (!day_.transit) {
+        notes << text::noTransitReason();
+    }
+    if (const QString warning = text::deltaTWarning(date.year); !warning.isEmpty()) {
+        notes << warning;
+    }
+    values_.skyNote->setText(notes.join('\n'));
+    values_.skyNote->setVisible(!notes.isEmpty());
+    values_.outsideYearsNote->setVisible(almanac::hasMomentOutsideYears(day_));
 
     crossings_->setDay(day_);
     crossingsView_->resizeColumnsToContents();

@@ -6,7 +6,6 @@
 #include "ui/chart/ChartOutput.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QWidget>
 
 #include <memory>
@@ -19,6 +18,24 @@ class QTableView;
 namespace horizontab {
 
 class MessageService;
+
+// The labels that show the day's values, kept as they are made.
+struct DayValueLabels {
+    QLabel* place = nullptr;
+    QLabel* date = nullptr;
+    QLabel* sunrise = nullptr;
+    QLabel* sunriseAzimuth = nullptr;
+    QLabel* transitCaption = nullptr;
+    QLabel* transit = nullptr;
+    QLabel* transitAltitude = nullptr;
+    QLabel* sunset = nullptr;
+    QLabel* sunsetAzimuth = nullptr;
+    QLabel* dayLength = nullptr;
+    QLabel* meanTransit = nullptr;
+    QLabel* polar = nullptr;
+    QLabel* skyNote = nullptr;  // no transit at a pole, the year's ΔT warning
+    QLabel* outsideYearsNote = nullptr;
+};
 
 namespace day {
 struct DayInputs;
@@ -74,8 +91,6 @@ private:
     QWidget* buildValues();
     void buildPictures();
     QWidget* buildButtons();
-    QLabel* addValue(const char* name);
-    void setValue(const char* name, const QString& text);
     void showValues();
     void refreshNow();
     void stepDays(int days);
@@ -90,7 +105,7 @@ private:
     double elevationM_ = 0;
     bool applyingElevation_ = false;
 
-    QHash<QString, QLabel*> values_;
+    DayValueLabels values_;
     QLineEdit* elevation_ = nullptr;
     QTableView* crossingsView_ = nullptr;
     day::CrossingTableModel* crossings_ = nullptr;

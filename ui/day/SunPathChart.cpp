@@ -105,7 +105,7 @@ void paintSky(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels,
     }
 
     // The rings' degrees along the radius away from the transit, where the path seldom goes.
-    const double labelAzimuth = day.transit.northOfZenith ? 200 : 20;
+    const double labelAzimuth = day.transit && day.transit->northOfZenith ? 200 : 20;
     const QFont small = chart::chartFont(kSmallPixels);
     for (double altitude : kRingAltitudes) {
         const QPointF at = g.at(altitude, labelAzimuth);

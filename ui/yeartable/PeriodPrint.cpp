@@ -101,10 +101,8 @@ double paintPageHead(QPainter& painter, const QRectF& area, const PeriodTableMod
     y += drawParagraph(painter, QRectF(area.left(), y, area.width(), area.height()), heading.placeLine, pageFont(kPlacePt));
     y += 4;
     QStringList definitions = periodDefinitions();
-    const bool anyFullSearch = std::any_of(page.rows.begin(), page.rows.end(),
-        [&](int row) { return model.marksOf(row) & PeriodTableModel::FullSearchMark; });
-    if (anyFullSearch) {
-        definitions << text::fullSearchFootnote();
+    if (const QString warning = text::deltaTWarning(model.table().period.year); !warning.isEmpty()) {
+        definitions.prepend(warning);
     }
     const bool anyOutsideYears = std::any_of(page.rows.begin(), page.rows.end(),
         [&](int row) { return model.marksOf(row) & PeriodTableModel::OutsideYearsMark; });
@@ -240,7 +238,8 @@ QStringList periodDefinitions()
                        "（大気差と、標高による地平線の伏角を含む）。方位は北から東回りの角度。"),
         QStringLiteral("南中は太陽の時角が0になる時刻、高度はそのときの太陽中心の高度（大気差なし）。"
                        "薄明・明六ツ・暮六ツは太陽中心の高度が −18°・−12°・−6°・−7°21′40″ を越える時刻。"),
-        QStringLiteral("節気は太陽の視黄経が15°の倍数に達する二十四節気で、時刻は分まで。"),
+        QStringLiteral("節気は太陽の視黄経が15°の倍数に達する二十四節気で、時刻は分に丸めたもの。"
+                       "値はすべて IAU の標準モデル（SOFA）による。"),
     };
 }
 

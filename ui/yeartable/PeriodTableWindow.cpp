@@ -205,8 +205,7 @@ QWidget* PeriodTableWindow::buildTablePage()
     footnote_ = new QLabel(page);
     footnote_->setObjectName(QStringLiteral("footnote"));
     footnote_->setTextFormat(Qt::RichText);
-    footnote_->setText(rowMarkLegendHtml() + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;時刻は日本標準時（秒は切り捨て）<br>")
-        + text::fullSearchFootnote().toHtmlEscaped());
+    footnote_->setText(rowMarkLegendHtml() + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;時刻は日本標準時（秒は切り捨て、節気は分に丸め）"));
     layout->addWidget(footnote_);
     return page;
 }
@@ -328,7 +327,10 @@ std::optional<int> PeriodTableWindow::month() const
 
 void PeriodTableWindow::recompute()
 {
-    placeLabel_->setText(text::placeLine(place_.name, observer()));
+    // The heading carries the year's warning where ΔT leaves its times uncertain by minutes.
+    const QString warning = text::deltaTWarning(yearSpin_->value());
+    placeLabel_->setText(warning.isEmpty() ? text::placeLine(place_.name, observer())
+                                           : text::placeLine(place_.name, observer()) + QLatin1Char('\n') + warning);
     // The chart always needs the whole year; a month is taken from it.
     computation_->start(observer(), almanac::Period{yearSpin_->value(), std::nullopt});
     status_->setText(QStringLiteral("計算中…"));

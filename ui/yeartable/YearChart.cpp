@@ -216,7 +216,7 @@ void paintCurves(QPainter& painter, const YearChartLayout& layout, const YearCha
 {
     paintCurve(painter, layout, content,
         [](const SunDay& d) { return d.sunrise ? std::optional(d.sunrise->hours) : std::nullopt; }, chart::kSunriseColour);
-    paintCurve(painter, layout, content, [](const SunDay& d) { return std::optional(d.transit.hours); }, chart::kTransitColour);
+    paintCurve(painter, layout, content, [](const SunDay& d) { return d.transit ? std::optional(d.transit->hours) : std::nullopt; }, chart::kTransitColour);
     paintCurve(painter, layout, content,
         [](const SunDay& d) { return d.sunset ? std::optional(d.sunset->hours) : std::nullopt; }, chart::kSunsetColour);
 }
@@ -409,9 +409,8 @@ QStringList yearChartReadOut(const PeriodRow& row)
         if (!e) {
             return QStringLiteral("%1　%2").arg(QString::fromUtf8(name), text::kNoValue);
         }
-        return QStringLiteral("%1　%2　方位 %3°%4")
-            .arg(QString::fromUtf8(name), text::clockHms(d.date, e->hours), text::azimuthOneDecimal(e->azimuth),
-                e->foundByFullSearch ? QStringLiteral(" ") + text::fullSearchMark() : QString());
+        return QStringLiteral("%1　%2　方位 %3°")
+            .arg(QString::fromUtf8(name), text::clockHms(d.date, e->hours), text::azimuthOneDecimal(e->azimuth));
     };
     QString length = QStringLiteral("昼の長さ　");
     if (d.polar != almanac::PolarState::None) {
@@ -419,11 +418,11 @@ QStringList yearChartReadOut(const PeriodRow& row)
     } else {
         length += d.dayLengthHours ? text::durationHms(*d.dayLengthHours) : text::kNoValue;
     }
-    return {heading, event("日の出", d.sunrise),
-        QStringLiteral("%1　%2　高度 %3°")
-            .arg(text::transitName(d.transit), text::clockHms(d.date, d.transit.hours),
-                text::degreesOneDecimal(d.transit.altitude)),
-        event("日の入り", d.sunset), length};
+    const QString transit = d.transit ? QStringLiteral("%1　%2　高度 %3°")
+                                            .arg(text::transitName(d.transit), text::clockHms(d.date, d.transit->hours),
+                                                text::degreesOneDecimal(d.transit->altitude))
+                                      : text::transitName(d.transit) + QStringLiteral("　—");
+    return {heading, event("日の出", d.sunrise), transit, event("日の入り", d.sunset), length};
 }
 
 YearChartWidget::YearChartWidget(QWidget* parent) : QWidget(parent)
