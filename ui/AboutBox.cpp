@@ -13,6 +13,7 @@ QString aboutText()
         "<p><b>HORIZONTAB %1</b><br>日の出日の入り計算</p>"
         "<p>© 2026 HORIZONTAB developers<br>MIT ライセンスで配布しています。</p>"
         "<p>%2</p>"
+        "<p>太陽と月の位置：ERFA（IAU SOFA の C 版）、BSD 3 条項ライセンス</p>"
         "<p>Qt %3</p>")
         .arg(QStringLiteral(HORIZONTAB_VERSION), QString::fromUtf8(places::placeDataCredit()),
             QString::fromLatin1(qVersion()));

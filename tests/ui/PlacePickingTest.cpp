@@ -121,7 +121,7 @@ private slots:
         const QString text = aboutText();
         for (const QString& part : {QStringLiteral(HORIZONTAB_VERSION), QStringLiteral("MIT ライセンス"),
                  QStringLiteral("HORIZONTAB developers"), QStringLiteral("localgovjp"),
-                 QStringLiteral("CC0 1.0"), QStringLiteral("Qt ") + qVersion()}) {
+                 QStringLiteral("CC0 1.0"), QStringLiteral("ERFA"), QStringLiteral("Qt ") + qVersion()}) {
             QVERIFY2(text.contains(part), qPrintable(part));
         }
     }
