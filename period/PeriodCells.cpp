@@ -21,9 +21,16 @@ QString riseSetText(const almanac::CivilDate& date, const std::optional<RiseSet>
     return text::clockHms(date, event->hours);
 }
 
-QString csvClock(const almanac::CivilDate& date, const std::optional<double>& hours)
+// A time as HH:MM:SS and beside it the days from the row's date to its JST date (-1, 0, 1):
+// a spreadsheet reads each column as one type. Both empty without a time.
+QStringList csvClock(const almanac::CivilDate& date, const std::optional<double>& hours)
 {
-    return hours && almanac::isWithinYears(date, *hours) ? text::clockHmsIsoDate(date, *hours) : QString();
+    if (!hours || !almanac::isWithinYears(date, *hours)) {
+        return {QString(), QString()};
+    }
+    const almanac::ClockTime t = almanac::toClockTime(date, *hours);
+    return {text::twoDigits(t.hour) + QLatin1Char(':') + text::twoDigits(t.minute) + QLatin1Char(':') + text::twoDigits(t.second),
+        QString::number(almanac::daysSinceUnixEpoch(t.date) - almanac::daysSinceUnixEpoch(date))};
 }
 
 std::optional<double> eventHours(const std::optional<RiseSet>& event)
@@ -117,14 +124,14 @@ QStringList csvFields(const PeriodRow& row, const PeriodColumn& column)
     case ColumnKind::Date:
         return {text::isoDate(day.date), text::weekdayKanji(day.date)};
     case ColumnKind::Sunrise:
-        return {csvClock(day.date, eventHours(day.sunrise))};
+        return csvClock(day.date, eventHours(day.sunrise));
     case ColumnKind::Sunset:
-        return {csvClock(day.date, eventHours(day.sunset))};
+        return csvClock(day.date, eventHours(day.sunset));
     case ColumnKind::Transit:
-        return {csvClock(day.date, day.transit ? std::optional(day.transit->hours) : std::nullopt)};
+        return csvClock(day.date, day.transit ? std::optional(day.transit->hours) : std::nullopt);
     case ColumnKind::CrossingRising:
     case ColumnKind::CrossingSetting:
-        return {csvClock(day.date, crossingTime(row, column))};
+        return csvClock(day.date, crossingTime(row, column));
     case ColumnKind::SolarTerm:
         if (!row.term) {
             return {QString(), QString()};

@@ -17,8 +17,8 @@ namespace horizontab::period {
 QString displayText(const almanac::PeriodRow& row, const PeriodColumn& column);
 
 // The CSV fields of the cell, one per csvHeaders(column): dates as YYYY-MM-DD, times as
-// HH:MM:SS (with the date in front when the moment falls on another JST date than the row),
-// angles with one decimal, an empty field where there is no value; the notes say which time
+// HH:MM:SS followed by the days from the row's date to the moment's JST date (0, or -1 and 1
+// far from Japan), angles with one decimal, an empty field where there is no value; the notes say which time
 // carries ※ and which falls outside the years 1 to 9999.
 QStringList csvFields(const almanac::PeriodRow& row, const PeriodColumn& column);
 

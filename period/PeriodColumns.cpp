@@ -15,11 +15,11 @@ struct FixedColumn {
 
 constexpr FixedColumn kFixedColumns[] = {
     {ColumnKind::Date, "日付", "月/日と曜日", {"日付", "曜日"}},
-    {ColumnKind::Sunrise, "日の出", "太陽の上縁が見かけの地平線に接する時刻（日本標準時、大気差と標高による地平線の伏角を含む）", {"日の出", nullptr}},
+    {ColumnKind::Sunrise, "日の出", "太陽の上縁が見かけの地平線に接する時刻（日本標準時、大気差と標高による地平線の伏角を含む）", {"日の出", "日の出日差"}},
     {ColumnKind::SunriseAzimuth, "方位", "日の出の方位（北から東回り、度）", {"日の出方位", nullptr}},
-    {ColumnKind::Transit, "南中", "太陽の時角が0になる時刻（真の南中、日本標準時）", {"南中", nullptr}},
+    {ColumnKind::Transit, "南中", "太陽の時角が0になる時刻（真の南中、日本標準時）", {"南中", "南中日差"}},
     {ColumnKind::TransitAltitude, "高度", "南中時の太陽中心の高度（度、大気差なし）", {"南中高度", nullptr}},
-    {ColumnKind::Sunset, "日の入り", "太陽の上縁が見かけの地平線に接する時刻（日本標準時、大気差と標高による地平線の伏角を含む）", {"日の入り", nullptr}},
+    {ColumnKind::Sunset, "日の入り", "太陽の上縁が見かけの地平線に接する時刻（日本標準時、大気差と標高による地平線の伏角を含む）", {"日の入り", "日の入り日差"}},
     {ColumnKind::SunsetAzimuth, "方位", "日の入りの方位（北から東回り、度）", {"日の入り方位", nullptr}},
     {ColumnKind::DayLength, "昼の長さ", "日の出から日の入りまでの時間", {"昼の長さ", nullptr}},
 };
@@ -101,7 +101,8 @@ QStringList csvHeaders(const PeriodColumn& column)
 {
     if (isCrossing(column)) {
         const CrossingColumnNames& names = kCrossingColumnNames.at(static_cast<std::size_t>(column.crossing));
-        return {QString::fromUtf8(column.kind == ColumnKind::CrossingRising ? names.morningCsv : names.eveningCsv)};
+        const QString name = QString::fromUtf8(column.kind == ColumnKind::CrossingRising ? names.morningCsv : names.eveningCsv);
+        return {name, name + QStringLiteral("日差")};
     }
     QStringList headers;
     for (const char* h : fixedColumn(column.kind).csv) {

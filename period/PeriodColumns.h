@@ -56,7 +56,8 @@ std::vector<PeriodColumn> periodColumns(OptionalColumns optional);
 QString columnHeader(const PeriodColumn& column);
 // What the header means, for its tool tip.
 QString columnDefinition(const PeriodColumn& column);
-// The CSV headers, each unique; the date and the solar term are two CSV fields each.
+// The CSV headers, each unique; the date, the solar term and each time (its clock and its
+// date's distance from the row's, 日差) are two CSV fields each.
 QStringList csvHeaders(const PeriodColumn& column);
 
 }  // namespace horizontab::period

@@ -88,27 +88,28 @@ TEST(PeriodCsv, Utf8WithByteOrderMarkCrlfAndTheModelsRowsReadBackByACsvParser)
     EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d$").match(termDay[header.indexOf("節気時刻")]).hasMatch());
 }
 
-TEST(PeriodCsv, ATimeOnAnotherJstDateCarriesItsDate)
+TEST(PeriodCsv, ATimeOnAnotherJstDateIsAClockWithItsDaysApartBeside)
 {
     PeriodTableModel model;
     // Honolulu: the place's afternoon is the next morning in Japan.
     const std::vector<QStringList> rows = readBack(periodCsv(modelOf(model, {-157.86, 21.31, 0}, Period{2024, 7})));
     const QStringList header = rows[0];
-    const QRegularExpression timeOnly("^\\d\\d:\\d\\d:\\d\\d$");
-    const QRegularExpression withDate("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$");
-    int dated = 0;
+    const QRegularExpression clock("^\\d\\d:\\d\\d:\\d\\d$");
+    int nextDay = 0;
     for (std::size_t r = 1; r < rows.size(); ++r) {
         for (const char* column : {"日の出", "南中", "日の入り", "天文薄明始め", "天文薄明終わり"}) {
             const QString field = rows[r][header.indexOf(column)];
-            EXPECT_TRUE(timeOnly.match(field).hasMatch() || withDate.match(field).hasMatch()) << field.toStdString();
-            if (withDate.match(field).hasMatch()) {
-                ++dated;
-                EXPECT_NE(field.left(10), rows[r][0]);
-            }
+            const QString days = rows[r][header.indexOf(QString::fromUtf8(column) + "日差")];
+            EXPECT_TRUE(clock.match(field).hasMatch()) << field.toStdString();
+            EXPECT_TRUE(days == "0" || days == "1") << days.toStdString();
+            nextDay += days == "1";
         }
     }
-    EXPECT_GT(dated, 0);
-    EXPECT_EQ(rows[4][header.indexOf("日の入り")].left(10), "2024-07-05");  // the sunset of 4 July
+    EXPECT_GT(nextDay, 0);
+    // The sunset of 4 July, which the window writes with its JST date in front.
+    const int july4 = model.rowOf({2024, 7, 4});
+    EXPECT_EQ(rows[4][header.indexOf("日の入り日差")], "1");
+    EXPECT_EQ(model.data(model.index(july4, 5)).toString(), "7/5 " + rows[4][header.indexOf("日の入り")]);
 }
 
 TEST(PeriodCsv, QuotingAfterRfc4180)

@@ -34,8 +34,8 @@ TEST(PeriodTableModel, HeadersInTheWindowAndInTheCsv)
     PeriodTableModel model;
     model.setTable(almanac::computePeriodTable(kTokyo, Period{2024, 3}));
     EXPECT_EQ(tableHeaders(model), QStringList({"日付", "日の出", "方位", "南中", "高度", "日の入り", "方位", "昼の長さ", "節気", "備考"}));
-    EXPECT_EQ(model.csvHeader(), QStringList({"日付", "曜日", "日の出", "日の出方位", "南中", "南中高度", "日の入り",
-                                     "日の入り方位", "昼の長さ", "節気", "節気時刻", "備考"}));
+    EXPECT_EQ(model.csvHeader(), QStringList({"日付", "曜日", "日の出", "日の出日差", "日の出方位", "南中", "南中日差",
+                                     "南中高度", "日の入り", "日の入り日差", "日の入り方位", "昼の長さ", "節気", "節気時刻", "備考"}));
 
     OptionalColumns twilight;
     twilight.set(0).set(2);  // 天文薄明 and 明六ツ・暮六ツ
@@ -44,9 +44,9 @@ TEST(PeriodTableModel, HeadersInTheWindowAndInTheCsv)
 
     model.setOptionalColumns(kAllOptionalColumns);
     EXPECT_EQ(model.columnCount(), 22);
-    EXPECT_EQ(model.csvHeader().mid(9, 12),
-        QStringList({"天文薄明始め", "天文薄明終わり", "航海薄明始め", "航海薄明終わり", "明六ツ", "暮六ツ", "常用薄明始め",
-            "常用薄明終わり", "高度-4度(朝)", "高度-4度(夕)", "高度+6度(朝)", "高度+6度(夕)"}));
+    EXPECT_EQ(model.csvHeader().mid(12, 6),
+        QStringList({"天文薄明始め", "天文薄明始め日差", "天文薄明終わり", "天文薄明終わり日差", "航海薄明始め", "航海薄明始め日差"}));
+    EXPECT_EQ(model.csvHeader().mid(32, 4), QStringList({"高度+6度(朝)", "高度+6度(朝)日差", "高度+6度(夕)", "高度+6度(夕)日差"}));
     EXPECT_EQ(model.csvHeader().size(), model.csvRecord(0).size());
     EXPECT_EQ(model.csvHeader().removeDuplicates(), 0);
     EXPECT_FALSE(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
