@@ -7,6 +7,7 @@
 #include "cli/Phrases.h"
 #include "cli/Subcommands.h"
 #include "cli/UsageError.h"
+#include "cli/Waiting.h"
 #include "cli/WindowArguments.h"
 #include "text/Messages.h"
 
@@ -197,7 +198,8 @@ CommandResult runCommand(const QStringList& arguments, Language language)
         if (output.helpFor) {
             return {0, helpText(*output.helpFor, language).toUtf8(), {}};
         }
-        return {0, output.result, output.note ? line(userWords(*output.note, language)) : QString()};
+        return {output.status, output.result, output.note ? line(userWords(*output.note, language)) : QString(),
+            output.waitUntil};
     } catch (const UsageError& error) {
         return {2, {}, usageErrorLines(error, subcommand, language)};
     } catch (const almanac::AlmanacError& error) {
@@ -215,9 +217,15 @@ int runCommandLine(int argc, char** argv)
     const Language language = languageFromEnvironment();
     const CommandResult result = runCommand(QCoreApplication::arguments().mid(1), language);
     writeErrors(result.errors);
-    if (result.status == 0 && !writeResult(result.output)) {
+    if (result.waitUntil) {
+        catchInterrupts();
+    }
+    if (!writeResult(result.output)) {
         writeErrors(line(say(language, phrases::kCannotWrite)));
         return 1;
+    }
+    if (result.waitUntil) {
+        return waitUntil(*result.waitUntil);
     }
     return result.status;
 }

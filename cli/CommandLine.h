@@ -3,8 +3,11 @@
 #include "cli/Language.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace horizontab::cli {
 
@@ -18,11 +21,13 @@ bool isCommandLine(int argc, char** argv);
 int runCommandLine(int argc, char** argv);
 
 // What one run gives, before anything is written: the exit status, the bytes for stdout
-// (empty unless the status is 0) and the lines for stderr, each ending in a line feed.
+// (empty after an error) and the lines for stderr, each ending in a line feed; and the moment
+// `next --wait` sleeps until once they are written.
 struct CommandResult {
     int status = 0;
     QByteArray output;
     QString errors;
+    std::optional<QDateTime> waitUntil = std::nullopt;
 };
 
 // The run itself, for the arguments after the program's name; needs no QCoreApplication.

@@ -5,6 +5,7 @@
 #include "core/NumberServices.h"
 #include "text/Formats.h"
 #include "text/SunWords.h"
+#include "text/ZoneClock.h"
 
 #include <array>
 #include <cmath>
@@ -46,24 +47,25 @@ constexpr const char* kOutsideYears = "outside_supported_years";
 // Adds `key` as an ISO 8601 date-time in JST, on the JST date the moment falls on, seconds
 // cut as the main window cuts them; null for none, and null with "<key>_reason" for a moment
 // outside the supported years.
-void addMoment(Json& json, const std::string& key, const CivilDate& date, const std::optional<double>& hours)
+void addMoment(Json& json, const std::string& key, const CivilDate& date, const std::optional<double>& hours,
+    const text::ZoneClock& clock)
 {
     if (!hours) {
         json.add(key, Json::null());
-    } else if (!almanac::isWithinYears(date, *hours)) {
+    } else if (!clock.isWithinYears(date, *hours)) {
         json.add(key, Json::null()).add(key + "_reason", Json::string(kOutsideYears));
     } else {
-        json.add(key, Json::string(text::isoDateTime(date, *hours).toStdString()));
+        json.add(key, Json::string(clock.isoDateTime(date, *hours).toStdString()));
     }
 }
 
-Json riseSetJson(const CivilDate& date, const std::optional<almanac::RiseSet>& event)
+Json riseSetJson(const CivilDate& date, const std::optional<almanac::RiseSet>& event, const text::ZoneClock& clock)
 {
     if (!event) {
         return Json::null();
     }
     Json json = Json::object();
-    addMoment(json, "time", date, event->hours);
+    addMoment(json, "time", date, event->hours, clock);
     json.add("azimuth", azimuth(event->azimuth));
     return json;
 }
@@ -81,6 +83,8 @@ Json inputJson(const Location& location, const almanac::SunDay& day)
     return json;
 }
 
+}  // namespace
+
 Json placeJson(const Location& location)
 {
     Json json = Json::object();
@@ -89,6 +93,8 @@ Json placeJson(const Location& location)
         .add("lat", Json::number(numberText(location.latitude)));
     return json;
 }
+
+namespace {
 
 Json windowJson(const WindowTexts& window)
 {
@@ -108,13 +114,13 @@ Json windowJson(const WindowTexts& window)
     return json;
 }
 
-Json transitJson(const almanac::SunDay& day)
+Json transitJson(const almanac::SunDay& day, const text::ZoneClock& clock)
 {
     if (!day.transit) {
         return Json::null();
     }
     Json json = Json::object();
-    addMoment(json, "time", day.date, day.transit->hours);
+    addMoment(json, "time", day.date, day.transit->hours, clock);
     json.add("altitude", angle(day.transit->altitude))
         .add("direction", Json::string(day.transit->northOfZenith ? "north" : "south"));
     return json;
@@ -167,7 +173,7 @@ constexpr std::array<CrossingKeys, almanac::kCrossingAltitudes.size()> kCrossing
     {"morning_golden_hour_end", "evening_golden_hour_start"},
 }};
 
-Json eventsJson(const almanac::SunDay& day)
+Json eventsJson(const almanac::SunDay& day, const text::ZoneClock& clock)
 {
     Json events = Json::array();
     for (std::size_t i = 0; i < day.crossings.size(); ++i) {
@@ -177,8 +183,8 @@ Json eventsJson(const almanac::SunDay& day)
             .add("name", Json::string(text::crossingName(i).toStdString()))
             .add("rising_key", Json::string(kCrossingKeys[i].rising))
             .add("setting_key", Json::string(kCrossingKeys[i].setting));
-        addMoment(event, "rising", day.date, c.rising);
-        addMoment(event, "setting", day.date, c.setting);
+        addMoment(event, "rising", day.date, c.rising, clock);
+        addMoment(event, "setting", day.date, c.setting, clock);
         events.push(std::move(event));
     }
     return events;
@@ -203,17 +209,18 @@ QString withKanjiAngleUnits(QString text)
         .replace(QChar(0x2033), QStringLiteral("秒"));
 }
 
-QString timeText(const CivilDate& date, const std::optional<double>& hours)
+QString timeText(const CivilDate& date, const std::optional<double>& hours, const text::ZoneClock& clock)
 {
-    return hours ? text::clockHms(date, *hours) : kNoTime;
+    return hours ? clock.clockHms(date, *hours) : kNoTime;
 }
 
-QStringList riseSetRow(const char* name, const CivilDate& date, const std::optional<almanac::RiseSet>& event)
+QStringList riseSetRow(const char* name, const CivilDate& date, const std::optional<almanac::RiseSet>& event,
+    const text::ZoneClock& clock)
 {
     if (!event) {
         return {QString::fromUtf8(name), kNoTime};
     }
-    return {QString::fromUtf8(name), text::clockHms(date, event->hours),
+    return {QString::fromUtf8(name), clock.clockHms(date, event->hours),
         QStringLiteral("方位 %1度").arg(text::azimuthOneDecimal(event->azimuth))};
 }
 
@@ -222,6 +229,11 @@ QStringList riseSetRow(const char* name, const CivilDate& date, const std::optio
 Json angleJson(double degrees)
 {
     return angle(degrees);
+}
+
+const char* crossingKey(std::size_t index, bool rising)
+{
+    return rising ? kCrossingKeys.at(index).rising : kCrossingKeys.at(index).setting;
 }
 
 Json azimuthJson(double degrees)
@@ -235,7 +247,8 @@ WindowInputs windowInputs(const Location& location, const CivilDate& date)
         std::to_string(date.day)};
 }
 
-Json dayJson(const Location& location, const almanac::SunDay& day, const WindowTexts* window)
+Json dayJson(const Location& location, const almanac::SunDay& day, const WindowTexts* window,
+    const text::ZoneClock& clock)
 {
     Json json = Json::object();
     json.add("input", inputJson(location, day))
@@ -244,24 +257,27 @@ Json dayJson(const Location& location, const almanac::SunDay& day, const WindowT
     if (window) {
         json.add("window", windowJson(*window));
     }
-    json.add("sunrise", riseSetJson(day.date, day.sunrise))
-        .add("sunset", riseSetJson(day.date, day.sunset))
-        .add("transit", transitJson(day))
+    json.add("sunrise", riseSetJson(day.date, day.sunrise, clock))
+        .add("sunset", riseSetJson(day.date, day.sunset, clock))
+        .add("transit", transitJson(day, clock))
         .add("notes", notesJson(day))
         .add("day_length", day.dayLengthHours ? Json::string(text::durationHms(*day.dayLengthHours).toStdString())
                                               : Json::null())
         .add("day_length_seconds", day.dayLengthHours ? Json::number(std::to_string(lengthInSeconds(*day.dayLengthHours)))
                                                       : Json::null())
         .add("polar", polarJson(day))
-        .add("events", eventsJson(day))
+        .add("events", eventsJson(day, clock))
         .add("warnings", warningsJson(day));
     return json;
 }
 
-QString dayText(const Location& location, const almanac::SunDay& day)
+QString dayText(const Location& location, const almanac::SunDay& day, const text::ZoneClock& clock)
 {
     QString out = text::placeLine(QString::fromStdString(location.placeName.value_or("")), day.observer) + '\n';
     out += QStringLiteral("%1（%2）\n").arg(text::isoDate(day.date), text::weekdayKanji(day.date));
+    if (!clock.isJapan()) {
+        out += QStringLiteral("時刻は %1 の時刻\n").arg(clock.zoneName());
+    }
     const QString deltaT = text::deltaTWarning(day.date.year);
     if (!deltaT.isEmpty()) {
         out += deltaT + '\n';
@@ -271,21 +287,21 @@ QString dayText(const Location& location, const almanac::SunDay& day)
     }
 
     QList<QStringList> rows;
-    rows << riseSetRow("日の出", day.date, day.sunrise);
+    rows << riseSetRow("日の出", day.date, day.sunrise, clock);
     if (day.transit) {
-        rows << QStringList{text::transitName(day.transit), text::clockHms(day.date, day.transit->hours),
+        rows << QStringList{text::transitName(day.transit), clock.clockHms(day.date, day.transit->hours),
             QStringLiteral("高度 %1度").arg(text::degreesOneDecimal(day.transit->altitude))};
     } else {
         rows << QStringList{text::transitName(day.transit), kNoTime};
     }
-    rows << riseSetRow("日の入り", day.date, day.sunset);
+    rows << riseSetRow("日の入り", day.date, day.sunset, clock);
     rows << QStringList{QStringLiteral("昼の長さ"), day.dayLengthHours ? text::durationHms(*day.dayLengthHours) : kNoTime};
     out += alignedColumns(rows, {Align::Left, Align::Right, Align::Left, Align::Left});
 
     QList<QStringList> crossings{{QString(), QStringLiteral("朝"), QStringLiteral("夕")}};
     for (std::size_t i = 0; i < day.crossings.size(); ++i) {
-        crossings << QStringList{withKanjiAngleUnits(text::crossingChoice(i)), timeText(day.date, day.crossings[i].rising),
-            timeText(day.date, day.crossings[i].setting)};
+        crossings << QStringList{withKanjiAngleUnits(text::crossingChoice(i)), timeText(day.date, day.crossings[i].rising, clock),
+            timeText(day.date, day.crossings[i].setting, clock)};
     }
     out += '\n' + alignedColumns(crossings, {Align::Left, Align::Right, Align::Right});
     if (!day.transit) {

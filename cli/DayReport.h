@@ -7,6 +7,7 @@
 #include "cli/Inputs.h"
 #include "cli/Json.h"
 #include "cli/WindowTexts.h"
+#include "text/ZoneClock.h"
 
 #include <QString>
 
@@ -20,11 +21,18 @@ WindowInputs windowInputs(const Location& location, const almanac::CivilDate& da
 Json angleJson(double degrees);
 Json azimuthJson(double degrees);
 
-// The day's object; "window" only when `window` is given.
-Json dayJson(const Location& location, const almanac::SunDay& day, const WindowTexts* window);
+// A script's name for a crossing of almanac::kCrossingAltitudes: "civil_dawn", "civil_dusk".
+const char* crossingKey(std::size_t index, bool rising);
+
+// {name, lon, lat}: the place's name (null for coordinates) and where it is.
+Json placeJson(const Location& location);
+
+// The day's object; "window" only when `window` is given. Its moments on `clock`.
+Json dayJson(const Location& location, const almanac::SunDay& day, const WindowTexts* window,
+    const text::ZoneClock& clock = {});
 
 // A few lines in Japanese: the place, the date, sunrise, transit, sunset, the day's length
 // and the six altitude crossings, like the day window.
-QString dayText(const Location& location, const almanac::SunDay& day);
+QString dayText(const Location& location, const almanac::SunDay& day, const text::ZoneClock& clock = {});
 
 }  // namespace horizontab::cli

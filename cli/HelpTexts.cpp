@@ -19,6 +19,8 @@ const Help kHelp[] = {
 サブコマンド:
   day     ある日の日の出・南中・日の入り、薄明の時刻、月の出・月の入りと月齢
   table   1か月または1年の日ごとの表（二十四節気と月相つき）
+  next    次の日の出・日の入りなどの時刻と、それまでの秒数（--wait でその時刻まで待つ）
+  now     今が昼・薄明・夜のどれか（終了ステータスでも）と太陽の高度・方位
   phases  1年の朔・上弦・望・下弦の日時
   places  地点の検索
 
@@ -27,7 +29,8 @@ const Help kHelp[] = {
   --version   バージョンを表示して終了します
 
 各サブコマンドの使い方は horizontab day --help のように表示できます。
-時刻はすべて日本標準時です。終了ステータス: 0 成功、2 使い方か入力の誤り、1 その他のエラー。
+時刻は日本標準時です（day、next、now は --tz で別の時間帯に）。終了ステータス: 0 成功、
+2 使い方か入力の誤り、1 その他のエラー（now は 0 昼、3〜6 薄明と夜、next --wait の中断は 130）。
 年は1〜9999年を扱います（メインウィンドウの値は2001年以降が対象です）。現在から遠い年ほど、
 地球の自転のずれ（ΔT）が不確かなため、時刻も不確かになります。
 )",
@@ -39,6 +42,8 @@ With a subcommand it writes the result to standard output and exits, without a d
 Subcommands:
   day     sunrise, transit, sunset and twilight of one day; moonrise, moonset, the moon's age
   table   one row per day for a month or a year, with the 24 solar terms and the moon
+  next    when sunrise, sunset or a twilight comes next, and the seconds to it (--wait waits)
+  now     whether it is day, twilight or night (in the exit status too), the sun's position
   phases  the new moons, quarters and full moons of a year
   places  search the places of Japan by name
 
@@ -47,14 +52,16 @@ Options:
   --version   show the version and exit
 
 Each subcommand has its own help: horizontab day --help, and so on.
-All times are Japan Standard Time. Exit status: 0 done, 2 bad usage or input, 1 any other error.
+Times are Japan Standard Time (day, next and now take --tz for another zone). Exit status:
+0 done, 2 bad usage or input, 1 any other error (now: 0 day, 3 to 6 twilight and night;
+next --wait interrupted: 130).
 The years 1 to 9999 are taken (the main window's values are meant from 2001 on). The further
 a year lies from the present, the less certain its times, as the Earth's rotation (ΔT) is.
 )"}},
     {"day",
         {R"(使い方: horizontab day (--place 地点 | --lon 経度 --lat 緯度) [--date 日付]
-                      [--from 日付] [--to 日付 | --days N]
-                      [--elevation M] [--format text|json|csv]
+                      [--from 日付] [--to 日付 | --days N] [--tz 時間帯]
+                      [--elevation M] [--format text|json|csv|ics] [--events 一覧]
 
 ある場所のある日の太陽: 日の出・南中・日の入りの時刻（日本標準時）と方位・高度、
 昼の長さ、白夜・極夜、薄明などの6つの高度を太陽が通る時刻。
@@ -73,10 +80,16 @@ a year lies from the present, the less certain its times, as the Earth's rotatio
                        csv は見出し1行と日ごとの行、text は空行で区切った日ごとのまとまり
   --to 日付            期間の最後の日（その日を含む）
   --days N             期間の日数 1〜3660（--from か --date の日から）
+  --tz 時間帯          時刻を書く時間帯（Europe/London のような IANA の名前か、この機械の local）。
+                       その時間帯の暦日（0時〜24時）の出来事を、その時間帯の時刻で書きます。
+                       省略時は日本標準時で、その地点の1日（地方の正午を中心とする24時間）。
+                       月は日本標準時の日付と時刻のまま。csv には指定できません
   --elevation M        観測者の標高 0〜9000 m（省略時 0）
-  --format text|json|csv
+  --format text|json|csv|ics
                        出力形式（省略時 text）。json にはメインウィンドウの表示内容も入ります。
-                       csv は table の csv と同じ列です
+                       csv は table の csv と同じ列、ics はカレンダー（RFC 5545、時刻は UTC）です
+  --events 一覧        ics に入れる出来事: sunrise、sunset、solar_terms、moon_phases を
+                       コンマで区切って（省略時 sunrise,sunset,solar_terms）
   -h, --help           このヘルプを表示して終了します
 
 例:
@@ -85,8 +98,8 @@ a year lies from the present, the less certain its times, as the Earth's rotatio
   horizontab day --place 那覇 --from 2025-06-01 --to 2025-06-30 --format csv
 )",
             R"(Usage: horizontab day (--place NAME | --lon X --lat Y) [--date DATE]
-                      [--from DATE] [--to DATE | --days N]
-                      [--elevation M] [--format text|json|csv]
+                      [--from DATE] [--to DATE | --days N] [--tz ZONE]
+                      [--elevation M] [--format text|json|csv|ics] [--events LIST]
 
 The sun's day at one place: sunrise, transit and sunset in Japan Standard Time with
 their azimuth and altitude, the length of the day, midnight sun and polar night, and
@@ -110,10 +123,19 @@ Options:
                        empty line between them
   --to DATE            the last day of the range, included
   --days N             the number of days, 1 to 3660, from --from or --date on
+  --tz ZONE            the time zone the times are written in: an IANA name such as
+                       Europe/London, or local for this machine's; the events of that
+                       zone's calendar day (0:00 to 24:00) on its clock. Without it:
+                       Japan Standard Time and the place's own day (24 hours around
+                       its local noon). The moon keeps its JST date and clock; not
+                       with csv
   --elevation M        the observer's elevation, 0 to 9000 m (default 0)
-  --format text|json|csv
+  --format text|json|csv|ics
                        output format (default text); json also holds what the main
-                       window shows for the same inputs; csv has table's csv columns
+                       window shows for the same inputs; csv has table's csv columns;
+                       ics is a calendar (RFC 5545, times in UTC)
+  --events LIST        the events of ics, a comma-separated list of sunrise, sunset,
+                       solar_terms and moon_phases (default sunrise,sunset,solar_terms)
   -h, --help           show this help and exit
 
 Examples:
@@ -123,7 +145,7 @@ Examples:
 )"}},
     {"table",
         {R"(使い方: horizontab table (--place 地点 | --lon 経度 --lat 緯度) --year YYYY [--month M]
-                        [--elevation M] [--format text|csv|json]
+                        [--elevation M] [--format text|csv|json|ics] [--events 一覧]
 
 1年（または1か月）の日ごとの日の出・南中・日の入り、方位・高度、昼の長さ、二十四節気、
 月の出・月の入り・月齢（12時）・月相（朔・上弦・望・下弦とその時刻）。
@@ -136,8 +158,12 @@ json には二十四節気と月相の一覧も入ります。
   --year YYYY               年（1〜9999）
   --month M                 月（1〜12）。省略すると1年分
   --elevation M             観測者の標高 0〜9000 m（省略時 0）
-  --format text|csv|json    出力形式（省略時 text）。csv は年間表ウィンドウの
-                            「CSVで保存…」と同じ内容で、薄明などの列をすべて含みます
+  --format text|csv|json|ics
+                            出力形式（省略時 text）。csv は年間表ウィンドウの
+                            「CSVで保存…」と同じ内容で、薄明などの列をすべて含みます。
+                            ics はカレンダー（RFC 5545）です
+  --events 一覧             ics に入れる出来事（day --help を参照）
+  --tz                      受け付けません: 表は日本標準時です
   -h, --help                このヘルプを表示して終了します
 
 例:
@@ -145,7 +171,7 @@ json には二十四節気と月相の一覧も入ります。
   horizontab table --lon 139.74 --lat 35.66 --year 2024 --month 3
 )",
             R"(Usage: horizontab table (--place NAME | --lon X --lat Y) --year YYYY [--month M]
-                        [--elevation M] [--format text|csv|json]
+                        [--elevation M] [--format text|csv|json|ics] [--events LIST]
 
 One row per day of a year (or a month): sunrise, transit and sunset with their azimuth
 and altitude, the length of the day, the 24 solar terms, moonrise, moonset, the moon's
@@ -160,14 +186,98 @@ Options:
   --year YYYY               the year (1 to 9999)
   --month M                 the month (1 to 12); the whole year without it
   --elevation M             the observer's elevation, 0 to 9000 m (default 0)
-  --format text|csv|json    output format (default text); csv is the file the period
+  --format text|csv|json|ics
+                            output format (default text); csv is the file the period
                             table window saves with "CSVで保存…", with every optional
-                            column of twilight
+                            column of twilight; ics is a calendar (RFC 5545)
+  --events LIST             the events of ics (see day --help)
+  --tz                      not taken: the table is in Japan Standard Time
   -h, --help                show this help and exit
 
 Examples:
   horizontab table --place sapporo --year 2025 --format csv > sapporo-2025.csv
   horizontab table --lon 139.74 --lat 35.66 --year 2024 --month 3
+)"}},
+    {"next",
+        {R"(使い方: horizontab next [イベント] (--place 地点 | --lon 経度 --lat 緯度) [--offset 分]
+                       [--after 日時] [--tz 時間帯] [--wait] [--elevation M] [--format text|json]
+
+次のイベントの時刻と、それまでの秒数（切り上げ）。イベントは sunrise（省略時）、sunset、
+transit と、day の json の薄明の各キー（civil_dawn、evening_golden_hour_start など）。
+
+オプション:
+  --offset 分          イベントの前（負）か後（正）の分数、-1440〜1440
+  --after 日時         この時刻より後を探します（省略時は今）。2025-06-21T12:00、
+                       2025-06-21T12:00:00+09:00、2025-06-21T03:00Z の形。時差のない形は --tz の時刻
+  --tz 時間帯          時刻を書く時間帯（IANA の名前か local、省略時は日本標準時）
+  --wait               結果を書いたあと、その時刻まで待ってから終了します（終了ステータス 0）。
+                       SIGINT か SIGTERM で中断すると 130
+  --place、--lon、--lat、--elevation、--format は day と同じ
+  -h, --help           このヘルプを表示して終了します
+
+例:
+  horizontab next sunset --place 札幌 --offset -30 --wait && echo 日の入り30分前
+  horizontab next civil_dawn --lon 139.74 --lat 35.66 --after 2025-06-21T00:00 --format json
+)",
+            R"(Usage: horizontab next [EVENT] (--place NAME | --lon X --lat Y) [--offset MIN]
+                       [--after TIME] [--tz ZONE] [--wait] [--elevation M] [--format text|json]
+
+When the event comes next, and the whole seconds until then (rounded up). EVENT is
+sunrise (the default), sunset, transit or a crossing's key of day's JSON (civil_dawn,
+evening_golden_hour_start, ...).
+
+Options:
+  --offset MIN         minutes before (negative) or after the event, -1440 to 1440
+  --after TIME         look after this moment instead of now: 2025-06-21T12:00,
+                       2025-06-21T12:00:00+09:00 or 2025-06-21T03:00Z; without an offset
+                       it is a time of --tz
+  --tz ZONE            the time zone of the times (an IANA name or local; default JST)
+  --wait               after writing the result, sleep until that moment, then exit 0;
+                       SIGINT or SIGTERM ends the wait with exit status 130
+  --place, --lon, --lat, --elevation and --format as for day
+  -h, --help           show this help and exit
+
+Examples:
+  horizontab next sunset --place sapporo --offset -30 --wait && echo "sunset in 30 minutes"
+  horizontab next civil_dawn --lon 139.74 --lat 35.66 --after 2025-06-21T00:00 --format json
+)"}},
+    {"now",
+        {R"(使い方: horizontab now (--place 地点 | --lon 経度 --lat 緯度) [--at 日時] [--tz 時間帯]
+                      [--elevation M] [--format text|json]
+
+今（または --at の時刻）が昼・常用薄明・航海薄明・天文薄明・夜のどれかと、太陽の中心の
+高度（大気差なし）と方位。昼は太陽の上縁が見かけの地平線より上にあるとき、薄明は中心が
+-6°、-12°、-18° より上にあるときです。終了ステータスでも答えます:
+0 昼、3 常用薄明、4 航海薄明、5 天文薄明、6 夜（1 と 2 はほかのコマンドと同じくエラー）。
+
+オプション:
+  --at 日時            この時刻について答えます（省略時は今）。書き方は next の --after と同じ
+  --tz 時間帯          時刻を書く時間帯（IANA の名前か local、省略時は日本標準時）
+  --place、--lon、--lat、--elevation、--format は day と同じ
+  -h, --help           このヘルプを表示して終了します
+
+例:
+  if horizontab now --place 札幌 > /dev/null; then echo 昼; fi
+  horizontab now --lon 139.74 --lat 35.66 --at 2025-06-21T19:30 --format json
+)",
+            R"(Usage: horizontab now (--place NAME | --lon X --lat Y) [--at TIME] [--tz ZONE]
+                      [--elevation M] [--format text|json]
+
+Whether it is day, civil, nautical or astronomical twilight or night now (or at --at),
+with the altitude (geometric, of the centre) and azimuth of the sun. Day is while the
+upper limb is above the apparent horizon; the twilights while the centre is above -6,
+-12 and -18 degrees. The exit status answers too: 0 day, 3 civil twilight,
+4 nautical twilight, 5 astronomical twilight, 6 night (1 and 2 are errors, as ever).
+
+Options:
+  --at TIME            answer for this moment instead of now, written as next's --after
+  --tz ZONE            the time zone of the times (an IANA name or local; default JST)
+  --place, --lon, --lat, --elevation and --format as for day
+  -h, --help           show this help and exit
+
+Examples:
+  if horizontab now --place sapporo > /dev/null; then echo day; fi
+  horizontab now --lon 139.74 --lat 35.66 --at 2025-06-21T19:30 --format json
 )"}},
     {"phases",
         {R"(使い方: horizontab phases --year YYYY [--format text|json|csv]

@@ -136,18 +136,35 @@ double elevationFrom(const Options& options)
     return options.isSet("elevation") ? numberOption(options, "elevation") : 0.0;
 }
 
-almanac::CivilDate dateFrom(const Options& options)
+text::ZoneClock clockFrom(const Options& options)
 {
-    return options.isSet("date") ? dateOption(options, "date") : todayInJapan();
+    if (!options.isSet("tz")) {
+        return {};
+    }
+    const QString name = options.value("tz");
+    const QTimeZone zone = name == QLatin1String("local") ? QTimeZone::systemTimeZone() : QTimeZone();
+    // Only a name of the zone database, never a path the name could make of it.
+    if (zone.isValid()) {
+        return text::ZoneClock(zone);
+    }
+    if (!QTimeZone::isTimeZoneIdAvailable(name.toUtf8())) {
+        throw UsageError{{phrases::kBadZone, {name}}, std::nullopt, std::nullopt, false};
+    }
+    return text::ZoneClock(QTimeZone(name.toUtf8()));
 }
 
-DaySpan daysFrom(const Options& options)
+almanac::CivilDate dateFrom(const Options& options, const text::ZoneClock& clock)
+{
+    return options.isSet("date") ? dateOption(options, "date") : clock.dateOf(QDateTime::currentDateTimeUtc());
+}
+
+DaySpan daysFrom(const Options& options, const text::ZoneClock& clock)
 {
     const bool from = options.isSet("from");
     const bool to = options.isSet("to");
     const bool days = options.isSet("days");
     if (!from && !to && !days) {
-        return {{dateFrom(options)}, false};
+        return {{dateFrom(options, clock)}, false};
     }
     if (from && options.isSet("date")) {
         throw UsageError{{phrases::kDateAndFrom, {}}};
@@ -161,7 +178,7 @@ DaySpan daysFrom(const Options& options)
     if (from && !to && !days) {
         throw UsageError{{phrases::kFromWithoutEnd, {}}};
     }
-    const almanac::CivilDate first = from ? dateOption(options, "from") : dateFrom(options);
+    const almanac::CivilDate first = from ? dateOption(options, "from") : dateFrom(options, clock);
     long long count = 0;
     if (days) {
         const QString text = options.value("days");

@@ -5,6 +5,7 @@
 
 #include "almanac/SunDay.h"
 #include "cli/Options.h"
+#include "text/ZoneClock.h"
 
 #include <optional>
 #include <string>
@@ -31,19 +32,23 @@ Location locationFrom(const Options& options);
 // --elevation M as a number; 0 when absent. Its range is the almanac's to check.
 double elevationFrom(const Options& options);
 
-// --date in any form parseDate takes, a real date of the almanac's years; today in Japan when
-// it is absent.
-almanac::CivilDate dateFrom(const Options& options);
+// --tz ZONE: an IANA time zone name, or "local" for the machine's; Japan Standard Time when
+// absent.
+text::ZoneClock clockFrom(const Options& options);
+
+// --date in any form parseDate takes, a real date of the almanac's years; today on the clock
+// when it is absent.
+almanac::CivilDate dateFrom(const Options& options, const text::ZoneClock& clock = {});
 // The most dates one `day` writes: ten years and their leap days, with room to spare.
 inline constexpr int kMaxDays = 3660;
 
-// The dates of `day`: --date D alone (today in Japan when absent), or a range: --from D1 with
+// The dates of `day`: --date D alone (today on the clock when absent), or a range: --from D1 with
 // --to D2 (both included) or --days N, or --date D with --days N.
 struct DaySpan {
     std::vector<almanac::CivilDate> dates;  // in order, one day apart, at most kMaxDays
     bool isRange = false;                   // a range was asked for, even of one day
 };
-DaySpan daysFrom(const Options& options);
+DaySpan daysFrom(const Options& options, const text::ZoneClock& clock = {});
 
 // --year YYYY and the optional --month M.
 int yearFrom(const Options& options);

@@ -127,7 +127,7 @@ Json moonJson(const almanac::MoonOfDay& moon)
     return json;
 }
 
-QString moonText(const almanac::MoonOfDay& moon)
+QString moonText(const almanac::MoonOfDay& moon, bool japanTimeNote)
 {
     const almanac::MoonDay& day = moon.day;
     QList<QStringList> rows;
@@ -136,7 +136,7 @@ QString moonText(const almanac::MoonOfDay& moon)
                                QStringLiteral("高度 %1°").arg(text::degreesOneDecimal(day.transit->altitude))}
                          : QStringList{QStringLiteral("南中"), text::moonAbsenceText(MoonAbsence::NextDay)});
     rows << horizonRow("月の入り", day.date, day.set, day.setAbsence);
-    QString text = QStringLiteral("月\n") + alignedColumns(rows, {Align::Left, Align::Right, Align::Left});
+    QString text = (japanTimeNote ? QStringLiteral("月（日本標準時の日付と時刻）\n") : QStringLiteral("月\n")) + alignedColumns(rows, {Align::Left, Align::Right, Align::Left});
     text += QStringLiteral("月齢 %1（12時）　輝面比 %2　%3\n")
                 .arg(text::moonAgeText(moon.noon.ageDays), text::illuminationText(moon.noon.illumination),
                     QString::fromStdString(std::string(almanac::phaseNameText(moon.noon.name))));

@@ -39,6 +39,19 @@ inline constexpr Phrase kRangeBackwards{
 inline constexpr Phrase kRangeTooLong{
     "期間が長すぎます: %1日（%2日まで）", "the range is too long: %1 days (at most %2)"};
 inline constexpr Phrase kRangePastYears{"期間が9999年12月31日を越えます", "the range runs past 9999-12-31"};
+inline constexpr Phrase kBadZone{"時間帯が正しくありません: %1（Europe/London のような IANA の名前か local を指定してください）",
+    "unknown time zone: %1 (give an IANA name such as Europe/London, or local)"};
+inline constexpr Phrase kZoneOnlyForDay{"table と CSV は日本標準時で書きます（--tz は day の text と json、next、now に指定できます）",
+    "table and CSV are written in Japan Standard Time (--tz is for day's text and JSON, next and now)"};
+inline constexpr Phrase kBadMoment{"%1 の日時が正しくありません: %2（2025-06-21T12:00、2025-06-21T12:00:00+09:00、2025-06-21T03:00Z のように指定してください）",
+    "%1 is not a date and time: %2 (give it as 2025-06-21T12:00, 2025-06-21T12:00:00+09:00 or 2025-06-21T03:00Z)"};
+inline constexpr Phrase kBadOffset{"--offset の値が正しくありません: %1（-1440〜1440 分）", "invalid --offset: %1 (-1440 to 1440 minutes)"};
+inline constexpr Phrase kUnknownEvent{"不明なイベントです: %1", "unknown event: %1"};
+inline constexpr Phrase kEventKeys{"イベントは次のどれかです: %1", "the events are: %1"};
+inline constexpr Phrase kNoNextEvent{"%1 は%2日以内にありません", "no %1 within %2 days"};
+inline constexpr Phrase kEventsOnlyForIcs{"--events は --format ics と一緒に指定してください", "--events goes with --format ics"};
+inline constexpr Phrase kBadEvents{"--events が正しくありません: %1（%2 をコンマで区切って）",
+    "invalid --events: %1 (a comma-separated list of %2)"};
 inline constexpr Phrase kBadYear{"年が正しくありません: %1（1〜9999）", "invalid year: %1 (1 to 9999)"};
 inline constexpr Phrase kBadMonth{"月が正しくありません: %1（1〜12）", "invalid month: %1 (1 to 12)"};
 inline constexpr Phrase kBadFormat{"出力形式が正しくありません: %1（%2 のどれか）", "unknown format: %1 (one of %2)"};

@@ -18,7 +18,7 @@ test_packages=(
   cups printer-driver-cups-pdf
   "clang-$llvm" "libclang-rt-$llvm-dev" "llvm-$llvm"
   desktop-file-utils appstream groff-base
-  python3-erfa
+  python3-erfa python3-icalendar
 )
 # The package's own Build-Depends (debian/control) are the program's packages above.
 deb_packages=(

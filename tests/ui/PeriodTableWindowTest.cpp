@@ -181,6 +181,15 @@ private slots:
         QCOMPARE(readFile(path), periodCsv(window->model()));
         QVERIFY(messages_.shown.empty());
 
+        // The same dialog saves the calendar of the rows shown, by the name's suffix.
+        const QString ics = dir_.filePath("march.ics");
+        QVERIFY(window->saveCsvTo(ics));
+        const QByteArray calendar = readFile(ics);
+        QVERIFY(calendar.startsWith("BEGIN:VCALENDAR\r\n"));
+        QCOMPARE(calendar.count("BEGIN:VEVENT"), 31 * 2 + 2 + 4);  // sunrises, sunsets, 春分 and 啓蟄, the phases
+        QVERIFY(!window->saveCsvTo(path + "/inside-a-file.ics"));
+        messages_.shown.clear();
+
         const QString impossible = path + "/inside-a-file.csv";
         QVERIFY(!window->saveCsvTo(impossible));
         QCOMPARE(messages_.shown.size(), 1u);

@@ -1,6 +1,7 @@
 #include "ui/yeartable/PeriodTableWindow.h"
 
 #include "period/PeriodCsv.h"
+#include "period/PeriodIcs.h"
 #include "period/PeriodTableModel.h"
 #include "text/Formats.h"
 #include "text/SunWords.h"
@@ -424,7 +425,8 @@ void PeriodTableWindow::saveCsv()
         return;
     }
     const QString name = defaultPeriodCsvFileName(place_.name, observer(), model_->table().period);
-    const QString path = output_.choosePath(QStringLiteral("CSVで保存"), name, QStringLiteral("CSV (*.csv)"));
+    const QString path = output_.choosePath(
+        QStringLiteral("CSVで保存"), name, QStringLiteral("CSV (*.csv);;iCalendar (*.ics)"));
     if (!path.isEmpty()) {
         saveCsvTo(path);
     }
@@ -433,6 +435,20 @@ void PeriodTableWindow::saveCsv()
 bool PeriodTableWindow::saveCsvTo(const QString& path)
 {
     QString error;
+    if (path.endsWith(QStringLiteral(".ics"), Qt::CaseInsensitive)) {
+        // The calendar of the rows shown: sunrise, sunset, the solar terms and the moon's phases.
+        period::IcsInput input;
+        input.table = &model_->table();
+        input.placeName = place_.name;
+        input.phases = period::phasesOfTable(model_->table());
+        input.kinds = period::defaultIcsEventKinds().set(static_cast<std::size_t>(period::IcsEventKind::MoonPhase));
+        input.stamp = QDateTime::currentDateTimeUtc();
+        if (!period::saveIcs(period::periodIcs(input), path, &error)) {
+            output_.tellFailure(error);
+            return false;
+        }
+        return true;
+    }
     if (!savePeriodCsv(*model_, path, &error)) {
         output_.tellFailure(error);
         return false;

@@ -75,7 +75,8 @@ public:
 
 public slots:
     void saveCsv();
-    // Writes the CSV to `path`; on failure says why and leaves everything as it was.
+    // Writes the CSV to `path`, or the iCalendar file when it ends in .ics; on failure says why
+    // and leaves everything as it was.
     bool saveCsvTo(const QString& path);
     void saveChart();
     bool saveChartTo(const QString& path);
