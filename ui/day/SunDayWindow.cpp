@@ -3,6 +3,7 @@
 #include "core/NumberServices.h"
 #include "typesetting/Fonts.h"
 #include "ui/MessageService.h"
+#include "ui/ScrollPane.h"
 #include "ui/WindowPlacement.h"
 #include "ui/chart/ChartExport.h"
 #include "ui/day/CrossingTableModel.h"
@@ -29,6 +30,7 @@
 #include <QTableView>
 #include <QTimeZone>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <variant>
 
@@ -134,17 +136,23 @@ SunDayWindow::SunDayWindow(MessageService& messages, QWidget* parent)
     // The values beside the sky chart, which is about as tall as they are; the day's altitude
     // across the whole width below, where its hours have room.
     // The moon's section on the right of the sky chart.
+    // The values and the moon scroll in their panes rather than being squeezed, and the whole
+    // scrolls once the window is smaller than the pictures need; the buttons stay in sight.
     buildPictures();
     moonPanel_ = new day::MoonPanel;
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(buildValues(), 0, 0);
+    auto* body = new QWidget;
+    auto* layout = new QGridLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new VerticalScrollPane(buildValues(), QStringLiteral("valuesPane")), 0, 0);
     layout->addWidget(pathChart_, 0, 1);
-    layout->addWidget(moonPanel_, 0, 2);
+    layout->addWidget(new VerticalScrollPane(moonPanel_, QStringLiteral("moonPane")), 0, 2);
     layout->addWidget(altitudeChart_, 1, 0, 1, 3);
-    layout->addWidget(buildButtons(), 2, 0, 1, 3);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(0, 5);
     layout->setRowStretch(1, 4);
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(windowScrollArea(body), 1);
+    window->addWidget(buildButtons());
 
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left), this, this, &SunDayWindow::previousDay);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right), this, this, &SunDayWindow::nextDay);

@@ -5,6 +5,7 @@
 #include "text/Formats.h"
 #include "text/SunWords.h"
 #include "ui/MessageService.h"
+#include "ui/ScrollPane.h"
 #include "ui/UserSettings.h"
 #include "ui/chart/ChartExport.h"
 #include "ui/yeartable/PeriodComputation.h"
@@ -101,7 +102,13 @@ PeriodTableWindow::~PeriodTableWindow() = default;
 
 void PeriodTableWindow::buildControls()
 {
-    auto* layout = new QVBoxLayout(this);
+    // Scrolled as a whole once the window is smaller than its controls and chart need, as it
+    // is on a small screen at a large scale.
+    auto* body = new QWidget;
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(windowScrollArea(body));
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(buildPlaceLabel());
     layout->addLayout(buildSettingsRow());
     layout->addLayout(buildColumnChoices());
