@@ -4,6 +4,7 @@
 #include "ScriptedMessages.h"
 #include "core/CalcState.h"
 #include "typesetting/Fonts.h"
+#include "ui/ExplanationWindows.h"
 #include "ui/MainWindow.h"
 #include "ui/day/SunDayWindow.h"
 #include "ui/yeartable/PeriodTableWindow.h"
@@ -48,6 +49,28 @@ bool scrolledIntoView(QWidget* target, const QRect& rect)
     return true;
 }
 
+// The controls Tab visits from `start` in turn, until the focus comes back to it.
+QList<QWidget*> tabChain(QWidget* start)
+{
+    start->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> visited{start};
+    for (int press = 0; press < 60; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (now == start) {
+            break;
+        }
+        visited << now;
+    }
+    return visited;
+}
+
+void activate(QWidget* window)
+{
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+}
+
 }  // namespace
 
 class WindowUseTest : public QObject {
@@ -71,6 +94,16 @@ private:
     {
         main_->openDayWindow();
         return main_->findChild<SunDayWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    period::PeriodTableWindow* openYearTable()
+    {
+        main_->openPeriodTable();
+        auto* window = main_->findChild<period::PeriodTableWindow*>();
+        if (!QTest::qWaitFor([&] { return !window->isComputing(); }, 10000)) {
+            qFatal("the computation did not end");
+        }
+        return window;
     }
 
 private slots:
@@ -130,6 +163,68 @@ private slots:
         for (const char* button : {"save", "print", "close"}) {
             QVERIFY2(scrolledIntoView(control(window, button), control(window, button)->rect()), button);
         }
+    }
+
+    // Tab leaves a table at once and goes round every control of the window.
+    void tabLeavesTablesAndReachesEveryButton()
+    {
+        typeOnMain("139.74", "35.66", "2024", "3", "20");
+        const struct {
+            QWidget* window;
+            const char* table;
+            QStringList buttons;
+        } windows[] = {
+            {openDayWindow(), "crossings", {"previousDay", "nextDay", "elevation", "save", "print", "close"}},
+            {openYearTable(), "periodTable", {"yearSpin", "saveCsvButton", "saveChartButton", "printButton"}},
+        };
+        for (const auto& [window, table, buttons] : windows) {
+            activate(window);
+            const QList<QWidget*> chain = tabChain(control(window, table));
+            QVERIFY2(chain.size() > 1 && chain[1] != chain[0], table);
+            QStringList names;
+            for (QWidget* widget : chain) {
+                names << widget->objectName();
+            }
+            for (const QString& button : buttons) {
+                QVERIFY2(names.contains(button), qPrintable(button + QStringLiteral(" not in ") + names.join(' ')));
+            }
+        }
+    }
+
+    void escapeClosesEverySecondaryWindow()
+    {
+        typeOnMain("139.74", "35.66", "2024", "3", "20");
+        QWidget* windows[] = {openDayWindow(), openYearTable(), main_->explanationWindows().open(3)};
+        for (QWidget* window : windows) {
+            activate(window);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Escape);
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        }
+    }
+
+    void enterOrDoubleClickOnAYearTableRowOpensThatDay()
+    {
+        typeOnMain("139.74", "35.66", "2024", "3", "20");
+        period::PeriodTableWindow* table = openYearTable();
+        table->setElevation(634);
+        QTRY_VERIFY(!table->isComputing());
+        activate(table);
+        auto* view = control<QTableView>(table, "periodTable");
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(40, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        SunDayWindow* day = main_->findChild<SunDayWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(day);
+        QCOMPARE(day->sunDay().date, (almanac::CivilDate{2024, 2, 10}));
+        QCOMPARE(day->sunDay().observer.elevationM, 634.0);
+
+        view->scrollTo(view->model()->index(45, 1));
+        const QRect cell = view->visualRect(view->model()->index(45, 1));
+        // A double click is a click and then a second press that the platform calls double.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(day->sunDay().date, (almanac::CivilDate{2024, 2, 15}));
+        QVERIFY(messages_.shown.empty());
     }
 };
 

@@ -16,6 +16,7 @@
 #include "text/SunWords.h"
 #include "ui/day/SunPathChart.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -246,6 +247,8 @@ QWidget* SunDayWindow::buildValues()
     crossingsView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     crossingsView_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     crossingsView_->setWordWrap(false);
+    // Tab goes on to the next control; the arrows move among the cells.
+    crossingsView_->setTabKeyNavigation(false);
     crossingsView_->verticalHeader()->setDefaultSectionSize(crossingsView_->fontMetrics().height() + 8);
     crossingsView_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     crossingsView_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -300,12 +303,9 @@ SunDayWindow* SunDayWindow::openFor(QWidget* mainWindow, const day::DayInputs& r
         }
     }
     if (isNew) {
-        window->resize(kFirstSize.boundedTo(window->screen()->availableGeometry().size() * 0.95));
+        showPlaced(window, kFirstSize);
     }
     window->show();
-    if (isNew) {
-        centreOnScreen(window);
-    }
     // Opened again while behind the main window, it comes to the front.
     window->raise();
     window->activateWindow();
@@ -429,6 +429,12 @@ void SunDayWindow::applyElevation()
     applyingElevation_ = false;
 }
 
+void SunDayWindow::setElevation(double metres)
+{
+    elevation_->setText(QString::fromStdString(numberText(metres)));
+    applyElevation();
+}
+
 void SunDayWindow::tell(const std::string& text)
 {
     messages_.show({text, MessageButtons::Ok, MessageIcon::None, ""}, this);
@@ -452,6 +458,12 @@ void SunDayWindow::print()
 {
     const ChartSheet sheet = day::daySheet(day_, samples_);
     output_.printInteractively([&sheet](QPrinter& printer) { return printChartSheet(printer, sheet); });
+}
+
+void SunDayWindow::closeEvent(QCloseEvent* event)
+{
+    rememberPlacement(this);
+    QWidget::closeEvent(event);
 }
 
 bool SunDayWindow::eventFilter(QObject* watched, QEvent* event)
