@@ -7,6 +7,7 @@
 #include "typesetting/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageService.h"
+#include "ui/chart/ChartStyle.h"
 #include "ui/day/DayAltitudeChart.h"
 #include "ui/day/DaySheet.h"
 #include "ui/day/MoonPanel.h"
@@ -486,7 +487,7 @@ private slots:
         const QString sunrise = text::clockShortHm(day.date, day.sunrise->hours);
         for (const QString& label : {QStringLiteral("太陽の高度"), QStringLiteral("地平線"), QStringLiteral("日の出 ") + sunrise,
                  QStringLiteral("日の入り "), QStringLiteral("南中 "), QStringLiteral("現在 15:30"), QStringLiteral("9時15分00秒"),
-                 QStringLiteral("12時"), QStringLiteral("60°"), QStringLiteral("常用薄明"), QStringLiteral("ゴールデンアワー")}) {
+                 QStringLiteral("12時"), QStringLiteral("60°"), QStringLiteral("ブルーアワー"), QStringLiteral("ゴールデンアワー")}) {
             QVERIFY2(altitude.contains(label), qPrintable(label));
         }
 
@@ -499,6 +500,96 @@ private slots:
                  // Every whole hour with the sun up, in order.
                  QStringLiteral("67891011121314151617")}) {
             QVERIFY2(path.contains(label), qPrintable(label));
+        }
+    }
+
+    // The legend names each colour the bands show, and no colour they do not.
+    void legendNamesExactlyTheDrawnBands_data()
+    {
+        QTest::addColumn<Inputs>("inputs");
+        QTest::addColumn<QStringList>("legend");
+        const QString golden = QStringLiteral("ゴールデンアワー");
+        const QString goldenBelow = QStringLiteral("ゴールデンアワー（日の出前・日の入り後）");
+        QTest::newRow("Tokyo") << kTokyoEquinox
+                               << QStringList{QStringLiteral("夜"), QStringLiteral("天文薄明"), QStringLiteral("航海薄明"),
+                                      QStringLiteral("ブルーアワー"), goldenBelow, golden, QStringLiteral("昼")};
+        QTest::newRow("白夜") << kTromsoMidsummer << QStringList{golden, QStringLiteral("昼")};
+        QTest::newRow("極夜") << kSvalbardMidwinter
+                               << QStringList{QStringLiteral("夜"), QStringLiteral("天文薄明"), QStringLiteral("航海薄明")};
+    }
+
+    void legendNamesExactlyTheDrawnBands()
+    {
+        QFETCH(Inputs, inputs);
+        QFETCH(QStringList, legend);
+        const almanac::SunDay day = dayOf(inputs);
+        const almanac::DaySamples samples = almanac::sampleDay(day);
+        const QRectF rect(0, 0, 1600, 500);
+        const day::DayAltitudeGeometry g(rect, day, samples);
+        QStringList texts;
+        QSet<QRgb> legendColours;
+        for (const chart::LegendEntry& entry : g.legend()) {
+            texts << entry.text;
+            legendColours.insert(entry.colour.rgb());
+        }
+        QCOMPARE(texts, legend);
+
+        QImage image(rect.size().toSize(), QImage::Format_RGB32);
+        {
+            QPainter painter(&image);
+            day::paintDayAltitudeChart(painter, rect, day, samples);
+        }
+        // Every colour a band can have; what else the plot shows (lines, labels) is none of them.
+        QSet<QRgb> bandColours;
+        for (almanac::Light light : {almanac::Light::Night, almanac::Light::Astronomical, almanac::Light::Nautical,
+                 almanac::Light::Civil, almanac::Light::Day}) {
+            for (almanac::Tint tint : {almanac::Tint::None, almanac::Tint::Blue, almanac::Tint::Golden}) {
+                bandColours.insert(chart::spanColour(light, tint).rgb());
+            }
+        }
+        QSet<QRgb> drawn;
+        const QRect plot = g.plot().toAlignedRect().adjusted(2, 2, -2, -2);
+        for (int y = plot.top(); y <= plot.bottom(); y += 7) {
+            for (int x = plot.left(); x <= plot.right(); ++x) {
+                if (bandColours.contains(image.pixel(x, y))) {
+                    drawn.insert(image.pixel(x, y));
+                }
+            }
+        }
+        QCOMPARE(drawn, legendColours);
+    }
+
+    // The blue and golden hours as spans from the crossings that bound them, worded where the
+    // day has no bound or no such hour.
+    void tintedHoursAreSpansBesideTheCrossings_data()
+    {
+        QTest::addColumn<Inputs>("inputs");
+        QTest::addColumn<QStringList>("patterns");  // morning blue, evening blue, morning golden, evening golden
+        const QString span = QStringLiteral("^\\d+:\\d\\d–\\d+:\\d\\d$");
+        QTest::newRow("Tokyo") << kTokyoEquinox << QStringList{span, span, span, span};
+        QTest::newRow("白夜") << kTromsoMidsummer
+                              << QStringList{QStringLiteral("^なし$"), QStringLiteral("^なし$"), QStringLiteral("^\\d+:\\d\\d.*まで$"),
+                                     QStringLiteral("^\\d+:\\d\\d.*から$")};
+        QTest::newRow("極夜") << kSvalbardMidwinter << QStringList(4, QStringLiteral("^なし$"));
+    }
+
+    void tintedHoursAreSpansBesideTheCrossings()
+    {
+        QFETCH(Inputs, inputs);
+        QFETCH(QStringList, patterns);
+        SunDayWindow* window = open(inputs);
+        QVERIFY(window);
+        const char* const names[] = {"morningBlueHour", "eveningBlueHour", "morningGoldenHour", "eveningGoldenHour"};
+        for (int i = 0; i < 4; ++i) {
+            const QString text = value(window, names[i]);
+            QVERIFY2(QRegularExpression(patterns[i]).match(text).hasMatch(), qPrintable(QStringLiteral("%1: %2").arg(names[i], text)));
+        }
+        // The morning's blue hour runs from the −6° crossing to the −4° one, its golden hour on to +6°.
+        const almanac::SunDay& day = window->sunDay();
+        if (day.crossings[3].rising && day.crossings[4].rising && day.crossings[5].rising) {
+            const auto at = [&](std::size_t i) { return text::clockShortHm(day.date, *day.crossings[i].rising); };
+            QCOMPARE(value(window, "morningBlueHour"), at(3) + QStringLiteral("–") + at(4));
+            QCOMPARE(value(window, "morningGoldenHour"), at(4) + QStringLiteral("–") + at(5));
         }
     }
 

@@ -60,6 +60,19 @@ constexpr ValueRow kValueRows[] = {
     {"主画面の南中", "meanTransit", &DayValueLabels::meanTransit, nullptr, nullptr, nullptr},
 };
 
+// The blue and golden hours beside the crossings, as photographers plan by them.
+struct TintedHourLabel {
+    almanac::Tint tint;
+    almanac::DayHalf half;
+    const char* name;
+};
+constexpr TintedHourLabel kTintedHours[] = {
+    {almanac::Tint::Blue, almanac::DayHalf::Morning, "morningBlueHour"},
+    {almanac::Tint::Blue, almanac::DayHalf::Evening, "eveningBlueHour"},
+    {almanac::Tint::Golden, almanac::DayHalf::Morning, "morningGoldenHour"},
+    {almanac::Tint::Golden, almanac::DayHalf::Evening, "eveningGoldenHour"},
+};
+
 // A value's label, named for tests and anyone debugging, its text selectable.
 QLabel* valueLabel(const char* name)
 {
@@ -242,6 +255,7 @@ QWidget* SunDayWindow::buildValues()
     crossingsView_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     crossingsView_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     grid->addWidget(crossingsView_, row++, 0, 1, 4);
+    grid->addLayout(buildTintedHours(), row++, 0, 1, 4);
 
     values_.outsideYearsNote = noteLabel(text::outsideYearsFootnote(), "outsideYearsNote");
     grid->addWidget(values_.outsideYearsNote, row++, 0, 1, 4);
@@ -249,6 +263,28 @@ QWidget* SunDayWindow::buildValues()
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
     return panel;
+}
+
+QGridLayout* SunDayWindow::buildTintedHours()
+{
+    // Two pairs a row: the morning's and the evening's blue hour, then their golden hours.
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10);
+    for (std::size_t i = 0; i < std::size(kTintedHours); ++i) {
+        const TintedHourLabel& hour = kTintedHours[i];
+        const int row = static_cast<int>(i / 2);
+        const int column = static_cast<int>(i % 2) * 2;
+        auto* caption = new QLabel(text::tintedHourName(hour.tint, hour.half));
+        caption->setToolTip(hour.tint == almanac::Tint::Blue ? QStringLiteral("太陽の中心の高度が −6° から −4° の間")
+                                                             : QStringLiteral("太陽の中心の高度が −4° から +6° の間"));
+        grid->addWidget(caption, row, column);
+        values_.tintedHours[i] = valueLabel(hour.name);
+        grid->addWidget(values_.tintedHours[i], row, column + 1);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return grid;
 }
 
 void SunDayWindow::buildPictures()
@@ -356,6 +392,10 @@ void SunDayWindow::showValues()
     values_.outsideYearsNote->setVisible(almanac::hasMomentOutsideYears(day_));
 
     crossings_->setDay(day_);
+    for (std::size_t i = 0; i < std::size(kTintedHours); ++i) {
+        values_.tintedHours[i]->setText(
+            text::tintedHourText(date, almanac::tintedHour(day_, kTintedHours[i].tint, kTintedHours[i].half)));
+    }
     crossingsView_->resizeColumnsToContents();
     altitudeChart_->setDay(day_, samples_);
     pathChart_->setDay(day_, samples_);

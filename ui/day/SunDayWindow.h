@@ -8,9 +8,11 @@
 #include <QDateTime>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <optional>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -35,6 +37,8 @@ struct DayValueLabels {
     QLabel* polar = nullptr;
     QLabel* skyNote = nullptr;  // no transit at a pole, the year's ΔT warning
     QLabel* outsideYearsNote = nullptr;
+    // The blue and golden hours of the morning and the evening, in kTintedHours' order.
+    std::array<QLabel*, 4> tintedHours{};
 };
 
 namespace day {
@@ -89,6 +93,7 @@ protected:
 
 private:
     QWidget* buildValues();
+    QGridLayout* buildTintedHours();
     void buildPictures();
     QWidget* buildButtons();
     void showValues();
