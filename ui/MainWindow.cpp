@@ -368,7 +368,7 @@ void Form1::openDayWindow()
         showMessage({*problem, MessageButtons::Ok, MessageIcon::None, ""});
         return;
     }
-    SunDayWindow::openFor(this, std::get<day::DayInputs>(inputs), messages_);
+    SunDayWindow::openFor(this, std::get<day::DayInputs>(inputs), placeName_, messages_);
 }
 
 void Form1::openPeriodTable()

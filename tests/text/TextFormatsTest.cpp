@@ -1,3 +1,4 @@
+#include "text/FileNames.h"
 #include "text/Formats.h"
 #include "text/SunWords.h"
 
@@ -115,6 +116,31 @@ TEST(SunWords, OneWordingForEachCase)
     for (const auto& c : cases) {
         EXPECT_EQ(c.text, QString::fromUtf8(c.expected)) << c.what;
     }
+}
+
+// A place name comes from a list or the user: a file name made from it cannot climb folders,
+// hide itself or carry control characters.
+TEST(FileNames, PlaceNamesBecomeSafeFileNames)
+{
+    const almanac::Observer tokyo{139.74, 35.66, 0};
+    const struct {
+        const char* placeName;
+        almanac::Observer observer;
+        const char* expected;
+    } cases[] = {
+        {"新宿区（東京都）", tokyo, "新宿区（東京都）"},
+        {"", tokyo, "東経139.74_北緯35.66"},
+        {"  ", {-157.86, -21.5, 0}, "西経157.86_南緯21.5"},
+        {"../../etc/passwd", tokyo, "_.._etc_passwd"},
+        {".hidden", tokyo, "hidden"},
+        {"...", tokyo, "東経139.74_北緯35.66"},
+        {"a\tb\nc\x7f:d|e", tokyo, "a_b_c__d_e"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(placeForFileName(QString::fromUtf8(c.placeName), c.observer), QString::fromUtf8(c.expected)) << c.placeName;
+    }
+    EXPECT_EQ(dayFileName(QStringLiteral("新宿区（東京都）"), tokyo, {2025, 6, 21}, QStringLiteral("png")),
+        QStringLiteral("太陽の一日_新宿区（東京都）_2025-06-21.png"));
 }
 
 TEST(SunWords, PolarSentenceNamesTheNextChange)

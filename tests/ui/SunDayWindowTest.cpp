@@ -3,6 +3,7 @@
 #include "ScriptedMessages.h"
 #include "TestFiles.h"
 #include "core/CalcState.h"
+#include "places/PlaceIndex.h"
 #include "text/Formats.h"
 #include "typesetting/Fonts.h"
 #include "ui/MainWindow.h"
@@ -197,7 +198,7 @@ private slots:
         SunDayWindow* window = open(kTokyoEquinox);
         QVERIFY(window);
         QCOMPARE(window->objectName(), QStringLiteral("SunDayWindow"));
-        QCOMPARE(window->windowTitle(), QStringLiteral("太陽の一日"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("太陽の一日 — 2024年3月20日"));
         QCOMPARE(value(window, "place"), QStringLiteral("東経 139.74°　北緯 35.66°"));
         QCOMPARE(value(window, "date"), QStringLiteral("2024年3月20日（水）"));
 
@@ -626,6 +627,47 @@ private slots:
         QCOMPARE(SunDayWindow::nowInDay(day, noonJst.addDays(-1)), std::nullopt);
     }
 
+    // A place picked from the list names the day in the title, the heading, the exports and
+    // the suggested file name; a position typed by hand goes by its coordinates.
+    void aPickedPlaceNamesTheDayEverywhere()
+    {
+        typeOnMain({"", "", "2025", "6", "21"});
+        const places::Place& naha = *places::bestMatches("那覇").front();
+        main_->pickPlace(naha);
+        main_->openDayWindow();
+        auto* window = main_->findChild<SunDayWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(window);
+        const QString name = QString::fromStdString(places::displayName(naha));
+        QCOMPARE(window->windowTitle(), QStringLiteral("太陽の一日 — %1 2025年6月21日").arg(name));
+        QVERIFY(value(window, "place").startsWith(name + QStringLiteral("　東経 ")));
+        QVERIFY(day::sheetHeading(window->sunDay(), name).startsWith(QStringLiteral("太陽の一日　%1　東経").arg(name)));
+
+        QString suggested;
+        window->output().setSavePathChooser([&suggested](const QString&, const QString& path, const QString&) {
+            suggested = path;
+            return QString();
+        });
+        QTest::mouseClick(control<QPushButton>(window, "save"), Qt::LeftButton);
+        QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("太陽の一日_%1_2025-06-21.png").arg(name));
+
+        QTemporaryDir dir;
+        QVERIFY(window->saveTo(dir.filePath(QStringLiteral("day.svg"))));
+        const QByteArray svg = readFile(dir.filePath(QStringLiteral("day.svg")));
+        QVERIFY(svgTexts(QString::fromUtf8(svg)).contains(day::sheetHeading(window->sunDay(), name)));
+        QVERIFY(svg.contains(QStringLiteral("<title>太陽の一日 — %1 2025年6月21日</title>").arg(name).toUtf8()));
+
+        // A longitude typed by hand is no longer the picked place's.
+        auto* longitude = control<QLineEdit>(main_.get(), "Text1");
+        QTest::keyClick(longitude, Qt::Key_End);
+        QTest::keyClick(longitude, Qt::Key_1);
+        main_->openDayWindow();
+        QCOMPARE(window->windowTitle(), QStringLiteral("太陽の一日 — 2025年6月21日"));
+        QVERIFY(value(window, "place").startsWith(QStringLiteral("東経 ")));
+        QTest::mouseClick(control<QPushButton>(window, "save"), Qt::LeftButton);
+        QCOMPARE(QFileInfo(suggested).fileName(),
+            QStringLiteral("太陽の一日_東経%1_北緯%2_2025-06-21.png").arg(mainText("Text1"), mainText("Text2")));
+    }
+
     void savesAndPrintsBothPictures()
     {
         SunDayWindow* window = open(kTokyoEquinox);
@@ -636,7 +678,7 @@ private slots:
 
         QVERIFY(window->saveTo(dir.filePath(QStringLiteral("day.SVG"))));
         const QString svgText = svgTexts(QString::fromUtf8(readFile(dir.filePath(QStringLiteral("day.SVG")))));
-        QVERIFY(svgText.contains(day::sheetHeading(window->sunDay())));
+        QVERIFY(svgText.contains(day::sheetHeading(window->sunDay(), QString())));
         QVERIFY(svgText.contains(QStringLiteral("太陽の通り道")));
 
         QVERIFY(window->saveTo(dir.filePath(QStringLiteral("day.pdf"))));

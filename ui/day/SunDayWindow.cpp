@@ -10,6 +10,7 @@
 #include "ui/day/DayInputs.h"
 #include "ui/day/DaySheet.h"
 #include "ui/day/MoonPanel.h"
+#include "text/FileNames.h"
 #include "text/Formats.h"
 #include "text/Messages.h"
 #include "text/SunWords.h"
@@ -314,14 +315,18 @@ QWidget* SunDayWindow::buildButtons()
     return panel;
 }
 
-SunDayWindow* SunDayWindow::openFor(QWidget* mainWindow, const day::DayInputs& read, MessageService& messages)
+SunDayWindow* SunDayWindow::openFor(QWidget* mainWindow, const day::DayInputs& read, const QString& placeName,
+    MessageService& messages)
 {
     SunDayWindow* window = mainWindow ? mainWindow->findChild<SunDayWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     const bool isNew = !window;
     if (isNew) {
         window = new SunDayWindow(messages, mainWindow);
     }
+    const QString shownName = window->placeName_;
+    window->placeName_ = placeName;
     if (!window->showDay(read.place, read.date)) {
+        window->placeName_ = shownName;
         if (isNew) {
             delete window;
             return nullptr;
@@ -362,7 +367,8 @@ bool SunDayWindow::showDay(const almanac::Observer& place, const almanac::CivilD
 void SunDayWindow::showValues()
 {
     const almanac::CivilDate& date = day_.date;
-    values_.place->setText(text::coordinatesText(day_.observer.longitude, day_.observer.latitude));
+    setWindowTitle(day::dayTitle(placeName_, date));
+    values_.place->setText(text::placeWithCoordinates(placeName_, day_.observer.longitude, day_.observer.latitude));
     values_.date->setText(text::dateKanji(date));
     values_.sunrise->setText(eventText(date, day_.sunrise));
     values_.sunriseAzimuth->setText(day_.sunrise ? text::azimuthSign(day_.sunrise->azimuth) : text::kNoValue);
@@ -468,21 +474,18 @@ void SunDayWindow::tell(const std::string& text)
 
 bool SunDayWindow::saveTo(const QString& path)
 {
-    return output_.saveChart(path, day::daySheet(day_, samples_));
+    return output_.saveChart(path, day::daySheet(day_, samples_, placeName_));
 }
 
 void SunDayWindow::save()
 {
-    const QString name = QStringLiteral("sun-day-%1-%2-%3.png")
-                             .arg(day_.date.year)
-                             .arg(day_.date.month, 2, 10, QLatin1Char('0'))
-                             .arg(day_.date.day, 2, 10, QLatin1Char('0'));
-    output_.saveChartInteractively(QStringLiteral("図を保存"), name, day::daySheet(day_, samples_));
+    const QString name = text::dayFileName(placeName_, day_.observer, day_.date, QStringLiteral("png"));
+    output_.saveChartInteractively(QStringLiteral("図を保存"), name, day::daySheet(day_, samples_, placeName_));
 }
 
 void SunDayWindow::print()
 {
-    const ChartSheet sheet = day::daySheet(day_, samples_);
+    const ChartSheet sheet = day::daySheet(day_, samples_, placeName_);
     output_.printInteractively([&sheet](QPrinter& printer) { return printChartSheet(printer, sheet); });
 }
 

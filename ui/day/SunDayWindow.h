@@ -59,10 +59,11 @@ public:
     ~SunDayWindow() override;
 
     // Opens the day window for the place and date the main window read from its inputs
-    // (day::readDayInputs). A main window has one day window: opening it again shows the new
-    // day in the same window. Returns the window, or null when the almanac cannot take the
-    // day, which it has then said.
-    static SunDayWindow* openFor(QWidget* mainWindow, const day::DayInputs& inputs, MessageService& messages);
+    // (day::readDayInputs), with the place's name when one was picked (empty otherwise). A
+    // main window has one day window: opening it again shows the new day in the same window.
+    // Returns the window, or null when the almanac cannot take the day, which it has then said.
+    static SunDayWindow* openFor(QWidget* mainWindow, const day::DayInputs& inputs, const QString& placeName,
+        MessageService& messages);
 
     // Shows the day at `place` on `date` at this window's elevation (the place's own is not
     // used). When the almanac cannot take it, says why and keeps what it showed.
@@ -107,6 +108,7 @@ private:
     almanac::SunDay day_;
     almanac::DaySamples samples_;
     almanac::MoonOfDay moon_;
+    QString placeName_;  // in the title, heading, exports and file names; empty for a typed position
     double elevationM_ = 0;
     bool applyingElevation_ = false;
 
