@@ -17,6 +17,7 @@
 
 #include <QBuffer>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,7 +146,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { registerJapaneseFontSubstitutes(); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        registerJapaneseFontSubstitutes();
+    }
 
     void init()
     {
