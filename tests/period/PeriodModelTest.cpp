@@ -46,7 +46,7 @@ TEST(PeriodTableModel, HeadersInTheWindowAndInTheCsv)
     EXPECT_EQ(model.columnCount(), 22);
     EXPECT_EQ(model.csvHeader().mid(12, 6),
         QStringList({"天文薄明始め", "天文薄明始め日差", "天文薄明終わり", "天文薄明終わり日差", "航海薄明始め", "航海薄明始め日差"}));
-    EXPECT_EQ(model.csvHeader().mid(32, 4), QStringList({"高度+6度(朝)", "高度+6度(朝)日差", "高度+6度(夕)", "高度+6度(夕)日差"}));
+    EXPECT_EQ(model.csvHeader().mid(32, 4), QStringList({"高度+6°(朝)", "高度+6°(朝)日差", "高度+6°(夕)", "高度+6°(夕)日差"}));
     EXPECT_EQ(model.csvHeader().size(), model.csvRecord(0).size());
     EXPECT_EQ(model.csvHeader().removeDuplicates(), 0);
     EXPECT_FALSE(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
