@@ -11,6 +11,7 @@ set(prefix ${SCRATCH}/usr)
 set(entry ${prefix}/share/applications/${APP_ID}.desktop)
 foreach(path
     ${prefix}/bin/horizontab
+    ${prefix}/${WINDOW_PROGRAM}
     ${entry}
     ${prefix}/share/metainfo/${APP_ID}.metainfo.xml
     ${prefix}/share/man/man1/horizontab.1
@@ -20,6 +21,13 @@ foreach(path
     message(FATAL_ERROR "not installed: ${path}")
   endif()
 endforeach()
+
+# The command finds the window program relative to its own file, so the two are installed as
+# a pair: the installed command must be the one that runs.
+execute_process(COMMAND ${prefix}/bin/horizontab --version RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the installed horizontab --version fails (${result})")
+endif()
 
 # The entry must start the installed program and show the installed icon.
 file(STRINGS ${entry} exec REGEX "^Exec=")
