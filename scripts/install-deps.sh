@@ -13,7 +13,7 @@ program_packages=(
   fonts-ipafont-gothic fonts-ipaexfont-gothic
 )
 test_packages=(
-  libgtest-dev libbenchmark-dev hyperfine
+  libgtest-dev libbenchmark-dev hyperfine time
   xvfb xauth poppler-utils
   cups printer-driver-cups-pdf
   "clang-$llvm" "libclang-rt-$llvm-dev" "llvm-$llvm"
