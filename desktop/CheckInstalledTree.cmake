@@ -16,6 +16,8 @@ foreach(path
     ${prefix}/share/metainfo/${APP_ID}.metainfo.xml
     ${prefix}/share/man/man1/horizontab.1
     ${prefix}/share/man/ja/man1/horizontab.1
+    ${prefix}/share/bash-completion/completions/horizontab
+    ${prefix}/share/zsh/vendor-completions/_horizontab
     ${prefix}/share/doc/horizontab/LICENSE)
   if(NOT EXISTS ${path})
     message(FATAL_ERROR "not installed: ${path}")

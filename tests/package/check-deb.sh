@@ -45,11 +45,12 @@ for field in Package=horizontab "Version=$version-1" "Architecture=$(dpkg --prin
 done
 
 # The command and the window program it starts, the menu entry, icon (the SVG and its PNGs),
-# metainfo and manuals, the two files every package's documentation directory has and the lintian overrides that say why a tag does not apply;
+# metainfo, manuals and shell completions, the two files every package's documentation directory has and the lintian overrides that say why a tag does not apply;
 # no test or benchmark binaries, nothing else.
 expected="./usr/bin/horizontab
 ./usr/libexec/horizontab/horizontab-window
 ./usr/share/applications/jp.horizontab.Horizontab.desktop
+./usr/share/bash-completion/completions/horizontab
 ./usr/share/doc/horizontab/changelog.Debian.gz
 ./usr/share/doc/horizontab/copyright
 ./usr/share/icons/hicolor/128x128/apps/jp.horizontab.Horizontab.png
@@ -63,7 +64,8 @@ expected="./usr/bin/horizontab
 ./usr/share/lintian/overrides/horizontab
 ./usr/share/man/ja/man1/horizontab.1.gz
 ./usr/share/man/man1/horizontab.1.gz
-./usr/share/metainfo/jp.horizontab.Horizontab.metainfo.xml"
+./usr/share/metainfo/jp.horizontab.Horizontab.metainfo.xml
+./usr/share/zsh/vendor-completions/_horizontab"
 files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 if [ "$files" != "$expected" ]; then
   fail "the package's files differ from the expected list:"
