@@ -13,6 +13,18 @@ void checkMonth(int month)
     }
 }
 
+// Each term on the row of its date; a term whose date has no row is left out.
+void placeTerms(PeriodTable& table, int year, const std::shared_ptr<SunEphemeris>& ephemeris)
+{
+    for (const SolarTerm& term : solarTermsOfYear(year, ephemeris)) {
+        const auto row = std::find_if(table.rows.begin(), table.rows.end(),
+            [&](const PeriodRow& r) { return r.day.date == term.date; });
+        if (row != table.rows.end()) {
+            row->term = term;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<CivilDate> datesOf(const Period& period)
@@ -45,11 +57,21 @@ PeriodTable computePeriodTable(const Observer& observer, const Period& period, c
     }
 
     // A month's table holds only that month's terms; the others find no row.
-    for (const SolarTerm& term : solarTermsOfYear(period.year, ephemeris)) {
-        const auto row = std::find_if(table.rows.begin(), table.rows.end(),
-            [&](const PeriodRow& r) { return r.day.date == term.date; });
-        if (row != table.rows.end()) {
-            row->term = term;
+    placeTerms(table, period.year, ephemeris);
+    return table;
+}
+
+PeriodTable computeDatesTable(const Observer& observer, const std::vector<CivilDate>& dates)
+{
+    PeriodTable table{observer, Period{dates.empty() ? kFirstYear : dates.front().year, std::nullopt}, {}};
+    const auto ephemeris = std::make_shared<SunEphemeris>();
+    table.rows.reserve(dates.size());
+    for (const CivilDate& date : dates) {
+        table.rows.push_back(PeriodRow{computeSunDay(observer, date, ephemeris), std::nullopt});
+    }
+    if (!dates.empty()) {
+        for (int year = dates.front().year; year <= dates.back().year; ++year) {
+            placeTerms(table, year, ephemeris);
         }
     }
     return table;

@@ -15,6 +15,7 @@
 
 #include <QBuffer>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,7 +144,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { registerJapaneseFontSubstitutes(); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        registerJapaneseFontSubstitutes();
+    }
 
     void init()
     {
