@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <vector>
+
 class QPainter;
 
 namespace horizontab::day {
@@ -29,7 +31,13 @@ private:
 // 60°, the day's path above the horizon with a dot at every whole hour labelled with its
 // clock hour, and rays to the sunrise and sunset azimuths with their degrees. Draws only
 // inside `rect`.
-void paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples);
+// Returns the boxes of its labels (degrees, directions, rays and hours), none over another.
+std::vector<QRectF> paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
+    const almanac::DaySamples& samples);
+
+// Every how many clock hours the chart labels the hourly dots at these places, for labels of
+// `labelPixels`: 1 where the dots have room, 2, 3 or 6 where they crowd.
+int hourLabelStep(const std::vector<QPointF>& dots, double labelPixels);
 
 class SunPathChart : public QWidget {
     Q_OBJECT
