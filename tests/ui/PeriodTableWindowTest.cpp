@@ -148,7 +148,7 @@ private slots:
         QTest::keySequence(table, QKeySequence::Copy);
         const QString copied = QApplication::clipboard()->text();
         QCOMPARE(copied, window->model().tabSeparatedText({4, 19}));
-        QVERIFY(copied.startsWith(QStringLiteral("日付\t曜日\t日の出\t日の出方位\t")));
+        QVERIFY(copied.startsWith(QStringLiteral("日付\t曜日\t日の出\t日の出日差\t日の出方位\t")));
     }
 
     // The 日付 column stays at the left while the table scrolls sideways, on the rows the
