@@ -38,10 +38,15 @@ PeriodTable computePeriodTable(const Observer& observer, const Period& period, c
     table.rows.reserve(dates.size());
     const int total = static_cast<int>(dates.size());
     for (const CivilDate& date : dates) {
-        table.rows.push_back(PeriodRow{computeSunDay(observer, date, ephemeris), std::nullopt});
+        table.rows.push_back(PeriodRow{computeSunDay(observer, date, ephemeris), std::nullopt, {}});
         if (progress && !progress(static_cast<int>(table.rows.size()), total)) {
             return table;
         }
+    }
+
+    const MoonPeriod moon = computeMoonPeriod(observer, dates);
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        table.rows[i].moon = moon.rows[i];
     }
 
     // A month's table holds only that month's terms; the others find no row.

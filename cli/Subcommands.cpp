@@ -1,6 +1,5 @@
 #include "cli/Subcommands.h"
 
-#include "almanac/MoonPeriod.h"
 #include "almanac/PeriodTable.h"
 #include "cli/DayReport.h"
 #include "cli/Inputs.h"
@@ -78,11 +77,10 @@ CommandOutput runTable(const QStringList& arguments)
     if (format == QLatin1String("csv")) {
         return {tableCsv(std::move(table))};
     }
-    const almanac::MoonPeriod moon = almanac::computeMoonPeriod(observer, almanac::datesOf(period));
     if (format == QLatin1String("json")) {
-        return {bytes(tableJson(location, table, moon))};
+        return {bytes(tableJson(location, table))};
     }
-    return {tableText(location, std::move(table), moon).toUtf8()};
+    return {tableText(location, std::move(table)).toUtf8()};
 }
 
 CommandOutput runPhases(const QStringList& arguments)
