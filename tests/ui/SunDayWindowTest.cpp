@@ -7,6 +7,7 @@
 #include "typesetting/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageService.h"
+#include "ui/chart/ChartStyle.h"
 #include "ui/day/DayAltitudeChart.h"
 #include "ui/day/DaySheet.h"
 #include "ui/day/MoonPanel.h"
@@ -14,6 +15,7 @@
 #include "ui/day/SunPathChart.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QRegularExpression>
 #include <QImageReader>
 #include <QLabel>
@@ -143,10 +145,15 @@ private:
     }
 
 private slots:
-    void initTestCase() { registerJapaneseFontSubstitutes(); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        registerJapaneseFontSubstitutes();
+    }
 
     void init()
     {
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "horizontab", "horizontab").clear();
         messages_.shown.clear();
         main_ = std::make_unique<Form1>(state_, messages_);
         main_->show();
@@ -458,9 +465,11 @@ private slots:
         day::DayChartMarks marks;
         marks.nowHours = (day.dayStart + day.dayEnd) / 2 + 3;
         marks.hover = almanac::SunTrack(day.observer, day.date).at(day.dayEnd - 0.1);
+        // The moon goes lower than the sun's scale reaches on most days.
+        marks.moon = almanac::sampleMoon(day);
         const std::vector<std::pair<const char*, std::function<void(QPainter&)>>> pictures = {
             {"altitude", [&](QPainter& p) { day::paintDayAltitudeChart(p, rect, day, samples, marks); }},
-            {"path", [&](QPainter& p) { day::paintSunPathChart(p, rect, day, samples); }},
+            {"path", [&](QPainter& p) { day::paintSunPathChart(p, rect, day, samples, marks.moon); }},
         };
         for (const auto& [name, paint] : pictures) {
             QPicture picture;
@@ -501,6 +510,44 @@ private slots:
             QVERIFY2(path.contains(label), qPrintable(label));
         }
     }
+
+    // Each picture draws the moon as its box says, with its legend entry only then; what is
+    // saved follows, and the next window opens with the same choice.
+    void moonOnThePicturesFollowsItsChoiceAndIsRemembered()
+    {
+        SunDayWindow* window = open(kTokyoEquinox);
+        auto* altitude = control<QCheckBox>(window, "moonAltitude");
+        auto* path = control<QCheckBox>(window, "moonPath");
+        QVERIFY(altitude->isChecked() && path->isChecked());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("day.svg"));
+        const QString moonStroke = QStringLiteral("stroke=\"%1\"").arg(chart::kMoonColour.name());
+        const auto saved = [&] {
+            const bool written = window->saveTo(file);
+            return written ? QString::fromUtf8(readFile(file)) : QString();
+        };
+        QString svg = saved();
+        QVERIFY(svgTexts(svg).contains(QStringLiteral("月の高度")));
+        QVERIFY(svg.contains(moonStroke));
+
+        altitude->setChecked(false);
+        svg = saved();
+        QVERIFY(!svgTexts(svg).contains(QStringLiteral("月の高度")));
+        QVERIFY(svg.contains(moonStroke));  // the path still has it
+        path->setChecked(false);
+        svg = saved();
+        QVERIFY(!svg.isEmpty());
+        QVERIFY(!svg.contains(moonStroke));
+
+        path->setChecked(true);
+        window->close();
+        main_ = std::make_unique<Form1>(state_, messages_);
+        SunDayWindow* next = open(kTokyoEquinox);
+        QVERIFY(!control<QCheckBox>(next, "moonAltitude")->isChecked());
+        QVERIFY(control<QCheckBox>(next, "moonPath")->isChecked());
+        QVERIFY(!next->sheetMoon().points.empty());
+    }
+
 
     void hoverReadsOutTheSunUnderThePointer()
     {

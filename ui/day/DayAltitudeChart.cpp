@@ -34,19 +34,18 @@ constexpr double kHeadroom = 28;
 
 const QString kTitle = QStringLiteral("太陽の高度（日本時間）");
 
-// The sky's levels as every chart lists them, then the two hours laid over them.
-std::vector<chart::LegendEntry> legendEntries()
+// The sky's levels as every chart lists them, then the two hours laid over them and the moon
+// when it is drawn.
+std::vector<chart::LegendEntry> legendEntries(bool withMoon)
 {
     std::vector<chart::LegendEntry> entries = chart::skyLegend();
     entries.push_back({QStringLiteral("ブルーアワー"), chart::LegendEntry::Mark::Swatch, chart::spanColour(Light::Civil, Tint::Blue)});
     entries.push_back(
         {QStringLiteral("ゴールデンアワー"), chart::LegendEntry::Mark::Swatch, chart::spanColour(Light::Day, Tint::Golden)});
+    if (withMoon) {
+        entries.push_back({QStringLiteral("月の高度"), chart::LegendEntry::Mark::Line, chart::kMoonColour});
+    }
     return entries;
-}
-
-double legendHeight(double width)
-{
-    return chart::legendHeight(legendEntries(), width, kLegendPixels);
 }
 
 // Hours between two labelled clock hours: every 3 h where there is room, else every 6 h.
@@ -121,9 +120,10 @@ void paintAxes(QPainter& painter, const DayAltitudeGeometry& g, const almanac::S
     }
 }
 
-void paintLegend(QPainter& painter, const DayAltitudeGeometry& g)
+void paintLegend(QPainter& painter, const DayAltitudeGeometry& g, bool withMoon)
 {
-    chart::paintLegend(painter, legendEntries(), QPointF(g.plot().left(), g.legendTop()), g.plot().width(), kLegendPixels);
+    chart::paintLegend(painter, legendEntries(withMoon), QPointF(g.plot().left(), g.legendTop()), g.plot().width(),
+        kLegendPixels);
 }
 
 void paintTitle(QPainter& painter, const QRectF& rect, const DayAltitudeGeometry& g, const almanac::SunDay& day)
@@ -164,6 +164,18 @@ void paintCurve(QPainter& painter, const QPolygonF& curve)
     painter.setPen(QPen(kSunPathColour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(curve);
+}
+
+// A white edge keeps the moon apart from the bands, on the night's dark and on paper.
+void paintMoonCurve(QPainter& painter, const QPolygonF& curve)
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 255, 255, 200), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(curve);
+    painter.setPen(QPen(chart::kMoonColour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(curve);
+    painter.restore();
 }
 
 void paintMark(QPainter& painter, const QPointF& at, const QColor& colour)
@@ -282,11 +294,12 @@ void paintHover(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometr
 
 }  // namespace
 
-DayAltitudeGeometry::DayAltitudeGeometry(const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples)
+DayAltitudeGeometry::DayAltitudeGeometry(const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples,
+    const std::vector<almanac::MoonPoint>& moon)
     : dayStart_(day.dayStart), dayEnd_(day.dayEnd)
 {
     const double width = std::max(1.0, rect.width() - kLeftMargin - kRightMargin);
-    const double legend = legendHeight(width);
+    const double legend = chart::legendHeight(legendEntries(!moon.empty()), width, kLegendPixels);
     const double bottom = kHourLabelHeight + 6 + legend + 2;
     plot_ = QRectF(rect.left() + kLeftMargin, rect.top() + kTitleHeight + 4, width,
         std::max(1.0, rect.height() - kTitleHeight - 4 - bottom));
@@ -294,9 +307,11 @@ DayAltitudeGeometry::DayAltitudeGeometry(const QRectF& rect, const almanac::SunD
 
     double lowest = day.transit ? day.transit->altitude : 90.0;
     double highest = day.transit ? day.transit->altitude : -90.0;
-    for (const almanac::SunPoint& point : samples.curve) {
-        lowest = std::min(lowest, point.altitude);
-        highest = std::max(highest, point.altitude);
+    for (const auto* points : {&samples.curve, &moon}) {
+        for (const almanac::SunPoint& point : *points) {
+            lowest = std::min(lowest, point.altitude);
+            highest = std::max(highest, point.altitude);
+        }
     }
     // Always the horizon and the deepest twilight, so that every day reads on the same bands.
     low_ = std::max(-90.0, std::floor(std::min(lowest - 2, -20.0) / 10) * 10);
@@ -336,18 +351,28 @@ void paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac:
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(rect, chart::kPaper);
-    const DayAltitudeGeometry g(rect, day, samples);
+    const bool withMoon = !marks.moon.empty();
+    const DayAltitudeGeometry g(rect, day, samples, marks.moon);
 
-    QPolygonF curve;
-    for (const almanac::SunPoint& point : samples.curve) {
-        curve << QPointF(g.x(point.hours), g.y(point.altitude));
-    }
+    const auto curveOf = [&g](const std::vector<almanac::SunPoint>& points) {
+        QPolygonF curve;
+        for (const almanac::SunPoint& point : points) {
+            curve << QPointF(g.x(point.hours), g.y(point.altitude));
+        }
+        return curve;
+    };
+    const QPolygonF curve = curveOf(samples.curve);
+    const QPolygonF moonCurve = curveOf(marks.moon);
     LabelPlacer labels(g.plot().adjusted(2, 2, -2, -2));
     labels.occupy(curve);
+    labels.occupy(moonCurve);
 
     paintBands(painter, g, day, samples);
     paintGrid(painter, g, day);
     paintMidnights(painter, labels, g, day);
+    if (withMoon) {
+        paintMoonCurve(painter, moonCurve);
+    }
     paintCurve(painter, curve);
     if (marks.hover) {
         paintHoverLine(painter, g, *marks.hover);
@@ -359,7 +384,7 @@ void paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac:
     }
     paintAxes(painter, g, day);
     paintTitle(painter, rect, g, day);
-    paintLegend(painter, g);
+    paintLegend(painter, g, withMoon);
     if (marks.hover) {
         paintHover(painter, labels, g, day, *marks.hover);
     }
@@ -384,6 +409,12 @@ void DayAltitudeChart::setDay(const almanac::SunDay& day, const almanac::DaySamp
     samples_ = samples;
     track_.emplace(day.observer, day.date);
     marks_.hover.reset();
+    update();
+}
+
+void DayAltitudeChart::setMoon(std::vector<almanac::MoonPoint> moon)
+{
+    marks_.moon = std::move(moon);
     update();
 }
 
@@ -415,7 +446,7 @@ void DayAltitudeChart::mouseMoveEvent(QMouseEvent* event)
     if (!day_) {
         return;
     }
-    const DayAltitudeGeometry g(QRectF(rect()), *day_, samples_);
+    const DayAltitudeGeometry g(QRectF(rect()), *day_, samples_, marks_.moon);
     const QPointF at = event->position();
     if (g.plot().contains(at)) {
         marks_.hover = track_->at(g.hoursAt(at.x()));

@@ -22,7 +22,8 @@ QString sheetHeading(const almanac::SunDay& day)
     return QStringLiteral("太陽の一日　%1　%2").arg(text::placeLine(QString(), day.observer), text::dateKanji(day.date));
 }
 
-void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples)
+void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples,
+    const SheetMoon& moon)
 {
     painter.save();
     painter.fillRect(rect, chart::kPaper);
@@ -32,15 +33,22 @@ void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay&
         sheetHeading(day));
     const QRectF body = rect.adjusted(0, kHeadingHeight, 0, 0);
     const double pathWidth = body.width() * kPathShare;
-    paintDayAltitudeChart(painter, QRectF(body.left(), body.top(), body.width() - pathWidth, body.height()), day, samples);
-    paintSunPathChart(painter, QRectF(body.right() - pathWidth, body.top(), pathWidth, body.height()), day, samples);
+    const std::vector<almanac::MoonPoint> none;
+    DayChartMarks marks;
+    if (moon.onAltitude) {
+        marks.moon = moon.points;
+    }
+    paintDayAltitudeChart(painter, QRectF(body.left(), body.top(), body.width() - pathWidth, body.height()), day, samples,
+        marks);
+    paintSunPathChart(painter, QRectF(body.right() - pathWidth, body.top(), pathWidth, body.height()), day, samples,
+        moon.onPath ? moon.points : none);
     painter.restore();
 }
 
-ChartSheet daySheet(const almanac::SunDay& day, const almanac::DaySamples& samples)
+ChartSheet daySheet(const almanac::SunDay& day, const almanac::DaySamples& samples, const SheetMoon& moon)
 {
     return ChartSheet{kSheetSize, QStringLiteral("太陽の一日"), sheetHeading(day),
-        [day, samples](QPainter& painter, const QRectF& rect) { paintDaySheet(painter, rect, day, samples); }};
+        [day, samples, moon](QPainter& painter, const QRectF& rect) { paintDaySheet(painter, rect, day, samples, moon); }};
 }
 
 }  // namespace horizontab::day

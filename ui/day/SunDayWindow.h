@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -43,6 +44,7 @@ class CrossingTableModel;
 class DayAltitudeChart;
 class MoonPanel;
 class SunPathChart;
+struct SheetMoon;
 }  // namespace day
 
 // The day window 「太陽の一日」: the sun's whole day at the main window's place and date, as
@@ -67,6 +69,8 @@ public:
     const almanac::SunDay& sunDay() const { return day_; }
     const almanac::DaySamples& samples() const { return samples_; }
     const almanac::MoonOfDay& moonOfDay() const { return moon_; }
+    // The moon as the pictures draw it, and whether each draws it (the choice is remembered).
+    day::SheetMoon sheetMoon() const;
 
     // Saves both pictures by the file name's suffix (.png, .svg, .pdf); tells the user when
     // it cannot.
@@ -92,6 +96,8 @@ private:
     void buildPictures();
     QWidget* buildButtons();
     void showValues();
+    void showMoonOnCharts();
+    void rememberMoonChoices();
     void refreshNow();
     void stepDays(int days);
     void tell(const std::string& text);
@@ -102,6 +108,7 @@ private:
     almanac::SunDay day_;
     almanac::DaySamples samples_;
     almanac::MoonOfDay moon_;
+    std::vector<almanac::MoonPoint> moonPoints_;
     double elevationM_ = 0;
     bool applyingElevation_ = false;
 
@@ -112,6 +119,8 @@ private:
     day::DayAltitudeChart* altitudeChart_ = nullptr;
     day::SunPathChart* pathChart_ = nullptr;
     day::MoonPanel* moonPanel_ = nullptr;
+    QCheckBox* moonAltitudeChoice_ = nullptr;
+    QCheckBox* moonPathChoice_ = nullptr;
 };
 
 }  // namespace horizontab
