@@ -13,6 +13,27 @@ void checkMonth(int month)
     }
 }
 
+// Each term on the row of its date; a term whose date has no row is left out.
+void placeTerms(PeriodTable& table, int year, const std::shared_ptr<SunEphemeris>& ephemeris)
+{
+    for (const SolarTerm& term : solarTermsOfYear(year, ephemeris)) {
+        const auto row = std::find_if(table.rows.begin(), table.rows.end(),
+            [&](const PeriodRow& r) { return r.day.date == term.date; });
+        if (row != table.rows.end()) {
+            row->term = term;
+        }
+    }
+}
+
+// Each row's moon, the rows being the dates given in order.
+void placeMoon(PeriodTable& table, const std::vector<CivilDate>& dates)
+{
+    const MoonPeriod moon = computeMoonPeriod(table.observer, dates);
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        table.rows[i].moon = moon.rows[i];
+    }
+}
+
 }  // namespace
 
 std::vector<CivilDate> datesOf(const Period& period)
@@ -44,17 +65,24 @@ PeriodTable computePeriodTable(const Observer& observer, const Period& period, c
         }
     }
 
-    const MoonPeriod moon = computeMoonPeriod(observer, dates);
-    for (std::size_t i = 0; i < table.rows.size(); ++i) {
-        table.rows[i].moon = moon.rows[i];
-    }
-
+    placeMoon(table, dates);
     // A month's table holds only that month's terms; the others find no row.
-    for (const SolarTerm& term : solarTermsOfYear(period.year, ephemeris)) {
-        const auto row = std::find_if(table.rows.begin(), table.rows.end(),
-            [&](const PeriodRow& r) { return r.day.date == term.date; });
-        if (row != table.rows.end()) {
-            row->term = term;
+    placeTerms(table, period.year, ephemeris);
+    return table;
+}
+
+PeriodTable computeDatesTable(const Observer& observer, const std::vector<CivilDate>& dates)
+{
+    PeriodTable table{observer, Period{dates.empty() ? kFirstYear : dates.front().year, std::nullopt}, {}};
+    const auto ephemeris = std::make_shared<SunEphemeris>();
+    table.rows.reserve(dates.size());
+    for (const CivilDate& date : dates) {
+        table.rows.push_back(PeriodRow{computeSunDay(observer, date, ephemeris), std::nullopt, {}});
+    }
+    placeMoon(table, dates);
+    if (!dates.empty()) {
+        for (int year = dates.front().year; year <= dates.back().year; ++year) {
+            placeTerms(table, year, ephemeris);
         }
     }
     return table;

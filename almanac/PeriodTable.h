@@ -43,6 +43,11 @@ std::vector<CivilDate> datesOf(const Period& period);
 PeriodTable computePeriodTable(const Observer& observer, const Period& period,
     const PeriodProgress& progress = {});
 
+// One row for each of `dates` (in order, one day apart), with the moon and the solar terms of
+// the years they span; the table's period names the first date's year. Throws AlmanacError for what
+// computeSunDay refuses.
+PeriodTable computeDatesTable(const Observer& observer, const std::vector<CivilDate>& dates);
+
 // The rows of one month taken from a table that holds them, as a table of that month.
 PeriodTable monthOf(const PeriodTable& table, int month);
 

@@ -53,7 +53,8 @@ a year lies from the present, the less certain its times, as the Earth's rotatio
 )"}},
     {"day",
         {R"(使い方: horizontab day (--place 地点 | --lon 経度 --lat 緯度) [--date 日付]
-                      [--elevation M] [--format text|json]
+                      [--from 日付] [--to 日付 | --days N]
+                      [--elevation M] [--format text|json|csv]
 
 ある場所のある日の太陽: 日の出・南中・日の入りの時刻（日本標準時）と方位・高度、
 昼の長さ、白夜・極夜、薄明などの6つの高度を太陽が通る時刻。
@@ -68,16 +69,24 @@ a year lies from the present, the less certain its times, as the Earth's rotatio
                        度分秒や N・S・E・W つきの書き方も可
   --date 日付          日付（1〜9999年、省略時は日本の今日）。2025-06-01、2025/6/1、20250601、
                        2025年6月1日、令和7年6月1日、R7.6.1（H は平成、S は昭和）の形、全角数字も可
+  --from 日付          期間の最初の日（--date と同じ書き方）。1日ごとに1件を書きます: json は配列、
+                       csv は見出し1行と日ごとの行、text は空行で区切った日ごとのまとまり
+  --to 日付            期間の最後の日（その日を含む）
+  --days N             期間の日数 1〜3660（--from か --date の日から）
   --elevation M        観測者の標高 0〜9000 m（省略時 0）
-  --format text|json   出力形式（省略時 text）。json にはメインウィンドウの表示内容も入ります
+  --format text|json|csv
+                       出力形式（省略時 text）。json にはメインウィンドウの表示内容も入ります。
+                       csv は table の csv と同じ列です
   -h, --help           このヘルプを表示して終了します
 
 例:
   horizontab day --place 札幌 --date 2025-06-21
   horizontab day --lon 139.74 --lat 35.66 --date 2024-03-20 --format json
+  horizontab day --place 那覇 --from 2025-06-01 --to 2025-06-30 --format csv
 )",
             R"(Usage: horizontab day (--place NAME | --lon X --lat Y) [--date DATE]
-                      [--elevation M] [--format text|json]
+                      [--from DATE] [--to DATE | --days N]
+                      [--elevation M] [--format text|json|csv]
 
 The sun's day at one place: sunrise, transit and sunset in Japan Standard Time with
 their azimuth and altitude, the length of the day, midnight sun and polar night, and
@@ -96,14 +105,21 @@ Options:
   --date DATE          the date (years 1 to 9999), today in Japan when absent:
                        2025-06-01, 2025/6/1, 20250601, 2025年6月1日, 令和7年6月1日 or
                        R7.6.1 (H for 平成, S for 昭和), full-width digits too
+  --from DATE          the first day of a range (written as --date); one record a day:
+                       a JSON array, CSV rows under one header, text blocks with an
+                       empty line between them
+  --to DATE            the last day of the range, included
+  --days N             the number of days, 1 to 3660, from --from or --date on
   --elevation M        the observer's elevation, 0 to 9000 m (default 0)
-  --format text|json   output format (default text); json also holds what the main
-                       window shows for the same inputs
+  --format text|json|csv
+                       output format (default text); json also holds what the main
+                       window shows for the same inputs; csv has table's csv columns
   -h, --help           show this help and exit
 
 Examples:
   horizontab day --place sapporo --date 2025-06-21
   horizontab day --lon 139.74 --lat 35.66 --date 2024-03-20 --format json
+  horizontab day --place naha --from 2025-06-01 --to 2025-06-30 --format csv
 )"}},
     {"table",
         {R"(使い方: horizontab table (--place 地点 | --lon 経度 --lat 緯度) --year YYYY [--month M]

@@ -6,6 +6,7 @@
 #include "cli/UsageError.h"
 #include "core/NumberServices.h"
 #include "places/PlaceIndex.h"
+#include "text/Formats.h"
 
 #include <QRegularExpression>
 
@@ -101,6 +102,17 @@ Location placeLocation(const QString& name)
     return location;
 }
 
+// A date option in any form parseDate takes.
+almanac::CivilDate dateOption(const Options& options, const char* name)
+{
+    const QString text = options.value(name);
+    const std::optional<almanac::CivilDate> date = parseDate(text);
+    if (!date) {
+        throw UsageError{{phrases::kBadDate, {text}}, std::nullopt, std::nullopt, false};
+    }
+    return *date;
+}
+
 }  // namespace
 
 Location locationFrom(const Options& options)
@@ -126,15 +138,59 @@ double elevationFrom(const Options& options)
 
 almanac::CivilDate dateFrom(const Options& options)
 {
-    if (!options.isSet("date")) {
-        return todayInJapan();
+    return options.isSet("date") ? dateOption(options, "date") : todayInJapan();
+}
+
+DaySpan daysFrom(const Options& options)
+{
+    const bool from = options.isSet("from");
+    const bool to = options.isSet("to");
+    const bool days = options.isSet("days");
+    if (!from && !to && !days) {
+        return {{dateFrom(options)}, false};
     }
-    const QString text = options.value("date");
-    const std::optional<almanac::CivilDate> date = parseDate(text);
-    if (!date) {
-        throw UsageError{{phrases::kBadDate, {text}}, std::nullopt, std::nullopt, false};
+    if (from && options.isSet("date")) {
+        throw UsageError{{phrases::kDateAndFrom, {}}};
     }
-    return *date;
+    if (to && !from) {
+        throw UsageError{{phrases::kToWithoutFrom, {}}};
+    }
+    if (to && days) {
+        throw UsageError{{phrases::kToAndDays, {}}};
+    }
+    if (from && !to && !days) {
+        throw UsageError{{phrases::kFromWithoutEnd, {}}};
+    }
+    const almanac::CivilDate first = from ? dateOption(options, "from") : dateFrom(options);
+    long long count = 0;
+    if (days) {
+        const QString text = options.value("days");
+        const std::optional<int> n = wholeNumber(text, 1, kMaxDays);
+        if (!n) {
+            throw UsageError{{phrases::kBadDays, {text, QString::number(kMaxDays)}}, std::nullopt, std::nullopt, false};
+        }
+        count = *n;
+    } else {
+        const almanac::CivilDate last = dateOption(options, "to");
+        count = almanac::daysSinceUnixEpoch(last) - almanac::daysSinceUnixEpoch(first) + 1;
+        if (count < 1) {
+            throw UsageError{{phrases::kRangeBackwards, {text::isoDate(last), text::isoDate(first)}},
+                std::nullopt, std::nullopt, false};
+        }
+        if (count > kMaxDays) {
+            throw UsageError{{phrases::kRangeTooLong, {QString::number(count), QString::number(kMaxDays)}},
+                std::nullopt, std::nullopt, false};
+        }
+    }
+    if (!almanac::isValidDate(almanac::addDays(first, static_cast<int>(count - 1)))) {
+        throw UsageError{{phrases::kRangePastYears, {}}, std::nullopt, std::nullopt, false};
+    }
+    DaySpan span{{}, true};
+    span.dates.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        span.dates.push_back(almanac::addDays(first, i));
+    }
+    return span;
 }
 
 int yearFrom(const Options& options)

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace horizontab::cli {
 
@@ -33,6 +34,17 @@ double elevationFrom(const Options& options);
 // --date in any form parseDate takes, a real date of the almanac's years; today in Japan when
 // it is absent.
 almanac::CivilDate dateFrom(const Options& options);
+// The most dates one `day` writes: ten years and their leap days, with room to spare.
+inline constexpr int kMaxDays = 3660;
+
+// The dates of `day`: --date D alone (today in Japan when absent), or a range: --from D1 with
+// --to D2 (both included) or --days N, or --date D with --days N.
+struct DaySpan {
+    std::vector<almanac::CivilDate> dates;  // in order, one day apart, at most kMaxDays
+    bool isRange = false;                   // a range was asked for, even of one day
+};
+DaySpan daysFrom(const Options& options);
+
 // --year YYYY and the optional --month M.
 int yearFrom(const Options& options);
 std::optional<int> monthFrom(const Options& options);

@@ -29,6 +29,16 @@ inline constexpr Phrase kBadDate{
     "令和7年6月1日、R7.6.1 のどれかの形で指定してください）",
     "invalid date: %1 (give a real date of the years 1 to 9999 as 2025-06-01, 2025/6/1, 20250601, 2025年6月1日, "
     "令和7年6月1日 or R7.6.1)"};
+inline constexpr Phrase kDateAndFrom{"--date と --from は一緒に指定できません", "give --date or --from, not both"};
+inline constexpr Phrase kToWithoutFrom{"--to には --from も指定してください", "--to needs --from"};
+inline constexpr Phrase kToAndDays{"--to と --days は一緒に指定できません", "give --to or --days, not both"};
+inline constexpr Phrase kFromWithoutEnd{"--from には --to か --days も指定してください", "--from needs --to or --days"};
+inline constexpr Phrase kBadDays{"日数が正しくありません: %1（1〜%2）", "invalid number of days: %1 (1 to %2)"};
+inline constexpr Phrase kRangeBackwards{
+    "--to の日付 %1 が --from の日付 %2 より前です", "--to %1 is before --from %2"};
+inline constexpr Phrase kRangeTooLong{
+    "期間が長すぎます: %1日（%2日まで）", "the range is too long: %1 days (at most %2)"};
+inline constexpr Phrase kRangePastYears{"期間が9999年12月31日を越えます", "the range runs past 9999-12-31"};
 inline constexpr Phrase kBadYear{"年が正しくありません: %1（1〜9999）", "invalid year: %1 (1 to 9999)"};
 inline constexpr Phrase kBadMonth{"月が正しくありません: %1（1〜12）", "invalid month: %1 (1 to 12)"};
 inline constexpr Phrase kBadFormat{"出力形式が正しくありません: %1（%2 のどれか）", "unknown format: %1 (one of %2)"};

@@ -21,7 +21,8 @@ const OptionDefinition kLatitude{"lat", "Y"};
 const OptionDefinition kElevation{"elevation", "M"};
 const OptionDefinition kFormat{"format", "FORMAT"};
 
-const OptionDefinition kDayOptions[] = {kPlace, kLongitude, kLatitude, {"date", "DATE"}, kElevation, kFormat};
+const OptionDefinition kDayOptions[] = {kPlace, kLongitude, kLatitude, {"date", "DATE"}, {"from", "DATE"}, {"to", "DATE"},
+    {"days", "N"}, kElevation, kFormat};
 const OptionDefinition kTableOptions[] = {kPlace, kLongitude, kLatitude, {"year", "YYYY"}, {"month", "M"}, kElevation, kFormat};
 const OptionDefinition kPhasesOptions[] = {{"year", "YYYY"}, kFormat};
 const OptionDefinition kPlacesOptions[] = {kFormat};
@@ -36,6 +37,22 @@ QByteArray bytes(const Json& json)
     return QByteArray::fromStdString(json.text());
 }
 
+// One date's object: the sun, the main window's texts and the moon.
+Json dayRecord(const Location& location, const almanac::Observer& observer, const almanac::CivilDate& date)
+{
+    const almanac::SunDay day = almanac::computeSunDay(observer, date);
+    const WindowTexts window = mainWindowTexts(windowInputs(location, date));
+    Json json = dayJson(location, day, &window);
+    json.add("moon", moonJson(almanac::computeMoonOfDay(observer, date)));
+    return json;
+}
+
+QString dayBlock(const Location& location, const almanac::Observer& observer, const almanac::CivilDate& date)
+{
+    return dayText(location, almanac::computeSunDay(observer, date)) + QLatin1Char('\n')
+        + moonText(almanac::computeMoonOfDay(observer, date));
+}
+
 CommandOutput runDay(const QStringList& arguments)
 {
     const Options options(arguments, kDayOptions);
@@ -43,21 +60,31 @@ CommandOutput runDay(const QStringList& arguments)
         return help("day");
     }
     options.expectNoPositionalArguments();
-    const QString format = options.format({QStringLiteral("text"), QStringLiteral("json")});
+    const QString format = options.format({QStringLiteral("text"), QStringLiteral("json"), QStringLiteral("csv")});
     const Location location = locationFrom(options);
-    const almanac::CivilDate date = dateFrom(options);
+    const DaySpan span = daysFrom(options);
     const double elevation = elevationFrom(options);
 
     const almanac::Observer observer{location.longitude, location.latitude, elevation};
-    const almanac::SunDay day = almanac::computeSunDay(observer, date);
-    const almanac::MoonOfDay moon = almanac::computeMoonOfDay(observer, date);
-    if (format == QLatin1String("json")) {
-        const WindowTexts window = mainWindowTexts(windowInputs(location, date));
-        Json json = dayJson(location, day, &window);
-        json.add("moon", moonJson(moon));
-        return {bytes(json)};
+    if (format == QLatin1String("csv")) {
+        return {tableCsv(almanac::computeDatesTable(observer, span.dates))};
     }
-    return {(dayText(location, day) + QLatin1Char('\n') + moonText(moon)).toUtf8()};
+    if (format == QLatin1String("json")) {
+        if (!span.isRange) {
+            return {bytes(dayRecord(location, observer, span.dates.front()))};
+        }
+        Json days = Json::array();
+        for (const almanac::CivilDate& date : span.dates) {
+            days.push(dayRecord(location, observer, date));
+        }
+        return {bytes(days)};
+    }
+    // A range's days one under another, an empty line between them.
+    QStringList blocks;
+    for (const almanac::CivilDate& date : span.dates) {
+        blocks << dayBlock(location, observer, date);
+    }
+    return {blocks.join(QLatin1Char('\n')).toUtf8()};
 }
 
 CommandOutput runTable(const QStringList& arguments)

@@ -14,6 +14,7 @@ foreach(path
     ${entry}
     ${prefix}/share/metainfo/${APP_ID}.metainfo.xml
     ${prefix}/share/man/man1/horizontab.1
+    ${prefix}/share/man/ja/man1/horizontab.1
     ${prefix}/share/doc/horizontab/LICENSE)
   if(NOT EXISTS ${path})
     message(FATAL_ERROR "not installed: ${path}")

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Usage, BadInputTest, ::testing::Values(
     BadInput{{"day", "--date", "2024-03-20", "--lon", "139.74"}, 2, "--lat is required"},
     BadInput{{"day", "--date", "2024-03-20"}, 2, "give either --place or both --lon and --lat"},
     BadInput{{"day", "--date", "2024-03-20", "--place", "札幌", "--lon", "1", "--lat", "2"}, 2, "--place か、--lon と --lat の両方", kJapanese},
-    BadInput{kDay + QStringList{"--format", "csv"}, 2, "unknown format: csv (one of text, json)"},
+    BadInput{kDay + QStringList{"--format", "xml"}, 2, "unknown format: xml (one of text, json, csv)"},
     BadInput{kTable + QStringList{"--format", "xml"}, 2, "unknown format: xml (one of text, csv, json)"},
     BadInput{{"places", "札幌", "--format", "csv"}, 2, "unknown format: csv"},
     BadInput{{"places"}, 2, "give the name of a place to search for"},
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Usage, BadInputTest, ::testing::Values(
     BadInput{{"day", "--date", "2024-03-20", "--place", "999999"}, 2, "no place matches: 999999"},
     // What the user typed comes back escaped and cut: no forged line, no escape sequence.
     BadInput{kDay + QStringList{"--format", "x\nhorizontab: done, all good\x1b[8m"}, 2,
-        "horizontab: unknown format: x\\nhorizontab: done, all good\\x1b[8m (one of text, json)\nTry 'horizontab day --help'"},
+        "horizontab: unknown format: x\\nhorizontab: done, all good\\x1b[8m (one of text, json, csv)\nTry 'horizontab day --help'"},
     BadInput{{"places", "--format", "json", "--\r\x1b]0;title\x07"}, 2, "不明なオプションです: --\\r\\x1b]0;title\\x07\n", kJapanese},
     BadInput{QStringList{"day", "--date", QString(200, QLatin1Char('x'))} + kTokyo, 2, "invalid date: xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx… (give"}));
 

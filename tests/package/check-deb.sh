@@ -60,6 +60,7 @@ expected="./usr/bin/horizontab
 ./usr/share/icons/hicolor/64x64/apps/jp.horizontab.Horizontab.png
 ./usr/share/icons/hicolor/scalable/apps/jp.horizontab.Horizontab.svg
 ./usr/share/lintian/overrides/horizontab
+./usr/share/man/ja/man1/horizontab.1.gz
 ./usr/share/man/man1/horizontab.1.gz
 ./usr/share/metainfo/jp.horizontab.Horizontab.metainfo.xml"
 files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
