@@ -207,7 +207,13 @@ void Form1::showEvent(QShowEvent* event)
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    // Closing the main window ends the program, whatever other windows are open.
+    // Closing the main window ends the program, whatever other windows are open; they close
+    // first, so that each keeps where it was.
+    for (QWidget* window : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (window->isWindow() && window->isVisible()) {
+            window->close();
+        }
+    }
     event->accept();
     QApplication::quit();
 }
@@ -385,7 +391,15 @@ void Form1::openPeriodTable()
     if (typed && *typed == std::floor(*typed) && *typed >= almanac::kFirstYear && *typed <= almanac::kLastYear) {
         year = static_cast<int>(*typed);
     }
-    period::openPeriodTableWindow(*this, {observer.longitude, observer.latitude, placeName_}, year, messages_);
+    auto* window = period::openPeriodTableWindow(*this, {observer.longitude, observer.latitude, placeName_}, year, messages_);
+    connect(window, &period::PeriodTableWindow::dayChosen, this, &Form1::openChosenDay, Qt::UniqueConnection);
+}
+
+void Form1::openChosenDay(const almanac::Observer& place, const almanac::CivilDate& date)
+{
+    if (SunDayWindow* window = SunDayWindow::openFor(this, {place, date}, messages_)) {
+        window->setElevation(place.elevationM);
+    }
 }
 
 }  // namespace horizontab

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 namespace horizontab {
 
@@ -94,6 +95,7 @@ void Form2::buildControls()
     });
     connect(print, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(cancel, &QPushButton::clicked, this, &Form2::Command2_Click);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &Form2::Command2_Click);
 }
 
 void Form2::setPrinterChooser(PrinterChooser& chooser)

@@ -96,9 +96,10 @@ private slots:
 
         const QRect screen = window.screen()->geometry();
         const QRect frame = window.frameGeometry();
-        // The test screen is narrower than the window: its left edge goes past the screen's.
-        QVERIFY(frame.left() < screen.left());
-        QVERIFY(qAbs(frame.left() - screen.left() - (screen.width() - frame.width()) / 2) <= 2);
+        // Centred where it fits; the test screen is narrower than the window, which then keeps
+        // its left edge, with the menu bar's start, on the screen.
+        QVERIFY(frame.width() > screen.width());
+        QCOMPARE(frame.left(), window.screen()->availableGeometry().left());
         QCOMPARE(frame.top() - screen.top(), (screen.height() - frame.height()) / 2);
     }
 

@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>

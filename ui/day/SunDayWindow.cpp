@@ -3,6 +3,7 @@
 #include "core/NumberServices.h"
 #include "typesetting/Fonts.h"
 #include "ui/MessageService.h"
+#include "ui/ScrollPane.h"
 #include "ui/UserSettings.h"
 #include "ui/WindowPlacement.h"
 #include "ui/chart/ChartExport.h"
@@ -17,6 +18,7 @@
 #include "ui/day/SunPathChart.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,6 +33,7 @@
 #include <QTableView>
 #include <QTimeZone>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <variant>
 
@@ -138,17 +141,23 @@ SunDayWindow::SunDayWindow(MessageService& messages, QWidget* parent)
     // The values beside the sky chart, which is about as tall as they are; the day's altitude
     // across the whole width below, where its hours have room.
     // The moon's section on the right of the sky chart.
+    // The values and the moon scroll in their panes rather than being squeezed, and the whole
+    // scrolls once the window is smaller than the pictures need; the buttons stay in sight.
     buildPictures();
     moonPanel_ = new day::MoonPanel;
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(buildValues(), 0, 0);
+    auto* body = new QWidget;
+    auto* layout = new QGridLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new VerticalScrollPane(buildValues(), QStringLiteral("valuesPane")), 0, 0);
     layout->addWidget(pathChart_, 0, 1);
-    layout->addWidget(moonPanel_, 0, 2);
+    layout->addWidget(new VerticalScrollPane(moonPanel_, QStringLiteral("moonPane")), 0, 2);
     layout->addWidget(altitudeChart_, 1, 0, 1, 3);
-    layout->addWidget(buildButtons(), 2, 0, 1, 3);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(0, 5);
     layout->setRowStretch(1, 4);
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(windowScrollArea(body), 1);
+    window->addWidget(buildButtons());
 
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left), this, this, &SunDayWindow::previousDay);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right), this, this, &SunDayWindow::nextDay);
@@ -242,6 +251,8 @@ QWidget* SunDayWindow::buildValues()
     crossingsView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     crossingsView_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     crossingsView_->setWordWrap(false);
+    // Tab goes on to the next control; the arrows move among the cells.
+    crossingsView_->setTabKeyNavigation(false);
     crossingsView_->verticalHeader()->setDefaultSectionSize(crossingsView_->fontMetrics().height() + 8);
     crossingsView_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     crossingsView_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -311,12 +322,9 @@ SunDayWindow* SunDayWindow::openFor(QWidget* mainWindow, const day::DayInputs& r
         }
     }
     if (isNew) {
-        window->resize(kFirstSize.boundedTo(window->screen()->availableGeometry().size() * 0.95));
+        showPlaced(window, kFirstSize);
     }
     window->show();
-    if (isNew) {
-        centreOnScreen(window);
-    }
     // Opened again while behind the main window, it comes to the front.
     window->raise();
     window->activateWindow();
@@ -464,6 +472,12 @@ void SunDayWindow::applyElevation()
     applyingElevation_ = false;
 }
 
+void SunDayWindow::setElevation(double metres)
+{
+    elevation_->setText(QString::fromStdString(numberText(metres)));
+    applyElevation();
+}
+
 void SunDayWindow::tell(const std::string& text)
 {
     messages_.show({text, MessageButtons::Ok, MessageIcon::None, ""}, this);
@@ -487,6 +501,12 @@ void SunDayWindow::print()
 {
     const ChartSheet sheet = day::daySheet(day_, samples_, sheetMoon());
     output_.printInteractively([&sheet](QPrinter& printer) { return printChartSheet(printer, sheet); });
+}
+
+void SunDayWindow::closeEvent(QCloseEvent* event)
+{
+    rememberPlacement(this);
+    QWidget::closeEvent(event);
 }
 
 bool SunDayWindow::eventFilter(QObject* watched, QEvent* event)

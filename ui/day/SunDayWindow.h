@@ -85,10 +85,13 @@ public slots:
     void previousDay();
     void nextDay();
     void applyElevation();
+    // Shows the day again at this elevation, as if typed into its field.
+    void setElevation(double metres);
     void save();
     void print();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

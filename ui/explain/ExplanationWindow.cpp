@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <array>
 
@@ -76,6 +77,7 @@ ExplanationWindow::ExplanationWindow(const ExplanationLayout& layout)
     setGeometryTwips(back, layout.backButton);
     back->setDefault(true);
     connect(back, &QPushButton::clicked, this, &ExplanationWindow::Command1_Click);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &ExplanationWindow::Command1_Click);
 }
 
 void ExplanationWindow::Command1_Click()

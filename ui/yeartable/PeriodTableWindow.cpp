@@ -5,7 +5,9 @@
 #include "text/Formats.h"
 #include "text/SunWords.h"
 #include "ui/MessageService.h"
+#include "ui/ScrollPane.h"
 #include "ui/UserSettings.h"
+#include "ui/WindowPlacement.h"
 #include "ui/chart/ChartExport.h"
 #include "ui/yeartable/PeriodComputation.h"
 #include "ui/yeartable/PeriodPrint.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
@@ -26,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -41,6 +45,7 @@ namespace {
 // A computation that takes longer than this shows its progress.
 constexpr int kProgressDelayMs = 100;
 constexpr int kProgressUpdateMs = 50;
+constexpr QSize kFirstSize(1060, 800);
 const QString kOptionalColumnsKey = QStringLiteral("periodTable/optionalColumns");
 
 // The table view hands Ctrl+C to the window, which copies whole rows with the header.
@@ -93,7 +98,6 @@ PeriodTableWindow::PeriodTableWindow(const PeriodPlace& place, int year, Message
         yearSpin_->setValue(std::clamp(year, almanac::kFirstYear, almanac::kLastYear));
     }
     setPlace(place);
-    resize(1060, 800);
     table_->setFocus();
 }
 
@@ -101,7 +105,13 @@ PeriodTableWindow::~PeriodTableWindow() = default;
 
 void PeriodTableWindow::buildControls()
 {
-    auto* layout = new QVBoxLayout(this);
+    // Scrolled as a whole once the window is smaller than its controls and chart need, as it
+    // is on a small screen at a large scale.
+    auto* body = new QWidget;
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(windowScrollArea(body));
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(buildPlaceLabel());
     layout->addLayout(buildSettingsRow());
     layout->addLayout(buildColumnChoices());
@@ -201,6 +211,8 @@ QWidget* PeriodTableWindow::buildTablePage()
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setAlternatingRowColors(false);
     table_->setWordWrap(false);
+    // Tab goes on to the next control; the arrows move among the rows.
+    table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
@@ -242,6 +254,14 @@ void PeriodTableWindow::connectControls()
     connect(saveCsvButton_, &QPushButton::clicked, this, &PeriodTableWindow::saveCsv);
     connect(saveChartButton_, &QPushButton::clicked, this, &PeriodTableWindow::saveChart);
     connect(printButton_, &QPushButton::clicked, this, &PeriodTableWindow::print);
+    // Enter on a row, or a double click, opens that day.
+    connect(table_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+        const std::vector<almanac::PeriodRow>& rows = model_->table().rows;
+        if (index.isValid() && static_cast<std::size_t>(index.row()) < rows.size()) {
+            emit dayChosen(observer(), rows[static_cast<std::size_t>(index.row())].day.date);
+        }
+    });
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
 void PeriodTableWindow::applyOptionalColumns()
@@ -276,6 +296,12 @@ void PeriodTableWindow::rememberOptionalColumns()
         settings.setValue(kOptionalColumnsKey, chosen);
         syncUserSettings(settings);
     }
+}
+
+void PeriodTableWindow::closeEvent(QCloseEvent* event)
+{
+    rememberPlacement(this);
+    QWidget::closeEvent(event);
 }
 
 void PeriodTableWindow::setPlace(const PeriodPlace& place)
@@ -490,6 +516,7 @@ PeriodTableWindow* openPeriodTableWindow(QWidget& owner, const PeriodPlace& plac
         window->setPlace(place);
     } else {
         window = new PeriodTableWindow(place, year, messages, &owner);
+        showPlaced(window, kFirstSize);
     }
     window->show();
     window->raise();

@@ -73,6 +73,10 @@ public:
     // Where saving and printing ask the user; tests answer instead (see ChartOutput).
     ChartOutput& output() { return output_; }
 
+signals:
+    // The user asked for the day of a row in 太陽の一日, at this window's place and elevation.
+    void dayChosen(const almanac::Observer& place, const almanac::CivilDate& date);
+
 public slots:
     void saveCsv();
     // Writes the CSV to `path`; on failure says why and leaves everything as it was.
@@ -81,6 +85,9 @@ public slots:
     bool saveChartTo(const QString& path);
     void print();
     void copySelectedRows();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();

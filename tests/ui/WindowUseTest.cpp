@@ -1,0 +1,232 @@
+// The day window and the 年間表 as they are used: at small sizes, from the keyboard, and
+// beside the main window they were opened from.
+#include "FindControl.h"
+#include "ScriptedMessages.h"
+#include "core/CalcState.h"
+#include "typesetting/Fonts.h"
+#include "ui/ExplanationWindows.h"
+#include "ui/MainWindow.h"
+#include "ui/day/SunDayWindow.h"
+#include "ui/yeartable/PeriodTableWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QtTest>
+
+#include <memory>
+
+using namespace horizontab;
+using horizontab::testing::control;
+
+namespace {
+
+// Scrolls every scroll area around `target`, innermost first, to bring `rect` (in the
+// target's coordinates) into view; true when it is then wholly inside every widget that
+// holds it, up to the window.
+bool scrolledIntoView(QWidget* target, const QRect& rect)
+{
+    for (QWidget* w = target->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(w)) {
+            const QRect inContents(target->mapTo(area->widget(), rect.topLeft()), rect.size());
+            area->ensureVisible(inContents.center().x(), inContents.center().y(), rect.width() / 2 + 1,
+                rect.height() / 2 + 1);
+        }
+    }
+    for (QWidget* w = target; !w->isWindow(); w = w->parentWidget()) {
+        if (!w->isVisible()) {
+            return false;
+        }
+        const QRect inParent(target->mapTo(w->parentWidget(), rect.topLeft()), rect.size());
+        if (!w->parentWidget()->rect().contains(inParent)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The controls Tab visits from `start` in turn, until the focus comes back to it.
+QList<QWidget*> tabChain(QWidget* start)
+{
+    start->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> visited{start};
+    for (int press = 0; press < 60; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (now == start) {
+            break;
+        }
+        visited << now;
+    }
+    return visited;
+}
+
+void activate(QWidget* window)
+{
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+}
+
+}  // namespace
+
+class WindowUseTest : public QObject {
+    Q_OBJECT
+
+private:
+    CalcState state_;
+    testing::ScriptedMessages messages_;
+    std::unique_ptr<Form1> main_;
+
+    void typeOnMain(const char* longitude, const char* latitude, const char* year, const char* month, const char* day)
+    {
+        const std::pair<const char*, const char*> fields[] = {
+            {"Text1", longitude}, {"Text2", latitude}, {"Text3", year}, {"Text4", month}, {"Text5", day}};
+        for (const auto& [name, text] : fields) {
+            control<QLineEdit>(main_.get(), name)->setText(QString::fromUtf8(text));
+        }
+    }
+
+    SunDayWindow* openDayWindow()
+    {
+        main_->openDayWindow();
+        return main_->findChild<SunDayWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    period::PeriodTableWindow* openYearTable()
+    {
+        main_->openPeriodTable();
+        auto* window = main_->findChild<period::PeriodTableWindow*>();
+        if (!QTest::qWaitFor([&] { return !window->isComputing(); }, 10000)) {
+            qFatal("the computation did not end");
+        }
+        return window;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        registerJapaneseFontSubstitutes();
+    }
+
+    void init()
+    {
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "horizontab", "horizontab").clear();
+        messages_.shown.clear();
+        main_ = std::make_unique<Form1>(state_, messages_);
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    }
+
+    void cleanup() { main_.reset(); }
+
+    // Midsummer in the far north has every crossing row filled and the longest texts.
+    void everyDayValueIsReachableAtSmallSizes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("the old minimum") << QSize(720, 673);
+        QTest::newRow("1920x1200 at scale 2") << QSize(940, 520);
+        QTest::newRow("1366x768 at scale 2") << QSize(660, 340);
+        QTest::newRow("1920x1080 at 150 %") << QSize(1260, 640);
+    }
+
+    void everyDayValueIsReachableAtSmallSizes()
+    {
+        QFETCH(QSize, size);
+        typeOnMain("18.95", "60.5", "2024", "6", "21");
+        SunDayWindow* window = openDayWindow();
+        QVERIFY(window);
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        QCoreApplication::processEvents();
+
+        auto* table = control<QTableView>(window, "crossings");
+        QCOMPARE(table->model()->rowCount(), 6);
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QRect cells = table->visualRect(table->model()->index(row, 0))
+                                    .united(table->visualRect(table->model()->index(row, 3)));
+            QVERIFY2(scrolledIntoView(table->viewport(), cells), qPrintable(QStringLiteral("crossing row %1").arg(row)));
+        }
+        for (const char* pane : {"valuesPane", "moonPane"}) {
+            for (QLabel* label : control(window, pane)->findChildren<QLabel*>()) {
+                if (label->objectName().isEmpty() || label->isHidden()) {
+                    continue;
+                }
+                QVERIFY2(label->height() >= label->minimumSizeHint().height(), qPrintable(label->objectName()));
+                QVERIFY2(scrolledIntoView(label, label->rect()), qPrintable(label->objectName()));
+            }
+        }
+        for (const char* button : {"save", "print", "close"}) {
+            QVERIFY2(scrolledIntoView(control(window, button), control(window, button)->rect()), button);
+        }
+    }
+
+    // Tab leaves a table at once and goes round every control of the window.
+    void tabLeavesTablesAndReachesEveryButton()
+    {
+        typeOnMain("139.74", "35.66", "2024", "3", "20");
+        const struct {
+            QWidget* window;
+            const char* table;
+            QStringList buttons;
+        } windows[] = {
+            {openDayWindow(), "crossings", {"previousDay", "nextDay", "elevation", "save", "print", "close"}},
+            {openYearTable(), "periodTable", {"yearSpin", "saveCsvButton", "saveChartButton", "printButton"}},
+        };
+        for (const auto& [window, table, buttons] : windows) {
+            activate(window);
+            const QList<QWidget*> chain = tabChain(control(window, table));
+            QVERIFY2(chain.size() > 1 && chain[1] != chain[0], table);
+            QStringList names;
+            for (QWidget* widget : chain) {
+                names << widget->objectName();
+            }
+            for (const QString& button : buttons) {
+                QVERIFY2(names.contains(button), qPrintable(button + QStringLiteral(" not in ") + names.join(' ')));
+            }
+        }
+    }
+
+    void escapeClosesEverySecondaryWindow()
+    {
+        typeOnMain("139.74", "35.66", "2024", "3", "20");
+        QWidget* windows[] = {openDayWindow(), openYearTable(), main_->explanationWindows().open(3)};
+        for (QWidget* window : windows) {
+            activate(window);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Escape);
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        }
+    }
+
+    void enterOrDoubleClickOnAYearTableRowOpensThatDay()
+    {
+        typeOnMain("139.74", "35.66", "2024", "3", "20");
+        period::PeriodTableWindow* table = openYearTable();
+        table->setElevation(634);
+        QTRY_VERIFY(!table->isComputing());
+        activate(table);
+        auto* view = control<QTableView>(table, "periodTable");
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(40, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        SunDayWindow* day = main_->findChild<SunDayWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(day);
+        QCOMPARE(day->sunDay().date, (almanac::CivilDate{2024, 2, 10}));
+        QCOMPARE(day->sunDay().observer.elevationM, 634.0);
+
+        view->scrollTo(view->model()->index(45, 1));
+        const QRect cell = view->visualRect(view->model()->index(45, 1));
+        // A double click is a click and then a second press that the platform calls double.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(day->sunDay().date, (almanac::CivilDate{2024, 2, 15}));
+        QVERIFY(messages_.shown.empty());
+    }
+};
+
+QTEST_MAIN(WindowUseTest)
+#include "WindowUseTest.moc"
