@@ -374,7 +374,7 @@ void Form1::openDayWindow()
         showMessage({*problem, MessageButtons::Ok, MessageIcon::None, ""});
         return;
     }
-    SunDayWindow::openFor(this, std::get<day::DayInputs>(inputs), messages_);
+    SunDayWindow::openFor(this, std::get<day::DayInputs>(inputs), placeName_, messages_);
 }
 
 void Form1::openPeriodTable()
@@ -395,9 +395,9 @@ void Form1::openPeriodTable()
     connect(window, &period::PeriodTableWindow::dayChosen, this, &Form1::openChosenDay, Qt::UniqueConnection);
 }
 
-void Form1::openChosenDay(const almanac::Observer& place, const almanac::CivilDate& date)
+void Form1::openChosenDay(const almanac::Observer& place, const QString& placeName, const almanac::CivilDate& date)
 {
-    if (SunDayWindow* window = SunDayWindow::openFor(this, {place, date}, messages_)) {
+    if (SunDayWindow* window = SunDayWindow::openFor(this, {place, date}, placeName, messages_)) {
         window->setElevation(place.elevationM);
     }
 }

@@ -17,8 +17,6 @@ namespace horizontab::day {
 
 namespace {
 
-using almanac::Light;
-using almanac::Tint;
 
 constexpr double kTitlePixels = 14;
 constexpr double kTickPixels = 11;
@@ -34,19 +32,6 @@ constexpr double kHeadroom = 28;
 
 const QString kTitle = QStringLiteral("太陽の高度（日本時間）");
 
-// The sky's levels as every chart lists them, then the two hours laid over them and the moon
-// when it is drawn.
-std::vector<chart::LegendEntry> legendEntries(bool withMoon)
-{
-    std::vector<chart::LegendEntry> entries = chart::skyLegend();
-    entries.push_back({QStringLiteral("ブルーアワー"), chart::LegendEntry::Mark::Swatch, chart::spanColour(Light::Civil, Tint::Blue)});
-    entries.push_back(
-        {QStringLiteral("ゴールデンアワー"), chart::LegendEntry::Mark::Swatch, chart::spanColour(Light::Day, Tint::Golden)});
-    if (withMoon) {
-        entries.push_back({QStringLiteral("月の高度"), chart::LegendEntry::Mark::Line, chart::kMoonColour});
-    }
-    return entries;
-}
 
 // Hours between two labelled clock hours: every 3 h where there is room, else every 6 h.
 int hourLabelStep(double pixelsPerHour)
@@ -54,14 +39,14 @@ int hourLabelStep(double pixelsPerHour)
     return pixelsPerHour >= 14 ? 3 : 6;
 }
 
-void paintBands(QPainter& painter, const DayAltitudeGeometry& g, const almanac::SunDay& day, const almanac::DaySamples& samples)
+void paintBands(QPainter& painter, const DayAltitudeGeometry& g)
 {
     painter.save();
     // Neighbouring bands meet without a seam only when their edges are not blended.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     const QRectF plot = g.plot();
-    for (const almanac::LightSpan& span : almanac::lightSpans(day, samples)) {
+    for (const almanac::LightSpan& span : g.spans()) {
         const double left = std::clamp(g.x(span.from), plot.left(), plot.right());
         const double right = std::clamp(g.x(span.to), plot.left(), plot.right());
         painter.setBrush(chart::spanColour(span.light, span.tint));
@@ -120,10 +105,9 @@ void paintAxes(QPainter& painter, const DayAltitudeGeometry& g, const almanac::S
     }
 }
 
-void paintLegend(QPainter& painter, const DayAltitudeGeometry& g, bool withMoon)
+void paintLegend(QPainter& painter, const DayAltitudeGeometry& g)
 {
-    chart::paintLegend(painter, legendEntries(withMoon), QPointF(g.plot().left(), g.legendTop()), g.plot().width(),
-        kLegendPixels);
+    chart::paintLegend(painter, g.legend(), QPointF(g.plot().left(), g.legendTop()), g.plot().width(), kLegendPixels);
 }
 
 void paintTitle(QPainter& painter, const QRectF& rect, const DayAltitudeGeometry& g, const almanac::SunDay& day)
@@ -296,10 +280,14 @@ void paintHover(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometr
 
 DayAltitudeGeometry::DayAltitudeGeometry(const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples,
     const std::vector<almanac::MoonPoint>& moon)
-    : dayStart_(day.dayStart), dayEnd_(day.dayEnd)
+    : dayStart_(day.dayStart), dayEnd_(day.dayEnd), spans_(almanac::lightSpans(day, samples)),
+      legend_(chart::spanLegend(spans_))
 {
+    if (!moon.empty()) {
+        legend_.push_back({QStringLiteral("月の高度"), chart::LegendEntry::Mark::Line, chart::kMoonColour});
+    }
     const double width = std::max(1.0, rect.width() - kLeftMargin - kRightMargin);
-    const double legend = chart::legendHeight(legendEntries(!moon.empty()), width, kLegendPixels);
+    const double legend = chart::legendHeight(legend_, width, kLegendPixels);
     const double bottom = kHourLabelHeight + 6 + legend + 2;
     plot_ = QRectF(rect.left() + kLeftMargin, rect.top() + kTitleHeight + 4, width,
         std::max(1.0, rect.height() - kTitleHeight - 4 - bottom));
@@ -367,7 +355,7 @@ void paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac:
     labels.occupy(curve);
     labels.occupy(moonCurve);
 
-    paintBands(painter, g, day, samples);
+    paintBands(painter, g);
     paintGrid(painter, g, day);
     paintMidnights(painter, labels, g, day);
     if (withMoon) {
@@ -384,7 +372,7 @@ void paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac:
     }
     paintAxes(painter, g, day);
     paintTitle(painter, rect, g, day);
-    paintLegend(painter, g, withMoon);
+    paintLegend(painter, g);
     if (marks.hover) {
         paintHover(painter, labels, g, day, *marks.hover);
     }

@@ -8,10 +8,12 @@
 #include <QDateTime>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <optional>
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -36,6 +38,8 @@ struct DayValueLabels {
     QLabel* polar = nullptr;
     QLabel* skyNote = nullptr;  // no transit at a pole, the year's ΔT warning
     QLabel* outsideYearsNote = nullptr;
+    // The blue and golden hours of the morning and the evening, in kTintedHours' order.
+    std::array<QLabel*, 4> tintedHours{};
 };
 
 namespace day {
@@ -57,10 +61,11 @@ public:
     ~SunDayWindow() override;
 
     // Opens the day window for the place and date the main window read from its inputs
-    // (day::readDayInputs). A main window has one day window: opening it again shows the new
-    // day in the same window. Returns the window, or null when the almanac cannot take the
-    // day, which it has then said.
-    static SunDayWindow* openFor(QWidget* mainWindow, const day::DayInputs& inputs, MessageService& messages);
+    // (day::readDayInputs), with the place's name when one was picked (empty otherwise). A
+    // main window has one day window: opening it again shows the new day in the same window.
+    // Returns the window, or null when the almanac cannot take the day, which it has then said.
+    static SunDayWindow* openFor(QWidget* mainWindow, const day::DayInputs& inputs, const QString& placeName,
+        MessageService& messages);
 
     // Shows the day at `place` on `date` at this window's elevation (the place's own is not
     // used). When the almanac cannot take it, says why and keeps what it showed.
@@ -96,6 +101,7 @@ protected:
 
 private:
     QWidget* buildValues();
+    QGridLayout* buildTintedHours();
     void buildPictures();
     QWidget* buildButtons();
     void showValues();
@@ -112,6 +118,7 @@ private:
     almanac::DaySamples samples_;
     almanac::MoonOfDay moon_;
     std::vector<almanac::MoonPoint> moonPoints_;
+    QString placeName_;  // in the title, heading, exports and file names; empty for a typed position
     double elevationM_ = 0;
     bool applyingElevation_ = false;
 
