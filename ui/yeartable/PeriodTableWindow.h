@@ -90,6 +90,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showTodayRow();
     void buildControls();
     QLabel* buildPlaceLabel();
     QHBoxLayout* buildSettingsRow();
@@ -118,6 +119,8 @@ private:
     PeriodComputation* computation_ = nullptr;
     std::shared_ptr<const almanac::PeriodTable> year_;
     std::optional<almanac::CivilDate> today_;
+    // Today's row, until the table has the height to show it in.
+    int todayRowToShow_ = -1;
 
     QLabel* placeLabel_ = nullptr;
     QSpinBox* yearSpin_ = nullptr;
