@@ -11,6 +11,7 @@
 #include "cli/UsageError.h"
 #include "cli/WindowTexts.h"
 
+
 namespace horizontab::cli {
 
 namespace {
