@@ -33,8 +33,9 @@ private:
 // clock hour, and rays to the sunrise and sunset azimuths with their degrees; the moon's path
 // above the horizon too when `moon` has points, with a legend for the two. Draws only inside
 // `rect`.
-void paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples,
-    const std::vector<almanac::MoonPoint>& moon = {});
+// Returns the boxes of its labels (degrees, directions, rays and hours), none over another.
+std::vector<QRectF> paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
+    const almanac::DaySamples& samples, const std::vector<almanac::MoonPoint>& moon = {});
 
 // Every how many clock hours the chart labels the hourly dots at these places, for labels of
 // `labelPixels`: 1 where the dots have room, 2, 3 or 6 where they crowd.
