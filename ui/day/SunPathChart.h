@@ -1,5 +1,6 @@
 #pragma once
 
+#include "almanac/MoonDay.h"
 #include "almanac/SkyLight.h"
 #include "almanac/SunDay.h"
 
@@ -29,11 +30,12 @@ private:
 
 // The picture of the sun's path: horizon circle with N E S W, altitude rings at 0°, 30° and
 // 60°, the day's path above the horizon with a dot at every whole hour labelled with its
-// clock hour, and rays to the sunrise and sunset azimuths with their degrees. Draws only
-// inside `rect`.
+// clock hour, and rays to the sunrise and sunset azimuths with their degrees; the moon's path
+// above the horizon too when `moon` has points, with a legend for the two. Draws only inside
+// `rect`.
 // Returns the boxes of its labels (degrees, directions, rays and hours), none over another.
 std::vector<QRectF> paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
-    const almanac::DaySamples& samples);
+    const almanac::DaySamples& samples, const std::vector<almanac::MoonPoint>& moon = {});
 
 // Every how many clock hours the chart labels the hourly dots at these places, for labels of
 // `labelPixels`: 1 where the dots have room, 2, 3 or 6 where they crowd.
@@ -44,6 +46,8 @@ class SunPathChart : public QWidget {
 public:
     explicit SunPathChart(QWidget* parent = nullptr);
     void setDay(const almanac::SunDay& day, const almanac::DaySamples& samples);
+    // The moon through the day; none draws no moon.
+    void setMoon(std::vector<almanac::MoonPoint> moon);
 
     QSize sizeHint() const override { return {400, 400}; }
     QSize minimumSizeHint() const override { return {320, 320}; }
@@ -54,6 +58,7 @@ protected:
 private:
     std::optional<almanac::SunDay> day_;
     almanac::DaySamples samples_;
+    std::vector<almanac::MoonPoint> moon_;
 };
 
 }  // namespace horizontab::day
