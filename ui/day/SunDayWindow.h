@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -57,8 +58,18 @@ public:
     // Opens the day window for the place and date the main window read from its inputs
     // (day::readDayInputs). A main window has one day window: opening it again shows the new
     // day in the same window. Returns the window, or null when the almanac cannot take the
-    // day, which it has then said.
-    static SunDayWindow* openFor(QWidget* mainWindow, const day::DayInputs& inputs, MessageService& messages);
+    // day, which it has then said. A day the user `chose` elsewhere (a row of the 年間表) is
+    // kept when the main window calculates another.
+    static SunDayWindow* openFor(
+        QWidget* mainWindow, const day::DayInputs& inputs, MessageService& messages, bool chosen = false);
+
+    // The main window calculated `date` at `place` (or, without a date, took the place): the
+    // window shows them, except for a date the user chose in this window, which it keeps and
+    // names under its heading.
+    void follow(const almanac::Observer& place, std::optional<almanac::CivilDate> date);
+    // A date the user chose here or in another window than the main one.
+    bool chooseDate(const almanac::CivilDate& date);
+    bool dateChosenHere() const { return dateChosenHere_; }
 
     // Shows the day at `place` on `date` at this window's elevation (the place's own is not
     // used). When the almanac cannot take it, says why and keeps what it showed.
@@ -80,6 +91,11 @@ public:
 public slots:
     void previousDay();
     void nextDay();
+    void previousWeek();
+    void nextWeek();
+    void previousMonth();
+    void nextMonth();
+    void today();
     void applyElevation();
     // Shows the day again at this elevation, as if typed into its field.
     void setElevation(double metres);
@@ -97,6 +113,8 @@ private:
     void showValues();
     void refreshNow();
     void stepDays(int days);
+    void stepMonths(int months);
+    void showInputsNote();
     void tell(const std::string& text);
 
     MessageService& messages_;
@@ -107,9 +125,14 @@ private:
     almanac::MoonOfDay moon_;
     double elevationM_ = 0;
     bool applyingElevation_ = false;
+    // The user chose the date here; the main window's calculations leave it.
+    bool dateChosenHere_ = false;
+    std::optional<almanac::CivilDate> mainDate_;
 
     DayValueLabels values_;
     QLineEdit* elevation_ = nullptr;
+    QDateEdit* dateEdit_ = nullptr;
+    QLabel* inputsNote_ = nullptr;
     QTableView* crossingsView_ = nullptr;
     day::CrossingTableModel* crossings_ = nullptr;
     day::DayAltitudeChart* altitudeChart_ = nullptr;

@@ -4,6 +4,7 @@
 #include "period/PeriodTableModel.h"
 #include "text/Formats.h"
 #include "text/SunWords.h"
+#include "text/WindowWords.h"
 #include "ui/MessageService.h"
 #include "ui/ScrollPane.h"
 #include "ui/UserSettings.h"
@@ -96,6 +97,7 @@ PeriodTableWindow::PeriodTableWindow(const PeriodPlace& place, int year, Message
     {
         const QSignalBlocker block(yearSpin_);
         yearSpin_->setValue(std::clamp(year, almanac::kFirstYear, almanac::kLastYear));
+        mainYear_ = yearSpin_->value();
     }
     setPlace(place);
     table_->setFocus();
@@ -113,6 +115,10 @@ void PeriodTableWindow::buildControls()
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(buildPlaceLabel());
+    inputsNote_ = new QLabel(this);
+    inputsNote_->setObjectName(QStringLiteral("inputsNote"));
+    inputsNote_->hide();
+    layout->addWidget(inputsNote_);
     layout->addLayout(buildSettingsRow());
     layout->addLayout(buildColumnChoices());
     tabs_ = new QTabWidget(this);
@@ -244,7 +250,10 @@ void PeriodTableWindow::connectControls()
         connect(choice, &QCheckBox::toggled, this, &PeriodTableWindow::applyOptionalColumns);
     }
     connect(progressTimer_, &QTimer::timeout, this, &PeriodTableWindow::updateProgress);
-    connect(yearSpin_, &QSpinBox::valueChanged, this, &PeriodTableWindow::recompute);
+    connect(yearSpin_, &QSpinBox::valueChanged, this, [this] {
+        yearChosenHere_ = true;
+        recompute();
+    });
     connect(elevationSpin_, &QDoubleSpinBox::valueChanged, this, &PeriodTableWindow::recompute);
     connect(periodCombo_, &QComboBox::currentIndexChanged, this, &PeriodTableWindow::showPeriod);
     connect(saveCsvButton_, &QPushButton::clicked, this, &PeriodTableWindow::saveCsv);
@@ -306,6 +315,21 @@ void PeriodTableWindow::setPlace(const PeriodPlace& place)
     recompute();
 }
 
+void PeriodTableWindow::follow(const PeriodPlace& place, std::optional<int> year, bool chosenHereForgotten)
+{
+    if (chosenHereForgotten) {
+        yearChosenHere_ = false;
+    }
+    if (year) {
+        mainYear_ = std::clamp(*year, almanac::kFirstYear, almanac::kLastYear);
+        if (!yearChosenHere_) {
+            const QSignalBlocker quiet(yearSpin_);
+            yearSpin_->setValue(*mainYear_);
+        }
+    }
+    setPlace(place);
+}
+
 void PeriodTableWindow::setToday(std::optional<almanac::CivilDate> today)
 {
     today_ = today;
@@ -357,6 +381,10 @@ void PeriodTableWindow::recompute()
     const QString warning = text::deltaTWarning(yearSpin_->value());
     placeLabel_->setText(warning.isEmpty() ? text::placeLine(place_.name, observer())
                                            : text::placeLine(place_.name, observer()) + QLatin1Char('\n') + warning);
+    const bool ownYear = yearChosenHere_ && mainYear_ && *mainYear_ != yearSpin_->value();
+    inputsNote_->setText(ownYear ? text::chosenHereNote(QStringLiteral("年"), QStringLiteral("%1年").arg(yearSpin_->value()))
+                                 : QString());
+    inputsNote_->setVisible(ownYear);
     // The chart always needs the whole year; a month is taken from it.
     computation_->start(observer(), almanac::Period{yearSpin_->value(), std::nullopt});
     status_->setText(QStringLiteral("計算中…"));
@@ -509,7 +537,7 @@ PeriodTableWindow* openPeriodTableWindow(QWidget& owner, const PeriodPlace& plac
 {
     auto* window = owner.findChild<PeriodTableWindow*>(QStringLiteral("PeriodTableWindow"), Qt::FindDirectChildrenOnly);
     if (window) {
-        window->setPlace(place);
+        window->follow(place, year, true);
     } else {
         window = new PeriodTableWindow(place, year, messages, &owner);
         showPlaced(window, kFirstSize);
