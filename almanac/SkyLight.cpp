@@ -165,4 +165,26 @@ std::optional<SkySpan> spanAbove(const SunDay& day, Light light)
         day.middayAltitude > c.altitude);
 }
 
+TintedHour tintedHour(const SunDay& day, Tint tint, DayHalf half)
+{
+    // The tint's lower and upper edge; Tint::None has no hour of its own.
+    if (tint == Tint::None) {
+        return {};
+    }
+    const Crossing& lower = crossingAt(day, tint == Tint::Blue ? SkyEdge::CivilTwilight : SkyEdge::BlueHour);
+    const Crossing& upper = crossingAt(day, tint == Tint::Blue ? SkyEdge::BlueHour : SkyEdge::GoldenHour);
+    TintedHour hour;
+    // The sun climbs through the lower edge, then the upper one in the morning; the evening
+    // passes them the other way.
+    if (half == DayHalf::Morning) {
+        hour.from = lower.rising;
+        hour.to = upper.rising;
+    } else {
+        hour.from = upper.setting;
+        hour.to = lower.setting;
+    }
+    hour.allDay = lower.risingReason == NoCrossing::AlwaysAbove && upper.risingReason == NoCrossing::AlwaysBelow;
+    return hour;
+}
+
 }  // namespace horizontab::almanac

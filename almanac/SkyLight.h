@@ -80,4 +80,17 @@ struct SkySpan {
 // the day's start or end where the sun is already or still above. Night is the whole day.
 std::optional<SkySpan> spanAbove(const SunDay& day, Light light);
 
+// The blue hour (the sun's centre from -6 to -4 degrees) and the golden hour (-4 to +6) of a
+// morning or an evening, as a photographer reads them: from the crossing that opens it to the
+// one that closes it. A bound the day does not have is missing: the hour was already on at
+// the start of the place's day, or lasts past its middle or end. `allDay` when the sun stays
+// inside the hour's altitudes the whole day.
+enum class DayHalf { Morning, Evening };
+struct TintedHour {
+    std::optional<double> from;
+    std::optional<double> to;
+    bool allDay = false;
+};
+TintedHour tintedHour(const SunDay& day, Tint tint, DayHalf half);
+
 }  // namespace horizontab::almanac

@@ -49,15 +49,16 @@ bool isCrossing(const PeriodColumn& column)
     return column.kind == ColumnKind::CrossingRising || column.kind == ColumnKind::CrossingSetting;
 }
 
+QString crossingHeader(const PeriodColumn& column)
+{
+    return text::crossingMomentName(static_cast<std::size_t>(column.crossing),
+        column.kind == ColumnKind::CrossingRising ? almanac::DayHalf::Morning : almanac::DayHalf::Evening);
+}
+
 }  // namespace
 
 const std::array<CrossingColumnNames, 6> kCrossingColumnNames = {{
-    {"astronomical", "天文薄明始め", "天文薄明終わり", "天文薄明始め", "天文薄明終わり"},
-    {"nautical", "航海薄明始め", "航海薄明終わり", "航海薄明始め", "航海薄明終わり"},
-    {"mutsu", "明六ツ", "暮六ツ", "明六ツ", "暮六ツ"},
-    {"civil", "常用薄明始め", "常用薄明終わり", "常用薄明始め", "常用薄明終わり"},
-    {"minus4", "−4°(朝)", "−4°(夕)", "高度-4度(朝)", "高度-4度(夕)"},
-    {"plus6", "+6°(朝)", "+6°(夕)", "高度+6度(朝)", "高度+6度(夕)"},
+    {"astronomical"}, {"nautical"}, {"mutsu"}, {"civil"}, {"minus4"}, {"plus6"},
 }};
 
 std::vector<PeriodColumn> periodColumns(OptionalColumns optional)
@@ -81,8 +82,7 @@ std::vector<PeriodColumn> periodColumns(OptionalColumns optional)
 QString columnHeader(const PeriodColumn& column)
 {
     if (isCrossing(column)) {
-        const CrossingColumnNames& names = kCrossingColumnNames.at(static_cast<std::size_t>(column.crossing));
-        return QString::fromUtf8(column.kind == ColumnKind::CrossingRising ? names.morning : names.evening);
+        return crossingHeader(column);
     }
     return QString::fromUtf8(fixedColumn(column.kind).header);
 }
@@ -100,8 +100,7 @@ QString columnDefinition(const PeriodColumn& column)
 QStringList csvHeaders(const PeriodColumn& column)
 {
     if (isCrossing(column)) {
-        const CrossingColumnNames& names = kCrossingColumnNames.at(static_cast<std::size_t>(column.crossing));
-        return {QString::fromUtf8(column.kind == ColumnKind::CrossingRising ? names.morningCsv : names.eveningCsv)};
+        return {crossingHeader(column)};
     }
     QStringList headers;
     for (const char* h : fixedColumn(column.kind).csv) {

@@ -37,14 +37,10 @@ struct PeriodColumn {
 using OptionalColumns = std::bitset<6>;
 inline const OptionalColumns kAllOptionalColumns = OptionalColumns().set();
 
-// How the remembered choice names one optional pair and how its two columns are headed; the
-// checkbox says text::crossingChoice.
+// How the remembered choice names each optional pair; the checkbox says text::crossingChoice,
+// the two columns are headed text::crossingMomentName in the window and the CSV file alike.
 struct CrossingColumnNames {
-    const char* id;              // how the remembered choice names it
-    const char* morning;         // table header of the rising crossing
-    const char* evening;         // table header of the setting crossing
-    const char* morningCsv;      // CSV header
-    const char* eveningCsv;
+    const char* id;
 };
 extern const std::array<CrossingColumnNames, 6> kCrossingColumnNames;
 

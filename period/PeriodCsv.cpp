@@ -1,12 +1,9 @@
 #include "period/PeriodCsv.h"
 
-#include "core/NumberServices.h"
 #include "period/PeriodTableModel.h"
+#include "text/FileNames.h"
 
-#include <QRegularExpression>
 #include <QSaveFile>
-
-#include <cmath>
 
 namespace horizontab::period {
 
@@ -23,11 +20,6 @@ QByteArray csvField(const QString& field)
     }
     bytes.replace("\"", "\"\"");
     return '"' + bytes + '"';
-}
-
-QString degreesText(double value)
-{
-    return QString::fromStdString(numberText(std::fabs(value)));
 }
 
 }  // namespace
@@ -65,23 +57,10 @@ bool savePeriodCsv(const PeriodTableModel& model, const QString& path, QString* 
     return written;
 }
 
-QString coordinatesForFileName(const almanac::Observer& observer)
-{
-    return (observer.longitude < 0 ? QStringLiteral("西経") : QStringLiteral("東経")) + degreesText(observer.longitude)
-        + QLatin1Char('_') + (observer.latitude < 0 ? QStringLiteral("南緯") : QStringLiteral("北緯"))
-        + degreesText(observer.latitude);
-}
-
 QString defaultPeriodCsvFileName(const QString& placeName, const almanac::Observer& observer,
     const almanac::Period& period)
 {
-    static const QRegularExpression kRefused(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
-    QString place = placeName.trimmed();
-    place.replace(kRefused, QStringLiteral("_"));
-    if (place.isEmpty()) {
-        place = coordinatesForFileName(observer);
-    }
-    QString name = QStringLiteral("日の出入り_%1_%2").arg(place).arg(period.year);
+    QString name = QStringLiteral("日の出入り_%1_%2").arg(text::placeForFileName(placeName, observer)).arg(period.year);
     if (period.month) {
         name += QStringLiteral("-%1").arg(*period.month, 2, 10, QLatin1Char('0'));
     }

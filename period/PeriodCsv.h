@@ -24,12 +24,8 @@ QByteArray periodCsv(const PeriodTableModel& model);
 // was when writing fails. On failure `error` says why, in Japanese.
 bool savePeriodCsv(const PeriodTableModel& model, const QString& path, QString* error);
 
-// 日の出入り_<place or coordinates>_<year>[-<month>].csv. Characters that file systems refuse
-// become '_'; without a place name the coordinates stand in, as 東経139.74_北緯35.66.
+// 日の出入り_<place>_<year>[-<month>].csv, the place as text::placeForFileName writes it.
 QString defaultPeriodCsvFileName(const QString& placeName, const almanac::Observer& observer,
     const almanac::Period& period);
-
-// The coordinates as 東経139.74_北緯35.66 (西経, 南緯 for negative values).
-QString coordinatesForFileName(const almanac::Observer& observer);
 
 }  // namespace horizontab::period

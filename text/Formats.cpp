@@ -58,9 +58,14 @@ QString monthDayKanji(const CivilDate& date)
     return QStringLiteral("%1月%2日").arg(date.month).arg(date.day);
 }
 
+QString yearMonthDayKanji(const CivilDate& date)
+{
+    return QStringLiteral("%1年%2月%3日").arg(date.year).arg(date.month).arg(date.day);
+}
+
 QString dateKanji(const CivilDate& date)
 {
-    QString text = QStringLiteral("%1年%2月%3日").arg(date.year).arg(date.month).arg(date.day);
+    QString text = yearMonthDayKanji(date);
     const QString weekday = weekdayKanji(date);
     if (!weekday.isEmpty()) {
         text += QStringLiteral("（%1）").arg(weekday);
@@ -188,9 +193,14 @@ QString coordinatesText(double longitude, double latitude)
 
 QString placeLine(const QString& placeName, const almanac::Observer& observer)
 {
-    const QString coordinates = QStringLiteral("%1　標高 %2 m")
-                                    .arg(coordinatesText(observer.longitude, observer.latitude),
-                                        QString::fromStdString(numberText(observer.elevationM)));
+    return QStringLiteral("%1　標高 %2 m")
+        .arg(placeWithCoordinates(placeName, observer.longitude, observer.latitude),
+            QString::fromStdString(numberText(observer.elevationM)));
+}
+
+QString placeWithCoordinates(const QString& placeName, double longitude, double latitude)
+{
+    const QString coordinates = coordinatesText(longitude, latitude);
     return placeName.trimmed().isEmpty() ? coordinates : placeName.trimmed() + QStringLiteral("　") + coordinates;
 }
 

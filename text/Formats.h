@@ -16,6 +16,7 @@ QString weekdayKanji(const CivilDate& date);     // 水
 QString isoDate(const CivilDate& date);          // 2024-03-20
 QString monthDaySlash(const CivilDate& date);    // 3/20
 QString monthDayKanji(const CivilDate& date);    // 3月20日
+QString yearMonthDayKanji(const CivilDate& date);  // 2024年3月20日
 QString dateKanji(const CivilDate& date);        // 2024年3月20日（水）
 
 // Moments, given in hours from 0 h JST of `date` (below 0 or past 24 for another date), with
@@ -49,5 +50,7 @@ QString durationKanji(double hours);  // 12時間08分12秒
 QString coordinatesText(double longitude, double latitude);
 // "東京　東経 139.74°　北緯 35.66°　標高 0 m"; without a name it starts at the coordinates.
 QString placeLine(const QString& placeName, const almanac::Observer& observer);
+// "新宿区（東京都）　東経 139.69°　北緯 35.69°"; the coordinates alone without a name.
+QString placeWithCoordinates(const QString& placeName, double longitude, double latitude);
 
 }  // namespace horizontab::text

@@ -9,17 +9,21 @@ namespace horizontab::text {
 
 namespace {
 
+// The −4° and +6° crossings only bound the blue and golden hours, which are named as spans:
+// each crossing goes by its altitude, so that no row reads as the whole hour.
 struct CrossingWords {
     const char* name;
     const char* altitude;
+    const char* morning;
+    const char* evening;
 };
 constexpr std::array<CrossingWords, almanac::kCrossingAltitudes.size()> kCrossings = {{
-    {"天文薄明", "−18°"},
-    {"航海薄明", "−12°"},
-    {"明六ツ・暮六ツ", "−7°21′40″"},
-    {"常用薄明", "−6°"},
-    {"ブルーアワー", "−4°"},
-    {"ゴールデンアワー", "+6°"},
+    {"天文薄明", "−18°", "天文薄明始め", "天文薄明終わり"},
+    {"航海薄明", "−12°", "航海薄明始め", "航海薄明終わり"},
+    {"明六ツ・暮六ツ", "−7°21′40″", "明六ツ", "暮六ツ"},
+    {"常用薄明", "−6°", "常用薄明始め", "常用薄明終わり"},
+    {"高度−4°", "−4°", "高度−4°(朝)", "高度−4°(夕)"},
+    {"高度+6°", "+6°", "高度+6°(朝)", "高度+6°(夕)"},
 }};
 
 }  // namespace
@@ -65,7 +69,34 @@ QString crossingAltitude(std::size_t index)
 
 QString crossingChoice(std::size_t index)
 {
-    return QStringLiteral("%1 (%2)").arg(crossingName(index), crossingAltitude(index));
+    const QString name = crossingName(index);
+    return name.contains(crossingAltitude(index)) ? name : QStringLiteral("%1 (%2)").arg(name, crossingAltitude(index));
+}
+
+QString crossingMomentName(std::size_t index, almanac::DayHalf half)
+{
+    const CrossingWords& words = kCrossings.at(index);
+    return QString::fromUtf8(half == almanac::DayHalf::Morning ? words.morning : words.evening);
+}
+
+QString tintedHourName(almanac::Tint tint, almanac::DayHalf half)
+{
+    const QString hour = tint == almanac::Tint::Blue ? QStringLiteral("ブルーアワー") : QStringLiteral("ゴールデンアワー");
+    return (half == almanac::DayHalf::Morning ? QStringLiteral("朝の") : QStringLiteral("夕方の")) + hour;
+}
+
+QString tintedHourText(const almanac::CivilDate& date, const almanac::TintedHour& hour)
+{
+    if (hour.from && hour.to) {
+        return clockShortHm(date, *hour.from) + QStringLiteral("–") + clockShortHm(date, *hour.to);
+    }
+    if (hour.from) {
+        return QStringLiteral("%1から").arg(clockShortHm(date, *hour.from));
+    }
+    if (hour.to) {
+        return QStringLiteral("%1まで").arg(clockShortHm(date, *hour.to));
+    }
+    return hour.allDay ? QStringLiteral("一日中") : QStringLiteral("なし");
 }
 
 QString noCrossingText(almanac::NoCrossing reason)

@@ -4,6 +4,7 @@
 // footnotes, the polar and no-crossing wordings, the missing value. One wording for each,
 // wherever it is shown.
 
+#include "almanac/SkyLight.h"
 #include "almanac/SolarTerms.h"
 #include "almanac/SunDay.h"
 
@@ -32,9 +33,17 @@ QString deltaTWarning(int year);
 
 // The crossing of almanac::kCrossingAltitudes[index]: its one name, its altitude as the
 // definitions give it, and both together where a choice or a row must say which it is.
-QString crossingName(std::size_t index);      // 天文薄明 … ブルーアワー, ゴールデンアワー
+QString crossingName(std::size_t index);      // 天文薄明 … 常用薄明, 高度−4°, 高度+6°
 QString crossingAltitude(std::size_t index);  // −18°, −7°21′40″, +6°
-QString crossingChoice(std::size_t index);    // 天文薄明 (−18°)
+QString crossingChoice(std::size_t index);    // 天文薄明 (−18°); 高度−4°
+// The morning (rising) or evening (setting) crossing alone, as tables head its column.
+QString crossingMomentName(std::size_t index, almanac::DayHalf half);  // 天文薄明始め, 暮六ツ, 高度+6°(夕)
+
+// The blue and the golden hour of a morning or an evening, and when it is: "3:55–4:07",
+// "4:07まで" (on from the day's start), "18:40から" (on past the day's middle or end),
+// 一日中 or なし.
+QString tintedHourName(almanac::Tint tint, almanac::DayHalf half);  // 朝のブルーアワー, 夕方のゴールデンアワー
+QString tintedHourText(const almanac::CivilDate& date, const almanac::TintedHour& hour);
 // Why a crossing has no time; empty for NoCrossing::None.
 QString noCrossingText(almanac::NoCrossing reason);  // 一日中この高度より上 …
 

@@ -323,7 +323,7 @@ void Form1::followInWindows()
         date = read->date;
     }
     if (dayWindow) {
-        dayWindow->follow(*observer, date);
+        dayWindow->follow(*observer, placeName_, date);
     }
     if (yearTable) {
         yearTable->follow({observer->longitude, observer->latitude, placeName_},
@@ -434,7 +434,7 @@ void Form1::openDayWindow()
         showMessage({*problem, MessageButtons::Ok, MessageIcon::None, ""});
         return;
     }
-    SunDayWindow::openFor(this, std::get<day::DayInputs>(inputs), messages_);
+    SunDayWindow::openFor(this, std::get<day::DayInputs>(inputs), placeName_, messages_);
 }
 
 void Form1::openPeriodTable()
@@ -455,9 +455,9 @@ void Form1::openPeriodTable()
     connect(window, &period::PeriodTableWindow::dayChosen, this, &Form1::openChosenDay, Qt::UniqueConnection);
 }
 
-void Form1::openChosenDay(const almanac::Observer& place, const almanac::CivilDate& date)
+void Form1::openChosenDay(const almanac::Observer& place, const QString& placeName, const almanac::CivilDate& date)
 {
-    if (SunDayWindow* window = SunDayWindow::openFor(this, {place, date}, messages_, true)) {
+    if (SunDayWindow* window = SunDayWindow::openFor(this, {place, date}, placeName, messages_, true)) {
         window->setElevation(place.elevationM);
     }
 }

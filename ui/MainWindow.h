@@ -63,7 +63,7 @@ public slots:
     // 年間表 for the position (and the picked place's name), in the year typed or this year.
     void openPeriodTable();
     // 太陽の一日 for a day the user chose in another window, at its place and elevation.
-    void openChosenDay(const almanac::Observer& place, const almanac::CivilDate& date);
+    void openChosenDay(const almanac::Observer& place, const QString& placeName, const almanac::CivilDate& date);
     // Today's date into 年, 月 and 日, from Ctrl+Home; nothing else changes.
     void fillToday();
 

@@ -128,6 +128,60 @@ TEST_P(SkyLightDays, SpanAboveALightIsWhereTheSpansAreAsBright)
     }
 }
 
+// The blue and golden hours found from the crossings are the tinted stretches of the sampled
+// spans: a bound the hour lacks is where the stretch reaches the day's start or end, or runs
+// through the day's middle into the other half.
+TEST_P(SkyLightDays, TintedHoursAreTheTintedStretchesOfTheSpans)
+{
+    const SunDay day = computeSunDay(GetParam().observer, GetParam().date);
+    const std::vector<LightSpan> spans = lightSpans(day, sampleDay(day));
+    const double middle = (day.dayStart + day.dayEnd) / 2;
+    for (Tint tint : {Tint::Blue, Tint::Golden}) {
+        std::vector<SkySpan> stretches;
+        for (const LightSpan& span : spans) {
+            if (span.tint != tint) {
+                continue;
+            }
+            if (!stretches.empty() && stretches.back().to == span.from) {
+                stretches.back().to = span.to;
+            } else {
+                stretches.push_back({span.from, span.to});
+            }
+        }
+        const TintedHour morning = tintedHour(day, tint, DayHalf::Morning);
+        const TintedHour evening = tintedHour(day, tint, DayHalf::Evening);
+        const std::string what = tint == Tint::Blue ? "blue" : "golden";
+        if (morning.allDay) {
+            ASSERT_EQ(stretches.size(), 1u) << what;
+            EXPECT_EQ(stretches.front().from, day.dayStart);
+            EXPECT_EQ(stretches.front().to, day.dayEnd);
+            continue;
+        }
+        const bool hasMorning = !stretches.empty() && stretches.front().from < middle;
+        const bool hasEvening = !stretches.empty() && stretches.back().to > middle;
+        EXPECT_EQ(hasMorning, morning.from || morning.to) << what;
+        EXPECT_EQ(hasEvening, evening.from || evening.to) << what;
+        if (hasMorning) {
+            const SkySpan& first = stretches.front();
+            EXPECT_NEAR(first.from, morning.from.value_or(day.dayStart), kSampledHours) << what;
+            if (morning.to) {
+                EXPECT_NEAR(first.to, *morning.to, kSampledHours) << what;
+            } else {
+                EXPECT_GT(first.to, middle) << what;
+            }
+        }
+        if (hasEvening) {
+            const SkySpan& last = stretches.back();
+            EXPECT_NEAR(last.to, evening.to.value_or(day.dayEnd), kSampledHours) << what;
+            if (evening.from) {
+                EXPECT_NEAR(last.from, *evening.from, kSampledHours) << what;
+            } else {
+                EXPECT_LT(last.from, middle) << what;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Days, SkyLightDays, ::testing::ValuesIn(kSkyDays),
     [](const ::testing::TestParamInfo<SkyDay>& info) { return std::string(info.param.name); });
 

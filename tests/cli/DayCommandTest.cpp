@@ -109,7 +109,7 @@ void expectAlmanacDay(const QJsonObject& json, const almanac::SunDay& day)
     }
 
     const QJsonArray events = json["events"].toArray();
-    const char* const names[] = {"天文薄明", "航海薄明", "明六ツ・暮六ツ", "常用薄明", "ブルーアワー", "ゴールデンアワー"};
+    const char* const names[] = {"天文薄明", "航海薄明", "明六ツ・暮六ツ", "常用薄明", "高度−4°", "高度+6°"};
     const double altitudes[] = {-18.0, -12.0, -7.3611, -6.0, -4.0, 6.0};
     const std::pair<const char*, const char*> keys[] = {{"astronomical_dawn", "astronomical_dusk"},
         {"nautical_dawn", "nautical_dusk"}, {"akemutsu", "kuremutsu"}, {"civil_dawn", "civil_dusk"},

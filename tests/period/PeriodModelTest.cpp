@@ -46,7 +46,7 @@ TEST(PeriodTableModel, HeadersInTheWindowAndInTheCsv)
     EXPECT_EQ(model.columnCount(), 22);
     EXPECT_EQ(model.csvHeader().mid(9, 12),
         QStringList({"天文薄明始め", "天文薄明終わり", "航海薄明始め", "航海薄明終わり", "明六ツ", "暮六ツ", "常用薄明始め",
-            "常用薄明終わり", "高度-4度(朝)", "高度-4度(夕)", "高度+6度(朝)", "高度+6度(夕)"}));
+            "常用薄明終わり", "高度−4°(朝)", "高度−4°(夕)", "高度+6°(朝)", "高度+6°(夕)"}));
     EXPECT_EQ(model.csvHeader().size(), model.csvRecord(0).size());
     EXPECT_EQ(model.csvHeader().removeDuplicates(), 0);
     EXPECT_FALSE(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());

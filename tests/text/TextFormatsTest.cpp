@@ -1,3 +1,4 @@
+#include "text/FileNames.h"
 #include "text/Formats.h"
 #include "text/SunWords.h"
 
@@ -92,9 +93,19 @@ TEST(SunWords, OneWordingForEachCase)
         {"no value", kNoValue, "―"},
         {"transit", transitName(almanac::Transit{12, 50, false}), "南中"},
         {"transit north", transitName(almanac::Transit{12, 50, true}), "北中"},
-        {"crossing name", crossingName(4), "ブルーアワー"},
+        {"crossing name", crossingName(4), "高度−4°"},
         {"crossing altitude", crossingAltitude(2), "−7°21′40″"},
-        {"crossing choice", crossingChoice(5), "ゴールデンアワー (+6°)"},
+        {"crossing choice", crossingChoice(0), "天文薄明 (−18°)"},
+        {"crossing choice by altitude", crossingChoice(5), "高度+6°"},
+        {"morning crossing", crossingMomentName(2, almanac::DayHalf::Morning), "明六ツ"},
+        {"evening crossing", crossingMomentName(4, almanac::DayHalf::Evening), "高度−4°(夕)"},
+        {"morning blue hour", tintedHourName(almanac::Tint::Blue, almanac::DayHalf::Morning), "朝のブルーアワー"},
+        {"evening golden hour", tintedHourName(almanac::Tint::Golden, almanac::DayHalf::Evening), "夕方のゴールデンアワー"},
+        {"hour span", tintedHourText({2024, 3, 20}, {3.92, 4.125, false}), "3:55–4:07"},
+        {"hour on from the start", tintedHourText({2024, 3, 20}, {std::nullopt, 4.125, false}), "4:07まで"},
+        {"hour past the end", tintedHourText({2024, 3, 20}, {20.5, std::nullopt, false}), "20:30から"},
+        {"hour all day", tintedHourText({2024, 3, 20}, {std::nullopt, std::nullopt, true}), "一日中"},
+        {"no hour", tintedHourText({2024, 3, 20}, {}), "なし"},
         {"always above", noCrossingText(NoCrossing::AlwaysAbove), "一日中この高度より上"},
         {"always below", noCrossingText(NoCrossing::AlwaysBelow), "一日中この高度より下"},
         {"not this day", noCrossingText(NoCrossing::NotWithinThisDay), "この日のうちには起こらない"},
@@ -105,6 +116,31 @@ TEST(SunWords, OneWordingForEachCase)
     for (const auto& c : cases) {
         EXPECT_EQ(c.text, QString::fromUtf8(c.expected)) << c.what;
     }
+}
+
+// A place name comes from a list or the user: a file name made from it cannot climb folders,
+// hide itself or carry control characters.
+TEST(FileNames, PlaceNamesBecomeSafeFileNames)
+{
+    const almanac::Observer tokyo{139.74, 35.66, 0};
+    const struct {
+        const char* placeName;
+        almanac::Observer observer;
+        const char* expected;
+    } cases[] = {
+        {"新宿区（東京都）", tokyo, "新宿区（東京都）"},
+        {"", tokyo, "東経139.74_北緯35.66"},
+        {"  ", {-157.86, -21.5, 0}, "西経157.86_南緯21.5"},
+        {"../../etc/passwd", tokyo, "_.._etc_passwd"},
+        {".hidden", tokyo, "hidden"},
+        {"...", tokyo, "東経139.74_北緯35.66"},
+        {"a\tb\nc\x7f:d|e", tokyo, "a_b_c__d_e"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(placeForFileName(QString::fromUtf8(c.placeName), c.observer), QString::fromUtf8(c.expected)) << c.placeName;
+    }
+    EXPECT_EQ(dayFileName(QStringLiteral("新宿区（東京都）"), tokyo, {2025, 6, 21}, QStringLiteral("png")),
+        QStringLiteral("太陽の一日_新宿区（東京都）_2025-06-21.png"));
 }
 
 TEST(SunWords, PolarSentenceNamesTheNextChange)

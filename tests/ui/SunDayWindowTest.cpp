@@ -3,10 +3,12 @@
 #include "ScriptedMessages.h"
 #include "TestFiles.h"
 #include "core/CalcState.h"
+#include "places/PlaceIndex.h"
 #include "text/Formats.h"
 #include "typesetting/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageService.h"
+#include "ui/chart/ChartStyle.h"
 #include "ui/day/DayAltitudeChart.h"
 #include "ui/day/DaySheet.h"
 #include "ui/day/MoonPanel.h"
@@ -201,7 +203,7 @@ private slots:
         SunDayWindow* window = open(kTokyoEquinox);
         QVERIFY(window);
         QCOMPARE(window->objectName(), QStringLiteral("SunDayWindow"));
-        QCOMPARE(window->windowTitle(), QStringLiteral("太陽の一日"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("太陽の一日 — 2024年3月20日"));
         QCOMPARE(value(window, "place"), QStringLiteral("東経 139.74°　北緯 35.66°"));
         QCOMPARE(value(window, "date"), QStringLiteral("2024年3月20日（水）"));
 
@@ -491,7 +493,7 @@ private slots:
         const QString sunrise = text::clockShortHm(day.date, day.sunrise->hours);
         for (const QString& label : {QStringLiteral("太陽の高度"), QStringLiteral("地平線"), QStringLiteral("日の出 ") + sunrise,
                  QStringLiteral("日の入り "), QStringLiteral("南中 "), QStringLiteral("現在 15:30"), QStringLiteral("9時15分00秒"),
-                 QStringLiteral("12時"), QStringLiteral("60°"), QStringLiteral("常用薄明"), QStringLiteral("ゴールデンアワー")}) {
+                 QStringLiteral("12時"), QStringLiteral("60°"), QStringLiteral("ブルーアワー"), QStringLiteral("ゴールデンアワー")}) {
             QVERIFY2(altitude.contains(label), qPrintable(label));
         }
 
@@ -504,6 +506,96 @@ private slots:
                  // Every whole hour with the sun up, in order.
                  QStringLiteral("67891011121314151617")}) {
             QVERIFY2(path.contains(label), qPrintable(label));
+        }
+    }
+
+    // The legend names each colour the bands show, and no colour they do not.
+    void legendNamesExactlyTheDrawnBands_data()
+    {
+        QTest::addColumn<Inputs>("inputs");
+        QTest::addColumn<QStringList>("legend");
+        const QString golden = QStringLiteral("ゴールデンアワー");
+        const QString goldenBelow = QStringLiteral("ゴールデンアワー（日の出前・日の入り後）");
+        QTest::newRow("Tokyo") << kTokyoEquinox
+                               << QStringList{QStringLiteral("夜"), QStringLiteral("天文薄明"), QStringLiteral("航海薄明"),
+                                      QStringLiteral("ブルーアワー"), goldenBelow, golden, QStringLiteral("昼")};
+        QTest::newRow("白夜") << kTromsoMidsummer << QStringList{golden, QStringLiteral("昼")};
+        QTest::newRow("極夜") << kSvalbardMidwinter
+                               << QStringList{QStringLiteral("夜"), QStringLiteral("天文薄明"), QStringLiteral("航海薄明")};
+    }
+
+    void legendNamesExactlyTheDrawnBands()
+    {
+        QFETCH(Inputs, inputs);
+        QFETCH(QStringList, legend);
+        const almanac::SunDay day = dayOf(inputs);
+        const almanac::DaySamples samples = almanac::sampleDay(day);
+        const QRectF rect(0, 0, 1600, 500);
+        const day::DayAltitudeGeometry g(rect, day, samples);
+        QStringList texts;
+        QSet<QRgb> legendColours;
+        for (const chart::LegendEntry& entry : g.legend()) {
+            texts << entry.text;
+            legendColours.insert(entry.colour.rgb());
+        }
+        QCOMPARE(texts, legend);
+
+        QImage image(rect.size().toSize(), QImage::Format_RGB32);
+        {
+            QPainter painter(&image);
+            day::paintDayAltitudeChart(painter, rect, day, samples);
+        }
+        // Every colour a band can have; what else the plot shows (lines, labels) is none of them.
+        QSet<QRgb> bandColours;
+        for (almanac::Light light : {almanac::Light::Night, almanac::Light::Astronomical, almanac::Light::Nautical,
+                 almanac::Light::Civil, almanac::Light::Day}) {
+            for (almanac::Tint tint : {almanac::Tint::None, almanac::Tint::Blue, almanac::Tint::Golden}) {
+                bandColours.insert(chart::spanColour(light, tint).rgb());
+            }
+        }
+        QSet<QRgb> drawn;
+        const QRect plot = g.plot().toAlignedRect().adjusted(2, 2, -2, -2);
+        for (int y = plot.top(); y <= plot.bottom(); y += 7) {
+            for (int x = plot.left(); x <= plot.right(); ++x) {
+                if (bandColours.contains(image.pixel(x, y))) {
+                    drawn.insert(image.pixel(x, y));
+                }
+            }
+        }
+        QCOMPARE(drawn, legendColours);
+    }
+
+    // The blue and golden hours as spans from the crossings that bound them, worded where the
+    // day has no bound or no such hour.
+    void tintedHoursAreSpansBesideTheCrossings_data()
+    {
+        QTest::addColumn<Inputs>("inputs");
+        QTest::addColumn<QStringList>("patterns");  // morning blue, evening blue, morning golden, evening golden
+        const QString span = QStringLiteral("^\\d+:\\d\\d–\\d+:\\d\\d$");
+        QTest::newRow("Tokyo") << kTokyoEquinox << QStringList{span, span, span, span};
+        QTest::newRow("白夜") << kTromsoMidsummer
+                              << QStringList{QStringLiteral("^なし$"), QStringLiteral("^なし$"), QStringLiteral("^\\d+:\\d\\d.*まで$"),
+                                     QStringLiteral("^\\d+:\\d\\d.*から$")};
+        QTest::newRow("極夜") << kSvalbardMidwinter << QStringList(4, QStringLiteral("^なし$"));
+    }
+
+    void tintedHoursAreSpansBesideTheCrossings()
+    {
+        QFETCH(Inputs, inputs);
+        QFETCH(QStringList, patterns);
+        SunDayWindow* window = open(inputs);
+        QVERIFY(window);
+        const char* const names[] = {"morningBlueHour", "eveningBlueHour", "morningGoldenHour", "eveningGoldenHour"};
+        for (int i = 0; i < 4; ++i) {
+            const QString text = value(window, names[i]);
+            QVERIFY2(QRegularExpression(patterns[i]).match(text).hasMatch(), qPrintable(QStringLiteral("%1: %2").arg(names[i], text)));
+        }
+        // The morning's blue hour runs from the −6° crossing to the −4° one, its golden hour on to +6°.
+        const almanac::SunDay& day = window->sunDay();
+        if (day.crossings[3].rising && day.crossings[4].rising && day.crossings[5].rising) {
+            const auto at = [&](std::size_t i) { return text::clockShortHm(day.date, *day.crossings[i].rising); };
+            QCOMPARE(value(window, "morningBlueHour"), at(3) + QStringLiteral("–") + at(4));
+            QCOMPARE(value(window, "morningGoldenHour"), at(4) + QStringLiteral("–") + at(5));
         }
     }
 
@@ -540,6 +632,47 @@ private slots:
         QCOMPARE(SunDayWindow::nowInDay(day, noonJst.addDays(-1)), std::nullopt);
     }
 
+    // A place picked from the list names the day in the title, the heading, the exports and
+    // the suggested file name; a position typed by hand goes by its coordinates.
+    void aPickedPlaceNamesTheDayEverywhere()
+    {
+        typeOnMain({"", "", "2025", "6", "21"});
+        const places::Place& naha = *places::bestMatches("那覇").front();
+        main_->pickPlace(naha);
+        main_->openDayWindow();
+        auto* window = main_->findChild<SunDayWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(window);
+        const QString name = QString::fromStdString(places::displayName(naha));
+        QCOMPARE(window->windowTitle(), QStringLiteral("太陽の一日 — %1 2025年6月21日").arg(name));
+        QVERIFY(value(window, "place").startsWith(name + QStringLiteral("　東経 ")));
+        QVERIFY(day::sheetHeading(window->sunDay(), name).startsWith(QStringLiteral("太陽の一日　%1　東経").arg(name)));
+
+        QString suggested;
+        window->output().setSavePathChooser([&suggested](const QString&, const QString& path, const QString&) {
+            suggested = path;
+            return QString();
+        });
+        QTest::mouseClick(control<QPushButton>(window, "save"), Qt::LeftButton);
+        QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("太陽の一日_%1_2025-06-21.png").arg(name));
+
+        QTemporaryDir dir;
+        QVERIFY(window->saveTo(dir.filePath(QStringLiteral("day.svg"))));
+        const QByteArray svg = readFile(dir.filePath(QStringLiteral("day.svg")));
+        QVERIFY(svgTexts(QString::fromUtf8(svg)).contains(day::sheetHeading(window->sunDay(), name)));
+        QVERIFY(svg.contains(QStringLiteral("<title>太陽の一日 — %1 2025年6月21日</title>").arg(name).toUtf8()));
+
+        // A longitude typed by hand is no longer the picked place's.
+        auto* longitude = control<QLineEdit>(main_.get(), "Text1");
+        QTest::keyClick(longitude, Qt::Key_End);
+        QTest::keyClick(longitude, Qt::Key_1);
+        main_->openDayWindow();
+        QCOMPARE(window->windowTitle(), QStringLiteral("太陽の一日 — 2025年6月21日"));
+        QVERIFY(value(window, "place").startsWith(QStringLiteral("東経 ")));
+        QTest::mouseClick(control<QPushButton>(window, "save"), Qt::LeftButton);
+        QCOMPARE(QFileInfo(suggested).fileName(),
+            QStringLiteral("太陽の一日_東経%1_北緯%2_2025-06-21.png").arg(mainText("Text1"), mainText("Text2")));
+    }
+
     void savesAndPrintsBothPictures()
     {
         SunDayWindow* window = open(kTokyoEquinox);
@@ -550,7 +683,7 @@ private slots:
 
         QVERIFY(window->saveTo(dir.filePath(QStringLiteral("day.SVG"))));
         const QString svgText = svgTexts(QString::fromUtf8(readFile(dir.filePath(QStringLiteral("day.SVG")))));
-        QVERIFY(svgText.contains(day::sheetHeading(window->sunDay())));
+        QVERIFY(svgText.contains(day::sheetHeading(window->sunDay(), QString())));
         QVERIFY(svgText.contains(QStringLiteral("太陽の通り道")));
 
         QVERIFY(window->saveTo(dir.filePath(QStringLiteral("day.pdf"))));

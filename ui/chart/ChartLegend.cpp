@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace horizontab::chart {
@@ -56,6 +57,38 @@ std::vector<LegendEntry> skyLegend()
         {QStringLiteral("常用薄明"), LegendEntry::Mark::Swatch, skyColour(Light::Civil)},
         {QStringLiteral("昼"), LegendEntry::Mark::Swatch, skyColour(Light::Day)},
     };
+}
+
+std::vector<LegendEntry> spanLegend(const std::vector<almanac::LightSpan>& spans)
+{
+    using almanac::Light;
+    using almanac::Tint;
+    const std::vector<LegendEntry> sky = skyLegend();
+    struct Band {
+        Light light;
+        Tint tint;
+        QString text;
+    };
+    // The golden hour begins below the horizon, where it tints the civil twilight.
+    const Band bands[] = {
+        {Light::Night, Tint::None, sky[0].text},
+        {Light::Astronomical, Tint::None, sky[1].text},
+        {Light::Nautical, Tint::None, sky[2].text},
+        {Light::Civil, Tint::None, sky[3].text},
+        {Light::Civil, Tint::Blue, QStringLiteral("ブルーアワー")},
+        {Light::Civil, Tint::Golden, QStringLiteral("ゴールデンアワー（日の出前・日の入り後）")},
+        {Light::Day, Tint::Golden, QStringLiteral("ゴールデンアワー")},
+        {Light::Day, Tint::None, sky[4].text},
+    };
+    std::vector<LegendEntry> entries;
+    for (const Band& band : bands) {
+        const bool drawn = std::any_of(spans.begin(), spans.end(),
+            [&band](const almanac::LightSpan& span) { return span.light == band.light && span.tint == band.tint; });
+        if (drawn) {
+            entries.push_back({band.text, LegendEntry::Mark::Swatch, spanColour(band.light, band.tint)});
+        }
+    }
+    return entries;
 }
 
 std::vector<QRectF> legendBoxes(const std::vector<LegendEntry>& entries, const QPointF& topLeft, double width,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "almanac/SkyLight.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
@@ -22,6 +24,10 @@ struct LegendEntry {
 // The sky's levels of light, night to day, as swatches: every chart that shades the sky
 // lists them so, in this order and these colours.
 std::vector<LegendEntry> skyLegend();
+
+// One swatch for each light and tint the spans show, in the sky's order with the tinted ones
+// beside their light: a legend for exactly the bands a chart draws from them.
+std::vector<LegendEntry> spanLegend(const std::vector<almanac::LightSpan>& spans);
 
 // The legend set in rows of the given lettering from `topLeft`, wrapped at `width`: the
 // entries' boxes, and the height of all the rows.

@@ -17,8 +17,6 @@ namespace horizontab::day {
 
 namespace {
 
-using almanac::Light;
-using almanac::Tint;
 
 constexpr double kTitlePixels = 14;
 constexpr double kTickPixels = 11;
@@ -34,20 +32,6 @@ constexpr double kHeadroom = 28;
 
 const QString kTitle = QStringLiteral("太陽の高度（日本時間）");
 
-// The sky's levels as every chart lists them, then the two hours laid over them.
-std::vector<chart::LegendEntry> legendEntries()
-{
-    std::vector<chart::LegendEntry> entries = chart::skyLegend();
-    entries.push_back({QStringLiteral("ブルーアワー"), chart::LegendEntry::Mark::Swatch, chart::spanColour(Light::Civil, Tint::Blue)});
-    entries.push_back(
-        {QStringLiteral("ゴールデンアワー"), chart::LegendEntry::Mark::Swatch, chart::spanColour(Light::Day, Tint::Golden)});
-    return entries;
-}
-
-double legendHeight(double width)
-{
-    return chart::legendHeight(legendEntries(), width, kLegendPixels);
-}
 
 // Hours between two labelled clock hours: every 3 h where there is room, else every 6 h.
 int hourLabelStep(double pixelsPerHour)
@@ -55,14 +39,14 @@ int hourLabelStep(double pixelsPerHour)
     return pixelsPerHour >= 14 ? 3 : 6;
 }
 
-void paintBands(QPainter& painter, const DayAltitudeGeometry& g, const almanac::SunDay& day, const almanac::DaySamples& samples)
+void paintBands(QPainter& painter, const DayAltitudeGeometry& g)
 {
     painter.save();
     // Neighbouring bands meet without a seam only when their edges are not blended.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     const QRectF plot = g.plot();
-    for (const almanac::LightSpan& span : almanac::lightSpans(day, samples)) {
+    for (const almanac::LightSpan& span : g.spans()) {
         const double left = std::clamp(g.x(span.from), plot.left(), plot.right());
         const double right = std::clamp(g.x(span.to), plot.left(), plot.right());
         painter.setBrush(chart::spanColour(span.light, span.tint));
@@ -123,7 +107,7 @@ void paintAxes(QPainter& painter, const DayAltitudeGeometry& g, const almanac::S
 
 void paintLegend(QPainter& painter, const DayAltitudeGeometry& g)
 {
-    chart::paintLegend(painter, legendEntries(), QPointF(g.plot().left(), g.legendTop()), g.plot().width(), kLegendPixels);
+    chart::paintLegend(painter, g.legend(), QPointF(g.plot().left(), g.legendTop()), g.plot().width(), kLegendPixels);
 }
 
 void paintTitle(QPainter& painter, const QRectF& rect, const DayAltitudeGeometry& g, const almanac::SunDay& day)
@@ -283,10 +267,11 @@ void paintHover(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometr
 }  // namespace
 
 DayAltitudeGeometry::DayAltitudeGeometry(const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples)
-    : dayStart_(day.dayStart), dayEnd_(day.dayEnd)
+    : dayStart_(day.dayStart), dayEnd_(day.dayEnd), spans_(almanac::lightSpans(day, samples)),
+      legend_(chart::spanLegend(spans_))
 {
     const double width = std::max(1.0, rect.width() - kLeftMargin - kRightMargin);
-    const double legend = legendHeight(width);
+    const double legend = chart::legendHeight(legend_, width, kLegendPixels);
     const double bottom = kHourLabelHeight + 6 + legend + 2;
     plot_ = QRectF(rect.left() + kLeftMargin, rect.top() + kTitleHeight + 4, width,
         std::max(1.0, rect.height() - kTitleHeight - 4 - bottom));
@@ -345,7 +330,7 @@ void paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac:
     LabelPlacer labels(g.plot().adjusted(2, 2, -2, -2));
     labels.occupy(curve);
 
-    paintBands(painter, g, day, samples);
+    paintBands(painter, g);
     paintGrid(painter, g, day);
     paintMidnights(painter, labels, g, day);
     paintCurve(painter, curve);

@@ -2,12 +2,14 @@
 
 #include "almanac/SkyLight.h"
 #include "almanac/SunDay.h"
+#include "ui/chart/ChartLegend.h"
 
 #include <QRectF>
 #include <QString>
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -34,6 +36,9 @@ public:
     // Degrees between two labelled altitude lines.
     double altitudeStep() const { return step_; }
     double legendTop() const { return legendTop_; }
+    // The bands of the sky's light, and the legend that names each of their colours once.
+    const std::vector<almanac::LightSpan>& spans() const { return spans_; }
+    const std::vector<chart::LegendEntry>& legend() const { return legend_; }
 
 private:
     QRectF plot_;
@@ -43,6 +48,8 @@ private:
     double high_ = 90;
     double step_ = 30;
     double legendTop_ = 0;
+    std::vector<almanac::LightSpan> spans_;
+    std::vector<chart::LegendEntry> legend_;
 };
 
 // The picture of the day's altitude: the place's day across in JST clock hours, the light of

@@ -17,19 +17,27 @@ constexpr double kPathShare = 0.36;
 
 }  // namespace
 
-QString sheetHeading(const almanac::SunDay& day)
+QString dayTitle(const QString& placeName, const almanac::CivilDate& date)
 {
-    return QStringLiteral("太陽の一日　%1　%2").arg(text::placeLine(QString(), day.observer), text::dateKanji(day.date));
+    const QString name = placeName.trimmed();
+    return QStringLiteral("太陽の一日 — %1").arg(name.isEmpty() ? text::yearMonthDayKanji(date)
+                                                              : name + QLatin1Char(' ') + text::yearMonthDayKanji(date));
 }
 
-void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples)
+QString sheetHeading(const almanac::SunDay& day, const QString& placeName)
+{
+    return QStringLiteral("太陽の一日　%1　%2").arg(text::placeLine(placeName, day.observer), text::dateKanji(day.date));
+}
+
+void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples,
+    const QString& placeName)
 {
     painter.save();
     painter.fillRect(rect, chart::kPaper);
     painter.setPen(chart::kInk);
     painter.setFont(chart::chartFont(16, true));
     painter.drawText(QRectF(rect.left() + 12, rect.top(), rect.width() - 24, kHeadingHeight), Qt::AlignLeft | Qt::AlignVCenter,
-        sheetHeading(day));
+        sheetHeading(day, placeName));
     const QRectF body = rect.adjusted(0, kHeadingHeight, 0, 0);
     const double pathWidth = body.width() * kPathShare;
     paintDayAltitudeChart(painter, QRectF(body.left(), body.top(), body.width() - pathWidth, body.height()), day, samples);
@@ -37,10 +45,10 @@ void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay&
     painter.restore();
 }
 
-ChartSheet daySheet(const almanac::SunDay& day, const almanac::DaySamples& samples)
+ChartSheet daySheet(const almanac::SunDay& day, const almanac::DaySamples& samples, const QString& placeName)
 {
-    return ChartSheet{kSheetSize, QStringLiteral("太陽の一日"), sheetHeading(day),
-        [day, samples](QPainter& painter, const QRectF& rect) { paintDaySheet(painter, rect, day, samples); }};
+    return ChartSheet{kSheetSize, dayTitle(placeName, day.date), sheetHeading(day, placeName),
+        [day, samples, placeName](QPainter& painter, const QRectF& rect) { paintDaySheet(painter, rect, day, samples, placeName); }};
 }
 
 }  // namespace horizontab::day

@@ -11,6 +11,7 @@
 #include "ui/day/DayInputs.h"
 #include "ui/day/DaySheet.h"
 #include "ui/day/MoonPanel.h"
+#include "text/FileNames.h"
 #include "text/Formats.h"
 #include "text/Messages.h"
 #include "text/SunWords.h"
@@ -63,6 +64,19 @@ constexpr ValueRow kValueRows[] = {
     {"日の入り", "sunset", &DayValueLabels::sunset, "方位", "sunsetAzimuth", &DayValueLabels::sunsetAzimuth},
     {"昼の長さ", "dayLength", &DayValueLabels::dayLength, nullptr, nullptr, nullptr},
     {"主画面の南中", "meanTransit", &DayValueLabels::meanTransit, nullptr, nullptr, nullptr},
+};
+
+// The blue and golden hours beside the crossings, as photographers plan by them.
+struct TintedHourLabel {
+    almanac::Tint tint;
+    almanac::DayHalf half;
+    const char* name;
+};
+constexpr TintedHourLabel kTintedHours[] = {
+    {almanac::Tint::Blue, almanac::DayHalf::Morning, "morningBlueHour"},
+    {almanac::Tint::Blue, almanac::DayHalf::Evening, "eveningBlueHour"},
+    {almanac::Tint::Golden, almanac::DayHalf::Morning, "morningGoldenHour"},
+    {almanac::Tint::Golden, almanac::DayHalf::Evening, "eveningGoldenHour"},
 };
 
 // A value's label, named for tests and anyone debugging, its text selectable.
@@ -296,6 +310,7 @@ QWidget* SunDayWindow::buildValues()
     crossingsView_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     crossingsView_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     grid->addWidget(crossingsView_, row++, 0, 1, 4);
+    grid->addLayout(buildTintedHours(), row++, 0, 1, 4);
 
     values_.outsideYearsNote = noteLabel(text::outsideYearsFootnote(), "outsideYearsNote");
     grid->addWidget(values_.outsideYearsNote, row++, 0, 1, 4);
@@ -303,6 +318,28 @@ QWidget* SunDayWindow::buildValues()
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
     return panel;
+}
+
+QGridLayout* SunDayWindow::buildTintedHours()
+{
+    // Two pairs a row: the morning's and the evening's blue hour, then their golden hours.
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10);
+    for (std::size_t i = 0; i < std::size(kTintedHours); ++i) {
+        const TintedHourLabel& hour = kTintedHours[i];
+        const int row = static_cast<int>(i / 2);
+        const int column = static_cast<int>(i % 2) * 2;
+        auto* caption = new QLabel(text::tintedHourName(hour.tint, hour.half));
+        caption->setToolTip(hour.tint == almanac::Tint::Blue ? QStringLiteral("太陽の中心の高度が −6° から −4° の間")
+                                                             : QStringLiteral("太陽の中心の高度が −4° から +6° の間"));
+        grid->addWidget(caption, row, column);
+        values_.tintedHours[i] = valueLabel(hour.name);
+        grid->addWidget(values_.tintedHours[i], row, column + 1);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return grid;
 }
 
 void SunDayWindow::buildPictures()
@@ -332,14 +369,18 @@ QWidget* SunDayWindow::buildButtons()
     return panel;
 }
 
-SunDayWindow* SunDayWindow::openFor(QWidget* mainWindow, const day::DayInputs& read, MessageService& messages, bool chosen)
+SunDayWindow* SunDayWindow::openFor(QWidget* mainWindow, const day::DayInputs& read, const QString& placeName,
+    MessageService& messages, bool chosen)
 {
     SunDayWindow* window = mainWindow ? mainWindow->findChild<SunDayWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     const bool isNew = !window;
     if (isNew) {
         window = new SunDayWindow(messages, mainWindow);
     }
+    const QString shownName = window->placeName_;
+    window->placeName_ = placeName;
     if (!window->showDay(read.place, read.date)) {
+        window->placeName_ = shownName;
         if (isNew) {
             delete window;
             return nullptr;
@@ -384,7 +425,8 @@ bool SunDayWindow::showDay(const almanac::Observer& place, const almanac::CivilD
 void SunDayWindow::showValues()
 {
     const almanac::CivilDate& date = day_.date;
-    values_.place->setText(text::coordinatesText(day_.observer.longitude, day_.observer.latitude));
+    setWindowTitle(day::dayTitle(placeName_, date));
+    values_.place->setText(text::placeWithCoordinates(placeName_, day_.observer.longitude, day_.observer.latitude));
     values_.date->setText(text::dateKanji(date));
     {
         const QSignalBlocker quiet(dateEdit_);
@@ -418,6 +460,10 @@ void SunDayWindow::showValues()
     values_.outsideYearsNote->setVisible(almanac::hasMomentOutsideYears(day_));
 
     crossings_->setDay(day_);
+    for (std::size_t i = 0; i < std::size(kTintedHours); ++i) {
+        values_.tintedHours[i]->setText(
+            text::tintedHourText(date, almanac::tintedHour(day_, kTintedHours[i].tint, kTintedHours[i].half)));
+    }
     crossingsView_->resizeColumnsToContents();
     altitudeChart_->setDay(day_, samples_);
     pathChart_->setDay(day_, samples_);
@@ -443,13 +489,17 @@ void SunDayWindow::refreshNow()
     altitudeChart_->setNow(nowInDay(day_, QDateTime::currentDateTimeUtc()));
 }
 
-void SunDayWindow::follow(const almanac::Observer& place, std::optional<almanac::CivilDate> date)
+void SunDayWindow::follow(const almanac::Observer& place, const QString& placeName, std::optional<almanac::CivilDate> date)
 {
     if (date) {
         mainDate_ = date;
     }
     const almanac::CivilDate shown = dateChosenHere_ || !date ? day_.date : *date;
-    showDay(place, shown);
+    const QString shownName = placeName_;
+    placeName_ = placeName;
+    if (!showDay(place, shown)) {
+        placeName_ = shownName;
+    }
     showInputsNote();
 }
 
@@ -563,21 +613,18 @@ void SunDayWindow::tell(const std::string& text)
 
 bool SunDayWindow::saveTo(const QString& path)
 {
-    return output_.saveChart(path, day::daySheet(day_, samples_));
+    return output_.saveChart(path, day::daySheet(day_, samples_, placeName_));
 }
 
 void SunDayWindow::save()
 {
-    const QString name = QStringLiteral("sun-day-%1-%2-%3.png")
-                             .arg(day_.date.year)
-                             .arg(day_.date.month, 2, 10, QLatin1Char('0'))
-                             .arg(day_.date.day, 2, 10, QLatin1Char('0'));
-    output_.saveChartInteractively(QStringLiteral("図を保存"), name, day::daySheet(day_, samples_));
+    const QString name = text::dayFileName(placeName_, day_.observer, day_.date, QStringLiteral("png"));
+    output_.saveChartInteractively(QStringLiteral("図を保存"), name, day::daySheet(day_, samples_, placeName_));
 }
 
 void SunDayWindow::print()
 {
-    const ChartSheet sheet = day::daySheet(day_, samples_);
+    const ChartSheet sheet = day::daySheet(day_, samples_, placeName_);
     output_.printInteractively([&sheet](QPrinter& printer) { return printChartSheet(printer, sheet); });
 }
 

@@ -8,10 +8,12 @@
 #include <QDateTime>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <optional>
 
 class QDateEdit;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -36,6 +38,8 @@ struct DayValueLabels {
     QLabel* polar = nullptr;
     QLabel* skyNote = nullptr;  // no transit at a pole, the year's ΔT warning
     QLabel* outsideYearsNote = nullptr;
+    // The blue and golden hours of the morning and the evening, in kTintedHours' order.
+    std::array<QLabel*, 4> tintedHours{};
 };
 
 namespace day {
@@ -56,17 +60,18 @@ public:
     ~SunDayWindow() override;
 
     // Opens the day window for the place and date the main window read from its inputs
-    // (day::readDayInputs). A main window has one day window: opening it again shows the new
-    // day in the same window. Returns the window, or null when the almanac cannot take the
-    // day, which it has then said. A day the user `chose` elsewhere (a row of the 年間表) is
-    // kept when the main window calculates another.
-    static SunDayWindow* openFor(
-        QWidget* mainWindow, const day::DayInputs& inputs, MessageService& messages, bool chosen = false);
+    // (day::readDayInputs), with the place's name when one was picked (empty otherwise). A
+    // main window has one day window: opening it again shows the new day in the same window.
+    // Returns the window, or null when the almanac cannot take the day, which it has then said.
+    // A day the user `chose` elsewhere (a row of the 年間表) is kept when the main window
+    // calculates another.
+    static SunDayWindow* openFor(QWidget* mainWindow, const day::DayInputs& inputs, const QString& placeName,
+        MessageService& messages, bool chosen = false);
 
-    // The main window calculated `date` at `place` (or, without a date, took the place): the
-    // window shows them, except for a date the user chose in this window, which it keeps and
-    // names under its heading.
-    void follow(const almanac::Observer& place, std::optional<almanac::CivilDate> date);
+    // The main window calculated `date` at `place` named `placeName` (or, without a date, took
+    // the place): the window shows them, except for a date the user chose in this window,
+    // which it keeps and names under its heading.
+    void follow(const almanac::Observer& place, const QString& placeName, std::optional<almanac::CivilDate> date);
     // A date the user chose here or in another window than the main one.
     bool chooseDate(const almanac::CivilDate& date);
     bool dateChosenHere() const { return dateChosenHere_; }
@@ -108,6 +113,7 @@ protected:
 
 private:
     QWidget* buildValues();
+    QGridLayout* buildTintedHours();
     void buildPictures();
     QWidget* buildButtons();
     void showValues();
@@ -123,6 +129,7 @@ private:
     almanac::SunDay day_;
     almanac::DaySamples samples_;
     almanac::MoonOfDay moon_;
+    QString placeName_;  // in the title, heading, exports and file names; empty for a typed position
     double elevationM_ = 0;
     bool applyingElevation_ = false;
     // The user chose the date here; the main window's calculations leave it.

@@ -263,7 +263,7 @@ void PeriodTableWindow::connectControls()
     connect(table_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
         const std::vector<almanac::PeriodRow>& rows = model_->table().rows;
         if (index.isValid() && static_cast<std::size_t>(index.row()) < rows.size()) {
-            emit dayChosen(observer(), rows[static_cast<std::size_t>(index.row())].day.date);
+            emit dayChosen(observer(), place_.name, rows[static_cast<std::size_t>(index.row())].day.date);
         }
     });
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);

@@ -81,7 +81,7 @@ public:
 
 signals:
     // The user asked for the day of a row in 太陽の一日, at this window's place and elevation.
-    void dayChosen(const almanac::Observer& place, const almanac::CivilDate& date);
+    void dayChosen(const almanac::Observer& place, const QString& placeName, const almanac::CivilDate& date);
 
 public slots:
     void saveCsv();
