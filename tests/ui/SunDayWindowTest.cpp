@@ -17,6 +17,7 @@
 
 #include <QBuffer>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QImageReader>
 #include <QLabel>
@@ -154,6 +155,8 @@ private slots:
 
     void init()
     {
+        // Elevations are kept per place; each test starts at sea level.
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "horizontab", "horizontab").clear();
         messages_.shown.clear();
         main_ = std::make_unique<Form1>(state_, messages_);
         main_->show();

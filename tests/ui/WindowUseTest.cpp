@@ -8,11 +8,14 @@
 #include "ui/MainWindow.h"
 #include "ui/day/SunDayWindow.h"
 #include "text/WindowWords.h"
+#include "ui/day/DayAltitudeChart.h"
+#include "ui/day/SunPathChart.h"
 #include "ui/yeartable/PeriodTableWindow.h"
 
 #include <QAction>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMenu>
 #include <QShortcut>
@@ -373,6 +376,64 @@ private slots:
         activate(dialog);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
+    }
+
+    // The path marks the sun now, and at the time under the pointer on the altitude chart
+    // while it is there.
+    void sunPathMarksTheSunNowOrUnderThePointer()
+    {
+        const QDate today = QDate::currentDate();
+        typeOnMain("139.74", "35.66", QByteArray::number(today.year()).constData(),
+            QByteArray::number(today.month()).constData(), QByteArray::number(today.day()).constData());
+        SunDayWindow* window = openDayWindow();
+        auto* path = control<day::SunPathChart>(window, "pathChart");
+        const std::optional<double> now = SunDayWindow::nowInDay(window->sunDay(), QDateTime::currentDateTimeUtc());
+        QVERIFY(now && path->sun());
+        QVERIFY(std::abs(path->sun()->hours - *now) < 1.0 / 60);
+        const almanac::SunPoint expected = almanac::SunTrack(window->sunDay().observer, window->sunDay().date).at(path->sun()->hours);
+        QCOMPARE(path->sun()->altitude, expected.altitude);
+
+        auto* chart = control<day::DayAltitudeChart>(window, "altitudeChart");
+        const day::DayAltitudeGeometry g(QRectF(chart->rect()), window->sunDay(), window->samples());
+        const QPointF at(g.x(9.5), g.plot().center().y());
+        QMouseEvent move(QEvent::MouseMove, at, chart->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(chart, &move);
+        QVERIFY(std::abs(path->sun()->hours - 9.5) < 0.05);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(chart, &leave);
+        QVERIFY(std::abs(path->sun()->hours - *now) < 1.0 / 60);
+    }
+
+    // One elevation per place: set in either window, the other shows it, and both open with
+    // it again; another place has its own.
+    void elevationIsSharedPerPlace()
+    {
+        calculateOnMain("139.74", "35.66", "2024", "3", "20");
+        SunDayWindow* day = openDayWindow();
+        period::PeriodTableWindow* table = openYearTable();
+        auto* field = control<QLineEdit>(day, "elevation");
+        field->setText(QStringLiteral("634"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(day->sunDay().observer.elevationM, 634.0);
+        QCOMPARE(control<QDoubleSpinBox>(table, "elevationSpin")->value(), 634.0);
+        QTRY_VERIFY(!table->isComputing());
+        QCOMPARE(table->yearTable()->observer.elevationM, 634.0);
+
+        table->setElevation(40);
+        QCOMPARE(day->sunDay().observer.elevationM, 40.0);
+
+        calculateOnMain("135.5", "34.7", "2024", "3", "20");
+        QCOMPARE(day->sunDay().observer.elevationM, 0.0);
+        QCOMPARE(control<QDoubleSpinBox>(table, "elevationSpin")->value(), 0.0);
+        calculateOnMain("139.74", "35.66", "2024", "3", "20");
+        QCOMPARE(day->sunDay().observer.elevationM, 40.0);
+        QCOMPARE(control<QDoubleSpinBox>(table, "elevationSpin")->value(), 40.0);
+
+        main_.reset();
+        main_ = std::make_unique<Form1>(state_, messages_);
+        typeOnMain("139.74", "35.66", "2024", "3", "20");
+        QCOMPARE(openDayWindow()->sunDay().observer.elevationM, 40.0);
+        QVERIFY(messages_.shown.empty());
     }
 };
 

@@ -17,6 +17,7 @@
 #include "text/SunWords.h"
 #include "text/WindowWords.h"
 #include "ui/day/SunPathChart.h"
+#include "ui/places/PlaceElevations.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -179,6 +180,8 @@ SunDayWindow::SunDayWindow(MessageService& messages, QWidget* parent)
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this, this, &SunDayWindow::nextMonth);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home), this, this, &SunDayWindow::today);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+
+    connect(&PlaceElevations::shared(), &PlaceElevations::changed, this, &SunDayWindow::takeSharedElevation);
 
     auto* clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, &SunDayWindow::refreshNow);
@@ -348,6 +351,11 @@ void SunDayWindow::buildPictures()
     altitudeChart_->setObjectName(QStringLiteral("altitudeChart"));
     pathChart_ = new day::SunPathChart;
     pathChart_->setObjectName(QStringLiteral("pathChart"));
+    // The path shows the sun at the time under the pointer on the altitude chart, else now.
+    connect(altitudeChart_, &day::DayAltitudeChart::hovered, this, [this](const std::optional<almanac::SunPoint>& sun) {
+        hovering_ = sun.has_value();
+        pathChart_->setSun(sun ? sun : nowSun_);
+    });
 }
 
 QWidget* SunDayWindow::buildButtons()
@@ -379,6 +387,7 @@ SunDayWindow* SunDayWindow::openFor(QWidget* mainWindow, const day::DayInputs& r
     }
     const QString shownName = window->placeName_;
     window->placeName_ = placeName;
+    window->adoptPlaceElevation(read.place);
     if (!window->showDay(read.place, read.date)) {
         window->placeName_ = shownName;
         if (isNew) {
@@ -486,7 +495,12 @@ std::optional<double> SunDayWindow::nowInDay(const almanac::SunDay& day, const Q
 
 void SunDayWindow::refreshNow()
 {
-    altitudeChart_->setNow(nowInDay(day_, QDateTime::currentDateTimeUtc()));
+    const std::optional<double> now = nowInDay(day_, QDateTime::currentDateTimeUtc());
+    altitudeChart_->setNow(now);
+    nowSun_ = now ? std::optional(almanac::SunTrack(day_.observer, day_.date).at(*now)) : std::nullopt;
+    if (!hovering_) {
+        pathChart_->setSun(nowSun_);
+    }
 }
 
 void SunDayWindow::follow(const almanac::Observer& place, const QString& placeName, std::optional<almanac::CivilDate> date)
@@ -497,6 +511,7 @@ void SunDayWindow::follow(const almanac::Observer& place, const QString& placeNa
     const almanac::CivilDate shown = dateChosenHere_ || !date ? day_.date : *date;
     const QString shownName = placeName_;
     placeName_ = placeName;
+    adoptPlaceElevation(place);
     if (!showDay(place, shown)) {
         placeName_ = shownName;
     }
@@ -595,9 +610,25 @@ void SunDayWindow::applyElevation()
         elevationM_ = elevation;
         if (!showDay(day_.observer, day_.date)) {
             elevationM_ = before;
+        } else {
+            PlaceElevations::shared().set(day_.observer.longitude, day_.observer.latitude, elevationM_);
         }
     }
     applyingElevation_ = false;
+}
+
+void SunDayWindow::adoptPlaceElevation(const almanac::Observer& place)
+{
+    elevationM_ = PlaceElevations::shared().of(place.longitude, place.latitude);
+    elevation_->setText(QString::fromStdString(numberText(elevationM_)));
+}
+
+void SunDayWindow::takeSharedElevation(double longitude, double latitude, double metres)
+{
+    if (longitude == day_.observer.longitude && latitude == day_.observer.latitude && metres != elevationM_) {
+        elevation_->setText(QString::fromStdString(numberText(metres)));
+        applyElevation();
+    }
 }
 
 void SunDayWindow::setElevation(double metres)

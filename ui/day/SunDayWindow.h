@@ -51,8 +51,8 @@ class SunPathChart;
 }  // namespace day
 
 // The day window 「太陽の一日」: the sun's whole day at the main window's place and date, as
-// values on the left and two pictures on the right. Its date steps and its elevation are its
-// own; the main window does not change.
+// values on the left and two pictures on the right. Its date steps are its own and its
+// elevation is the place's, shared with the 年間表; the main window does not change.
 class SunDayWindow : public QWidget {
     Q_OBJECT
 public:
@@ -120,6 +120,8 @@ private:
     void refreshNow();
     void stepDays(int days);
     void stepMonths(int months);
+    void adoptPlaceElevation(const almanac::Observer& place);
+    void takeSharedElevation(double longitude, double latitude, double metres);
     void showInputsNote();
     void tell(const std::string& text);
 
@@ -132,6 +134,8 @@ private:
     QString placeName_;  // in the title, heading, exports and file names; empty for a typed position
     double elevationM_ = 0;
     bool applyingElevation_ = false;
+    std::optional<almanac::SunPoint> nowSun_;
+    bool hovering_ = false;
     // The user chose the date here; the main window's calculations leave it.
     bool dateChosenHere_ = false;
     std::optional<almanac::CivilDate> mainDate_;

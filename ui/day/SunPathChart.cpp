@@ -208,6 +208,23 @@ void paintHours(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& label
     }
 }
 
+void paintSun(QPainter& painter, const QRectF& rect, const SkyChartGeometry& g, const almanac::SunDay& day,
+    const almanac::SunPoint& sun)
+{
+    if (sun.altitude >= 0) {
+        painter.setPen(QPen(chart::kInk, 1.5));
+        painter.setBrush(QColor(255, 200, 40));
+        painter.drawEllipse(g.at(sun.altitude, sun.azimuth), 7, 7);
+    }
+    const QFont font = chart::chartFont(kSmallPixels);
+    const QString text = text::clockShortHm(day.date, sun.hours) + QStringLiteral("　高度 ") + text::degreesSign(sun.altitude)
+        + QStringLiteral("　方位 ") + text::azimuthSign(sun.azimuth);
+    painter.setFont(font);
+    painter.setPen(chart::kInk);
+    painter.drawText(QRectF(rect.left() + 8, rect.top(), rect.width() - 16, kTitleHeight), Qt::AlignRight | Qt::AlignVCenter,
+        text);
+}
+
 void paintTexts(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const SkyChartGeometry& g)
 {
     painter.setPen(chart::kInk);
@@ -240,7 +257,8 @@ QPointF SkyChartGeometry::at(double altitude, double azimuth) const
     return centre_ + unitToward(azimuth) * (radius_ * (90 - altitude) / 90);
 }
 
-void paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples)
+void paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples,
+    const std::optional<almanac::SunPoint>& sun)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -263,6 +281,9 @@ void paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::Sun
     paintPath(painter, runs);
     paintHours(painter, g, labels, samples);
     paintTexts(painter, rect, day, g);
+    if (sun) {
+        paintSun(painter, rect, g, day, *sun);
+    }
     painter.restore();
 }
 
@@ -278,6 +299,12 @@ void SunPathChart::setDay(const almanac::SunDay& day, const almanac::DaySamples&
     update();
 }
 
+void SunPathChart::setSun(const std::optional<almanac::SunPoint>& sun)
+{
+    sun_ = sun;
+    update();
+}
+
 void SunPathChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -285,7 +312,7 @@ void SunPathChart::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), chart::kPaper);
         return;
     }
-    paintSunPathChart(painter, QRectF(rect()), *day_, samples_);
+    paintSunPathChart(painter, QRectF(rect()), *day_, samples_, sun_);
 }
 
 }  // namespace horizontab::day

@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <optional>
+
 class QPainter;
 
 namespace horizontab::day {
@@ -27,15 +29,20 @@ private:
 
 // The picture of the sun's path: horizon circle with N E S W, altitude rings at 0°, 30° and
 // 60°, the day's path above the horizon with a dot at every whole hour labelled with its
-// clock hour, and rays to the sunrise and sunset azimuths with their degrees. Draws only
-// inside `rect`.
-void paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples);
+// clock hour, and rays to the sunrise and sunset azimuths with their degrees; with a `sun`, the
+// sun at that moment as a disc where it is above the horizon and its time, altitude and
+// azimuth in the corner. Draws only inside `rect`.
+void paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples,
+    const std::optional<almanac::SunPoint>& sun = std::nullopt);
 
 class SunPathChart : public QWidget {
     Q_OBJECT
 public:
     explicit SunPathChart(QWidget* parent = nullptr);
     void setDay(const almanac::SunDay& day, const almanac::DaySamples& samples);
+    // The sun marked on the path: now, or at the time under the pointer on the altitude chart.
+    void setSun(const std::optional<almanac::SunPoint>& sun);
+    const std::optional<almanac::SunPoint>& sun() const { return sun_; }
 
     QSize sizeHint() const override { return {400, 400}; }
     QSize minimumSizeHint() const override { return {320, 320}; }
@@ -46,6 +53,7 @@ protected:
 private:
     std::optional<almanac::SunDay> day_;
     almanac::DaySamples samples_;
+    std::optional<almanac::SunPoint> sun_;
 };
 
 }  // namespace horizontab::day

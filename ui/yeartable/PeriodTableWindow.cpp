@@ -9,6 +9,7 @@
 #include "ui/ScrollPane.h"
 #include "ui/UserSettings.h"
 #include "ui/WindowPlacement.h"
+#include "ui/places/PlaceElevations.h"
 #include "ui/chart/ChartExport.h"
 #include "ui/yeartable/PeriodComputation.h"
 #include "ui/yeartable/PeriodPrint.h"
@@ -254,7 +255,15 @@ void PeriodTableWindow::connectControls()
         yearChosenHere_ = true;
         recompute();
     });
-    connect(elevationSpin_, &QDoubleSpinBox::valueChanged, this, &PeriodTableWindow::recompute);
+    connect(elevationSpin_, &QDoubleSpinBox::valueChanged, this, [this](double metres) {
+        PlaceElevations::shared().set(place_.longitude, place_.latitude, metres);
+        recompute();
+    });
+    connect(&PlaceElevations::shared(), &PlaceElevations::changed, this, [this](double longitude, double latitude, double metres) {
+        if (longitude == place_.longitude && latitude == place_.latitude) {
+            elevationSpin_->setValue(metres);
+        }
+    });
     connect(periodCombo_, &QComboBox::currentIndexChanged, this, &PeriodTableWindow::showPeriod);
     connect(saveCsvButton_, &QPushButton::clicked, this, &PeriodTableWindow::saveCsv);
     connect(saveChartButton_, &QPushButton::clicked, this, &PeriodTableWindow::saveChart);
@@ -312,6 +321,10 @@ void PeriodTableWindow::closeEvent(QCloseEvent* event)
 void PeriodTableWindow::setPlace(const PeriodPlace& place)
 {
     place_ = place;
+    {
+        const QSignalBlocker quiet(elevationSpin_);
+        elevationSpin_->setValue(PlaceElevations::shared().of(place.longitude, place.latitude));
+    }
     recompute();
 }
 

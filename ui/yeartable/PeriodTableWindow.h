@@ -52,7 +52,7 @@ public:
     PeriodTableWindow(const PeriodPlace& place, int year, MessageService& messages, QWidget* parent = nullptr);
     ~PeriodTableWindow() override;
 
-    // Another place keeps the year, period and elevation.
+    // Another place keeps the year and period, and takes its own elevation (PlaceElevations).
     void setPlace(const PeriodPlace& place);
     // The main window calculated a date of `year` at `place` (or, without a date, took the
     // place): the window shows them, except for a year the user chose in it, which it keeps
