@@ -246,8 +246,9 @@ QWidget* SunDayWindow::buildValues()
     for (const Step& step : steps) {
         auto* b = button(QString::fromUtf8(step.text), step.name, panel);
         b->setToolTip(QString::fromUtf8(step.tip));
+        // As narrow as their two characters, so that the row does not widen the values.
         b->setMinimumWidth(0);
-        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 4 * b->fontMetrics().averageCharWidth());
         connect(b, &QPushButton::clicked, this, step.slot);
         stepRow->addWidget(b);
     }
