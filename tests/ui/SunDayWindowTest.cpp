@@ -1,3 +1,4 @@
+#include "PrivateSettings.h"
 #include "FindControl.h"
 #include "PdfFilePrinterChooser.h"
 #include "ScriptedMessages.h"
@@ -150,6 +151,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        testing::usePrivateSettings();
         registerJapaneseFontSubstitutes();
     }
 

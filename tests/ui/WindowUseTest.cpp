@@ -1,5 +1,6 @@
 // The day window and the 年間表 as they are used: at small sizes, from the keyboard, and
 // beside the main window they were opened from.
+#include "PrivateSettings.h"
 #include "FindControl.h"
 #include "ScriptedMessages.h"
 #include "core/CalcState.h"
@@ -127,6 +128,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        testing::usePrivateSettings();
         registerJapaneseFontSubstitutes();
     }
 
