@@ -2,7 +2,7 @@
 # make test    - the same set-up, then the whole suite headless through ctest, and the Qt-free
 #                suites and the fuzz corpus once more under AddressSanitizer and UBSan
 # make bench   - build and run the benchmarks, start-up and memory under Xvfb included, and
-#                the command line's wall time with hyperfine
+#                the command line's wall time (hyperfine) and peak memory beside a bare QtCore program
 # make fuzz    - fuzz the calculation run and the command line's parsing under the sanitizers,
 #                FUZZ_SECONDS in all (default 600)
 # make install - install the program and its menu entry, icon and metainfo under PREFIX
@@ -76,7 +76,7 @@ test: test-build sanitizer-build
 bench: test-build
 	$(BUILD_DIR)/bench/horizontab_bench
 	$(XVFB_RUN) $(BUILD_DIR)/bench/horizontab_startup_bench
-	bench/cli-speed.sh $(BUILD_DIR)/horizontab
+	bench/cli-speed.sh $(BUILD_DIR)/horizontab $(BUILD_DIR)/bench/horizontab_core_app_probe
 
 # Two targets share the time: the calculation run (fuzz/corpus) and the command line's
 # parsing (fuzz/cli-corpus), FUZZ_SECONDS/2 each. New inputs the fuzzers find go to

@@ -4,10 +4,9 @@
 #include "typesetting/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageService.h"
+#include "ui/QtWordsJapanese.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 namespace horizontab {
 
@@ -23,10 +22,7 @@ int runHorizontab(int argc, char** argv, const MainWindowHook& beforeShow)
 
     // Every text the user sees is Japanese, Qt's own buttons and dialogs included,
     // whatever the system's locale.
-    QTranslator qtTranslation;
-    if (qtTranslation.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTranslation);
-    }
+    installJapaneseQtWords(app);
 
     registerJapaneseFontSubstitutes();
     QApplication::setFont(japaneseGothic(kDefaultPointSize));

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <tuple>
 
 namespace horizontab::cli {
@@ -48,26 +49,51 @@ std::optional<almanac::CivilDate> eraDate(const Era& era, const QString& yearTex
     return date;
 }
 
+bool isDigits(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// 2025-06-01, 2025/6/1, 2025.6.1 (one separator throughout) and 20250601: the forms nearly
+// every date is written in, read without a pattern matcher, whose code and tables would add
+// nearly half a megabyte to the command line's start.
+std::optional<almanac::CivilDate> digitsDate(QStringView date)
+{
+    if (date.size() == 8 && isDigits(date)) {
+        return validDate(date.first(4).toInt(), date.sliced(4, 2).toInt(), date.sliced(6).toInt());
+    }
+    if (date.size() < 8 || !isDigits(date.first(4))) {
+        return std::nullopt;
+    }
+    const QChar separator = date[4];
+    const QStringView rest = date.sliced(5);
+    const qsizetype second = rest.indexOf(separator);
+    if ((separator != u'-' && separator != u'/' && separator != u'.') || second < 0) {
+        return std::nullopt;
+    }
+    const QStringView month = rest.first(second);
+    const QStringView day = rest.sliced(second + 1);
+    if (month.size() > 2 || day.size() > 2 || !isDigits(month) || !isDigits(day)) {
+        return std::nullopt;
+    }
+    return validDate(date.first(4).toInt(), month.toInt(), day.toInt());
+}
+
 }  // namespace
 
 std::optional<almanac::CivilDate> parseDate(const QString& text)
 {
     // NFKC: full-width digits, letters and ／ to ASCII.
     const QString date = text.normalized(QString::NormalizationForm_KC).trimmed();
-    static const QRegularExpression kSeparated(QStringLiteral("^([0-9]{4})([-/.])([0-9]{1,2})\\2([0-9]{1,2})$"));
-    static const QRegularExpression kCompact(QStringLiteral("^([0-9]{4})([0-9]{2})([0-9]{2})$"));
+    if (const auto digits = digitsDate(date)) {
+        return digits;
+    }
     static const QRegularExpression kKanji(QStringLiteral("^([0-9]{1,4})年([0-9]{1,2})月([0-9]{1,2})日$"));
     static const QRegularExpression kEraKanji(QStringLiteral("^(\\S\\S)([0-9]{1,2}|元)年([0-9]{1,2})月([0-9]{1,2})日$"));
     static const QRegularExpression kEraLetter(
         QStringLiteral("^([A-Za-z])([0-9]{1,2})([-/.])([0-9]{1,2})\\3([0-9]{1,2})$"));
     const auto number = [](const QRegularExpressionMatch& m, int group) { return m.captured(group).toInt(); };
 
-    if (const auto m = kSeparated.match(date); m.hasMatch()) {
-        return validDate(number(m, 1), number(m, 3), number(m, 4));
-    }
-    if (const auto m = kCompact.match(date); m.hasMatch()) {
-        return validDate(number(m, 1), number(m, 2), number(m, 3));
-    }
     if (const auto m = kKanji.match(date); m.hasMatch()) {
         return validDate(number(m, 1), number(m, 2), number(m, 3));
     }

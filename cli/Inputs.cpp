@@ -8,8 +8,6 @@
 #include "places/PlaceIndex.h"
 #include "text/Formats.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace horizontab::cli {
@@ -82,8 +80,8 @@ Message candidatesHint(const std::vector<const places::Place*>& candidates, cons
 // place; a name that several places share is refused with them listed.
 Location placeLocation(const QString& name)
 {
-    static const QRegularExpression kCode(QStringLiteral("^[0-9]{6}$"));
-    const places::Place* byCode = kCode.match(name).hasMatch() ? places::placeByCode(name.toStdString()) : nullptr;
+    // Every code is six digits, and no name is.
+    const places::Place* byCode = places::placeByCode(name.toStdString());
     const std::vector<const places::Place*> best = byCode ? std::vector{byCode} : places::bestMatches(name.toStdString());
     if (best.empty()) {
         throw UsageError{{phrases::kNoPlace, {name}}, std::nullopt, std::nullopt, false};

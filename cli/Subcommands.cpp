@@ -12,6 +12,8 @@
 #include "cli/UsageError.h"
 #include "cli/WindowTexts.h"
 
+#include <future>
+
 namespace horizontab::cli {
 
 namespace {
@@ -101,11 +103,19 @@ CommandOutput runTable(const QStringList& arguments)
     const double elevation = elevationFrom(options);
 
     const almanac::Observer observer{location.longitude, location.latitude, elevation};
+    // The text and the JSON have the moon's rows too, which need nothing of the sun's: computed
+    // on a second core meanwhile, they cost no wall time.
+    std::future<almanac::MoonPeriod> moonRows;
+    if (format == QLatin1String("text") || format == QLatin1String("json")) {
+        moonRows = std::async(std::launch::async, [observer, period] {
+            return almanac::computeMoonPeriod(observer, almanac::datesOf(period));
+        });
+    }
     almanac::PeriodTable table = almanac::computePeriodTable(observer, period);
     if (format == QLatin1String("csv")) {
         return {tableCsv(std::move(table))};
     }
-    const almanac::MoonPeriod moon = almanac::computeMoonPeriod(observer, almanac::datesOf(period));
+    const almanac::MoonPeriod moon = moonRows.get();
     if (format == QLatin1String("json")) {
         return {bytes(tableJson(location, table, moon))};
     }

@@ -11,15 +11,25 @@ set(prefix ${SCRATCH}/usr)
 set(entry ${prefix}/share/applications/${APP_ID}.desktop)
 foreach(path
     ${prefix}/bin/horizontab
+    ${prefix}/${WINDOW_PROGRAM}
     ${entry}
     ${prefix}/share/metainfo/${APP_ID}.metainfo.xml
     ${prefix}/share/man/man1/horizontab.1
     ${prefix}/share/man/ja/man1/horizontab.1
+    ${prefix}/share/bash-completion/completions/horizontab
+    ${prefix}/share/zsh/vendor-completions/_horizontab
     ${prefix}/share/doc/horizontab/LICENSE)
   if(NOT EXISTS ${path})
     message(FATAL_ERROR "not installed: ${path}")
   endif()
 endforeach()
+
+# The command finds the window program relative to its own file, so the two are installed as
+# a pair: the installed command must be the one that runs.
+execute_process(COMMAND ${prefix}/bin/horizontab --version RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the installed horizontab --version fails (${result})")
+endif()
 
 # The entry must start the installed program and show the installed icon.
 file(STRINGS ${entry} exec REGEX "^Exec=")

@@ -64,6 +64,17 @@ QStringList csvNoteParts(const PeriodRow& row)
     return parts;
 }
 
+// A polar day's length is the whole day or none of it, as the day window says too.
+std::optional<double> dayLengthHours(const almanac::SunDay& day)
+{
+    switch (day.polar) {
+    case PolarState::MidnightSun: return 24.0;
+    case PolarState::PolarNight: return 0.0;
+    case PolarState::None: break;
+    }
+    return day.dayLengthHours;
+}
+
 QString polarToolTip(const PeriodRow& row)
 {
     return text::polarSentence(row.day);
@@ -96,7 +107,7 @@ QString displayText(const PeriodRow& row, const PeriodColumn& column)
     case ColumnKind::SunsetAzimuth:
         return day.sunset ? text::azimuthOneDecimal(day.sunset->azimuth) : kNoValue;
     case ColumnKind::DayLength:
-        return day.dayLengthHours ? text::durationHms(*day.dayLengthHours) : kNoValue;
+        return dayLengthHours(day) ? text::durationHms(*dayLengthHours(day)) : kNoValue;
     case ColumnKind::CrossingRising:
     case ColumnKind::CrossingSetting: {
         const std::optional<double> t = crossingTime(row, column);
@@ -139,7 +150,7 @@ QStringList csvFields(const PeriodRow& row, const PeriodColumn& column)
     case ColumnKind::SunsetAzimuth:
         return {day.sunset ? text::azimuthOneDecimal(day.sunset->azimuth) : QString()};
     case ColumnKind::DayLength:
-        return {day.dayLengthHours ? text::durationHms(*day.dayLengthHours) : QString()};
+        return {dayLengthHours(day) ? text::durationHms(*dayLengthHours(day)) : QString()};
     }
     return {};
 }

@@ -99,18 +99,10 @@ QStringList PeriodTableModel::csvRecord(int row) const
 
 QString PeriodTableModel::tabSeparatedText(const QList<int>& rows) const
 {
-    QStringList lines;
-    QStringList header;
-    for (const PeriodColumn& c : columns_) {
-        header << columnHeader(c);
-    }
-    lines << header.join(QLatin1Char('\t'));
+    // The CSV's fields: a spreadsheet gets dates with their year and a name for every column.
+    QStringList lines{csvHeader().join(QLatin1Char('\t'))};
     for (int row : rows) {
-        QStringList cells;
-        for (const PeriodColumn& c : columns_) {
-            cells << displayText(table_.rows.at(static_cast<std::size_t>(row)), c);
-        }
-        lines << cells.join(QLatin1Char('\t'));
+        lines << csvRecord(row).join(QLatin1Char('\t'));
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -13,11 +13,11 @@ program_packages=(
   fonts-ipafont-gothic fonts-ipaexfont-gothic
 )
 test_packages=(
-  libgtest-dev libbenchmark-dev hyperfine
+  libgtest-dev libbenchmark-dev hyperfine time
   xvfb xauth poppler-utils
   cups printer-driver-cups-pdf
   "clang-$llvm" "libclang-rt-$llvm-dev" "llvm-$llvm"
-  desktop-file-utils appstream groff-base
+  desktop-file-utils appstream groff-base zsh
   python3-erfa
 )
 # The package's own Build-Depends (debian/control) are the program's packages above.

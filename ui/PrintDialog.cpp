@@ -163,7 +163,7 @@ void Form2::Command1_Click()
         return;
     }
     if (!printOn(*printer)) {
-        const Message failed{"印刷できませんでした", MessageButtons::Ok, MessageIcon::Warning, "メッセージ"};
+        const Message failed{"印刷できませんでした", MessageButtons::Ok, MessageIcon::Warning, ""};
         mainWindow_.messages().show(failed, this);
         return;
     }

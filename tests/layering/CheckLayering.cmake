@@ -17,7 +17,7 @@ set(below_cli print period text almanac places calc core)
 set(below_app cli ui print period text typesetting almanac places calc core)
 set(qt_free core calc almanac places)
 # Folders of the tree that are not layers of the program.
-set(outside tests bench fuzz tools build debian desktop docs scripts man)
+set(outside tests bench fuzz tools build debian desktop docs scripts man completion)
 
 set(faults "")
 foreach(folder core calc almanac places typesetting text period print ui cli app)

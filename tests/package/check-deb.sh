@@ -44,11 +44,13 @@ for field in Package=horizontab "Version=$version-1" "Architecture=$(dpkg --prin
   [ "$actual" = "${field#*=}" ] || fail "${field%%=*} is '$actual', expected '${field#*=}'"
 done
 
-# The program, its menu entry, icon (the SVG and its PNGs), metainfo and manual, the two files
-# every package's documentation directory has and the lintian overrides that say why a tag does not apply;
+# The command and the window program it starts, the menu entry, icon (the SVG and its PNGs),
+# metainfo, manuals and shell completions, the two files every package's documentation directory has and the lintian overrides that say why a tag does not apply;
 # no test or benchmark binaries, nothing else.
 expected="./usr/bin/horizontab
+./usr/libexec/horizontab/horizontab-window
 ./usr/share/applications/jp.horizontab.Horizontab.desktop
+./usr/share/bash-completion/completions/horizontab
 ./usr/share/doc/horizontab/changelog.Debian.gz
 ./usr/share/doc/horizontab/copyright
 ./usr/share/icons/hicolor/128x128/apps/jp.horizontab.Horizontab.png
@@ -62,14 +64,15 @@ expected="./usr/bin/horizontab
 ./usr/share/lintian/overrides/horizontab
 ./usr/share/man/ja/man1/horizontab.1.gz
 ./usr/share/man/man1/horizontab.1.gz
-./usr/share/metainfo/jp.horizontab.Horizontab.metainfo.xml"
+./usr/share/metainfo/jp.horizontab.Horizontab.metainfo.xml
+./usr/share/zsh/vendor-completions/_horizontab"
 files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 if [ "$files" != "$expected" ]; then
   fail "the package's files differ from the expected list:"
   diff <(echo "$expected") <(echo "$files") || true
 fi
 
-# Depends: the package of every library the binary links (dh_shlibdeps) and the font, and
+# Depends: the package of every library the two programs link (dh_shlibdeps) and the font, and
 # nothing that only the build needs.
 tree=$work/unpacked
 rm -rf "$tree"
@@ -77,7 +80,9 @@ dpkg-deb --extract "$deb" "$tree"
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 names=$(echo "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//' | sort -u)
-linked=$(readelf --dynamic "$tree/usr/bin/horizontab" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+linked=$(for program in "$tree/usr/bin/horizontab" "$tree/usr/libexec/horizontab/horizontab-window"; do
+  readelf --dynamic "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'
+done | sort -u)
 [ -n "$linked" ] || fail "readelf finds no libraries the program links"
 multiarch=$(dpkg-architecture --query DEB_HOST_MULTIARCH)
 for library in $linked; do

@@ -76,7 +76,7 @@ TEST(PeriodCsv, Utf8WithByteOrderMarkCrlfAndTheModelsRowsReadBackByACsvParser)
     EXPECT_EQ(lastDay[header.indexOf("曜日")], "金");
     EXPECT_EQ(lastDay[header.indexOf("日の出")], "");  // 白夜
     EXPECT_EQ(lastDay[header.indexOf("日の入り方位")], "");
-    EXPECT_EQ(lastDay[header.indexOf("昼の長さ")], "");
+    EXPECT_EQ(lastDay[header.indexOf("昼の長さ")], "24:00:00");  // the whole day
     EXPECT_EQ(lastDay[header.indexOf("備考")], "白夜");
     EXPECT_EQ(lastDay[header.indexOf("節気")], "");
     const QRegularExpression time("^\\d\\d:\\d\\d:\\d\\d$");

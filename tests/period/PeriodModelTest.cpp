@@ -69,6 +69,10 @@ TEST(PeriodTableModel, MarksTodayTheSolarTermsAndPolarDayAndNight)
     EXPECT_EQ(cell(model, model.rowOf({2024, 6, 21}), "備考"), "白夜");
     EXPECT_EQ(cell(model, model.rowOf({2024, 12, 21}), "備考"), "極夜");
     EXPECT_EQ(cell(model, model.rowOf({2024, 12, 21}), "日の出"), "―");
+    // A polar day lasts the whole day or none of it, in the window and the CSV alike.
+    EXPECT_EQ(cell(model, model.rowOf({2024, 6, 21}), "昼の長さ"), "24:00:00");
+    EXPECT_EQ(cell(model, model.rowOf({2024, 12, 21}), "昼の長さ"), "00:00:00");
+    EXPECT_EQ(model.csvRecord(model.rowOf({2024, 12, 21})).at(model.csvHeader().indexOf("昼の長さ")), "00:00:00");
     EXPECT_EQ(model.csvRecord(model.rowOf({2024, 12, 21}))[2], "");
     EXPECT_EQ(cell(model, model.rowOf({2024, 6, 21}), "節気"), "夏至 05:51");
     EXPECT_TRUE(model.data(model.index(model.rowOf({2024, 6, 21}), 7), Qt::ToolTipRole).toString().startsWith("白夜"));
@@ -97,12 +101,16 @@ TEST(PeriodTableModel, CopiedRowsAreTabSeparatedWithTheHeader)
 {
     PeriodTableModel model;
     model.setTable(almanac::computePeriodTable(kTokyo, Period{2024, 3}));
+    model.setOptionalColumns(kAllOptionalColumns);
     const QStringList lines = model.tabSeparatedText({4, 19}).split('\n');
     ASSERT_EQ(lines.size(), 4);  // header, two rows, the empty rest after the last line feed
-    EXPECT_EQ(lines[0], tableHeaders(model).join('\t'));
-    EXPECT_TRUE(lines[1].startsWith("3/5 (火)\t"));
-    EXPECT_TRUE(lines[2].startsWith("3/20 (水)\t"));
-    EXPECT_EQ(lines[2].split('\t').size(), model.columnCount());
+    // Pasted into a spreadsheet, every column has a name of its own and every date its year.
+    QStringList header = lines[0].split('\t');
+    EXPECT_EQ(header, model.csvHeader());
+    EXPECT_EQ(header.removeDuplicates(), 0);
+    EXPECT_TRUE(lines[1].startsWith("2024-03-05\t火\t"));
+    EXPECT_TRUE(lines[2].startsWith("2024-03-20\t水\t"));
+    EXPECT_EQ(lines[2].split('\t').size(), model.csvHeader().size());
     EXPECT_EQ(lines[3], "");
 }
 

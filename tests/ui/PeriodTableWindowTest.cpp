@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
@@ -149,7 +150,62 @@ private slots:
         QTest::keySequence(table, QKeySequence::Copy);
         const QString copied = QApplication::clipboard()->text();
         QCOMPARE(copied, window->model().tabSeparatedText({4, 19}));
-        QVERIFY(copied.startsWith(QStringLiteral("日付\t日の出\t方位\t")));
+        QVERIFY(copied.startsWith(QStringLiteral("日付\t曜日\t日の出\t日の出方位\t")));
+    }
+
+    // The 日付 column stays at the left while the table scrolls sideways, on the rows the
+    // table shows, whichever optional columns there are.
+    void theDateColumnStaysInSightWhileScrollingSideways()
+    {
+        PeriodTableWindow* window = open();
+        window->setOptionalColumns(kAllOptionalColumns);
+        window->resize(700, 500);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* table = control<QTableView>(window, "periodTable");
+        auto* frozen = control<QTableView>(window, "frozenColumn");
+        QCOMPARE(frozen->model(), table->model());
+        QCOMPARE(frozen->selectionModel(), table->selectionModel());
+        const auto showsTheDateAlone = [&] {
+            for (int c = 0; c < table->model()->columnCount(); ++c) {
+                if (frozen->isColumnHidden(c) != (c != 0)) {
+                    return false;
+                }
+            }
+            return frozen->columnWidth(0) == table->columnWidth(0) && frozen->width() == table->columnWidth(0);
+        };
+
+        QScrollBar* sideways = table->horizontalScrollBar();
+        QVERIFY(sideways->maximum() > 0);
+        sideways->setValue(sideways->maximum());
+        QVERIFY(frozen->isVisible());
+        QVERIFY(showsTheDateAlone());
+        QCOMPARE(frozen->geometry().left(), table->frameWidth());
+        QCOMPARE(frozen->visualRect(frozen->model()->index(0, 0)).left(), 0);
+
+        table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum() / 2);
+        QCOMPARE(frozen->verticalScrollBar()->value(), table->verticalScrollBar()->value());
+        const int middle = table->viewport()->height() / 2;
+        QCOMPARE(frozen->rowAt(middle), table->rowAt(middle));
+
+        window->setOptionalColumns({});
+        QVERIFY(showsTheDateAlone());
+    }
+
+    // This year's table opens with today's row in sight.
+    void theCurrentYearOpensAtToday()
+    {
+        const QDate today = QDate::currentDate();
+        PeriodTableWindow* window = open(kTokyo, today.year());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* table = control<QTableView>(window, "periodTable");
+        const int row = window->model().rowOf({today.year(), today.month(), today.day()});
+        QVERIFY(row >= 0);
+        const auto todayInSight = [&] {
+            const int last = table->rowAt(table->viewport()->height() - 1);
+            return table->rowAt(0) <= row && (row <= last || last < 0);
+        };
+        // Once the window has laid out its rows.
+        QTRY_VERIFY(todayInSight());
     }
 
     void optionalColumnsAreRememberedForTheNextWindow()

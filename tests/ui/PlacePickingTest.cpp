@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -226,6 +227,30 @@ private slots:
         QTest::keyClick(query, Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.pickedPlace(), places::searchPlaces("sapporo")[1].place);
+    }
+
+    // For the mouse: 選択 picks the highlighted place (there must be one), キャンセル picks none.
+    void searchDialogHasChooseAndCancelButtons()
+    {
+        PlaceSearchDialog dialog;
+        dialog.show();
+        auto* choose = dialog.findChild<QPushButton*>("choosePlace");
+        auto* cancel = dialog.findChild<QPushButton*>("cancelPlace");
+        QVERIFY(choose && cancel);
+        QCOMPARE(choose->text(), QStringLiteral("選択"));
+        QCOMPARE(cancel->text(), QStringLiteral("キャンセル"));
+        QVERIFY(!choose->isEnabled());
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("placeQuery"), "naha");
+        QVERIFY(choose->isEnabled());
+        QTest::mouseClick(choose, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.pickedPlace(), places::searchPlaces("naha")[0].place);
+
+        PlaceSearchDialog again;
+        again.show();
+        QTest::keyClicks(again.findChild<QLineEdit*>("placeQuery"), "naha");
+        QTest::mouseClick(again.findChild<QPushButton*>("cancelPlace"), Qt::LeftButton);
+        QCOMPARE(again.result(), int(QDialog::Rejected));
     }
 
     // Two words: the prefecture or city, then the place; as on the command line.

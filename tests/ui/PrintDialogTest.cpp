@@ -3,6 +3,7 @@
 #include "ui/MessageService.h"
 #include "ui/PrintDialog.h"
 #include "ui/PrinterChooser.h"
+#include "ui/QtWordsJapanese.h"
 
 #include "PdfTools.h"
 #include "RunFixture.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -48,7 +50,8 @@ public:
 const Message kConfirmPrinting{"印刷しますか", MessageButtons::OkCancel, MessageIcon::Information, "メッセージ"};
 const Message kConfirmEmptyResults{
     "日の出日の入り時刻の結果欄が空欄です、印刷しますか", MessageButtons::YesNo, MessageIcon::Information, "メッセージ"};
-const Message kPrintingFailed{"印刷できませんでした", MessageButtons::Ok, MessageIcon::Warning, "メッセージ"};
+// A message of the program's own: the title bar shows the program's name, as every other one does.
+const Message kPrintingFailed{"印刷できませんでした", MessageButtons::Ok, MessageIcon::Warning, ""};
 
 }  // namespace
 
@@ -314,6 +317,24 @@ private:
     std::unique_ptr<ScriptedMessages> messages_;
     std::unique_ptr<PdfPrinterChooser> chooser_;
     std::unique_ptr<Form1> mainWindow_;
+
+    // Qt's own print dialog speaks Japanese on its options page too, where Debian's catalogue
+    // leaves words in English.
+    void qtPrintDialogOptionsAreJapanese()
+    {
+        installJapaneseQtWords(*QCoreApplication::instance());
+        QPrinter printer;
+        QPrintDialog dialog(&printer);
+        const std::pair<const char*, const char*> buttons[] = {
+            {"pagesRadioButton", "ページ指定"},  // ours
+            {"printAll", "すべて印刷"},          // the catalogue's
+        };
+        for (const auto& [name, text] : buttons) {
+            auto* button = dialog.findChild<QRadioButton*>(QString::fromUtf8(name));
+            QVERIFY2(button, name);
+            QCOMPARE(button->text(), QString::fromUtf8(text));
+        }
+    }
 };
 
 QTEST_MAIN(PrintDialogTest)

@@ -604,6 +604,25 @@ private slots:
         }
     }
 
+    // On a small chart the hourly dots crowd, and only every second or third hour keeps its label.
+    void hourLabelsThinOutWhereTheDotsCrowd()
+    {
+        const std::vector<QPointF> spread{{0, 0}, {30, 0}, {60, 0}};
+        const std::vector<QPointF> close{{0, 0}, {14, 0}, {28, 0}};
+        const std::vector<QPointF> crowded{{0, 0}, {5, 0}, {10, 0}};
+        QCOMPARE(day::hourLabelStep(spread, 11), 1);
+        QCOMPARE(day::hourLabelStep(close, 11), 2);
+        QCOMPARE(day::hourLabelStep(crowded, 11), 6);
+        QCOMPARE(day::hourLabelStep({}, 11), 1);
+
+        const almanac::SunDay day = dayOf(kTokyoEquinox);
+        const almanac::DaySamples samples = almanac::sampleDay(day);
+        const QSize small(200, 200);
+        const QString texts = svgOf([&](QPainter& p) { day::paintSunPathChart(p, QRectF(QPoint(), small), day, samples); }, small);
+        QVERIFY2(!texts.contains(QStringLiteral("67891011")), qPrintable(texts));
+        QVERIFY2(texts.contains(QStringLiteral("12")), qPrintable(texts));
+    }
+
     void hoverReadsOutTheSunUnderThePointer()
     {
         SunDayWindow* window = open(kTokyoEquinox);

@@ -1,10 +1,13 @@
 #include "typesetting/Fonts.h"
+#include "ui/chart/ChartExport.h"
 #include "ui/chart/ChartStyle.h"
 #include "ui/yeartable/YearChart.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace horizontab;
@@ -72,6 +75,51 @@ bool curveNear(const QImage& image, int x, int y, const QColor& colour)
     return false;
 }
 
+// A sheet saved as PNG and as SVG, the SVG drawn by a second renderer at the PNG's size.
+struct BothExports {
+    QImage png;
+    QImage svg;
+    QByteArray svgText;
+};
+
+BothExports exportBoth(const ChartSheet& sheet, const QTemporaryDir& dir)
+{
+    BothExports both;
+    const QString png = dir.filePath(QStringLiteral("sheet.png"));
+    const QString svg = dir.filePath(QStringLiteral("sheet.svg"));
+    const QString rendered = dir.filePath(QStringLiteral("rendered.png"));
+    if (saveChartSheet(png, sheet) != ChartSaveResult::Saved || saveChartSheet(svg, sheet) != ChartSaveResult::Saved) {
+        return both;
+    }
+    both.png = QImage(png).convertToFormat(QImage::Format_RGB32);
+    QProcess rsvg;
+    rsvg.start(QStringLiteral("rsvg-convert"), {QStringLiteral("--width=%1").arg(both.png.width()),
+        QStringLiteral("--height=%1").arg(both.png.height()), QStringLiteral("--background-color=white"),
+        QStringLiteral("--output=%1").arg(rendered), svg});
+    if (rsvg.waitForFinished(60000) && rsvg.exitCode() == 0) {
+        both.svg = QImage(rendered).convertToFormat(QImage::Format_RGB32);
+    }
+    QFile file(svg);
+    if (file.open(QIODevice::ReadOnly)) {
+        both.svgText = file.readAll();
+    }
+    return both;
+}
+
+// Whether the PNG is one colour around (x, y): no edge or lettering whose anti-aliasing the
+// two renderers may place a pixel apart.
+bool evenAround(const QImage& image, int x, int y)
+{
+    for (int dy = -4; dy <= 4; dy += 2) {
+        for (int dx = -4; dx <= 4; dx += 2) {
+            if (colourDistance(image.pixel(x + dx, y + dy), QColor(image.pixel(x, y))) > 12) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 class YearChartTest : public QObject {
@@ -121,6 +169,75 @@ private slots:
             }
         }
         QVERIFY(colours.size() > 5);
+    }
+
+    // The SVG export, drawn by another program, shows what the PNG export shows: the same
+    // colours on a grid over the picture, every label one text element in fonts a reader has,
+    // and nothing of the plot over the heading, the solar terms or the hour labels.
+    void theSvgShowsWhatThePngShowsInASecondRenderer_data()
+    {
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<double>("latitude");
+        QTest::newRow("tokyo") << 139.74 << 35.66;
+        QTest::newRow("far_west_wrapping_midnight") << -170.0 << 60.0;
+        QTest::newRow("tromso") << 18.96 << 69.65;
+    }
+
+    void theSvgShowsWhatThePngShowsInASecondRenderer()
+    {
+        QFETCH(double, longitude);
+        QFETCH(double, latitude);
+        const almanac::PeriodTable year = almanac::computePeriodTable({longitude, latitude, 0}, almanac::Period{2024, std::nullopt});
+        YearChartContent content;
+        content.year = &year;
+        content.heading = QStringLiteral("日の出・南中・日の入り　2024年　東京");
+        const ChartSheet sheet{kYearChartSize, QStringLiteral("年間グラフ"), content.heading,
+            [&content](QPainter& painter, const QRectF& rect) { paintYearChart(painter, rect, content); }};
+        QTemporaryDir dir;
+        const BothExports both = exportBoth(sheet, dir);
+        QVERIFY2(!both.svg.isNull(), "rsvg-convert (librsvg2-bin) did not draw the SVG");
+        QCOMPARE(both.svg.size(), both.png.size());
+
+        const double scale = both.png.width() / kYearChartSize.width();
+        int compared = 0;
+        int differing = 0;
+        for (int y = 6; y < both.png.height() - 6; y += 9) {
+            for (int x = 6; x < both.png.width() - 6; x += 9) {
+                if (!evenAround(both.png, x, y)) {
+                    continue;
+                }
+                ++compared;
+                if (colourDistance(both.svg.pixel(x, y), QColor(both.png.pixel(x, y))) > 30) {
+                    ++differing;
+                }
+            }
+        }
+        QVERIFY(compared > 5000);
+        QVERIFY2(differing * 200 < compared, qPrintable(QStringLiteral("%1 of %2 points differ").arg(differing).arg(compared)));
+
+        // The sky's colours stay inside the plot.
+        const YearChartLayout layout = yearChartLayout(QRectF(QPointF(0, 0), kYearChartSize), static_cast<int>(year.rows.size()));
+        const QRect plot(QPoint(qRound(layout.plot.left() * scale), qRound(layout.plot.top() * scale)),
+            QPoint(qRound(layout.plot.right() * scale), qRound(layout.plot.bottom() * scale)));
+        const QRect around = plot.adjusted(-int(24 * scale), -int(60 * scale), int(24 * scale), int(6 * scale));
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            for (int x = around.left(); x <= around.right(); ++x) {
+                if (plot.adjusted(-4, -4, 4, 4).contains(x, y)) {
+                    continue;
+                }
+                for (almanac::Light light : {almanac::Light::Night, almanac::Light::Astronomical, almanac::Light::Nautical,
+                         almanac::Light::Civil}) {
+                    QVERIFY2(colourDistance(both.svg.pixel(x, y), chart::skyColour(light)) > 16,
+                        qPrintable(QStringLiteral("sky at %1,%2").arg(x).arg(y)));
+                }
+            }
+        }
+
+        QVERIFY(both.svgText.contains(QByteArray("font-family=\"IPAPGothic, 'Noto Sans CJK JP', sans-serif\"")));
+        QVERIFY(!both.svgText.contains(QStringLiteral("ＭＳ Ｐゴシック").toUtf8()));
+        for (const QString& label : {content.heading, QStringLiteral("春分"), QStringLiteral("12時"), QStringLiteral("二十四節気")}) {
+            QVERIFY2(both.svgText.contains(QStringLiteral(">%1</text>").arg(label).toUtf8()), qPrintable(label));
+        }
     }
 
     // On 3/20 in Tokyo each curve lies at its own hour, with the day on its noon side and the

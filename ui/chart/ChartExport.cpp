@@ -1,5 +1,8 @@
 #include "ui/chart/ChartExport.h"
 
+#include "ui/chart/SvgText.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -38,8 +41,10 @@ bool writePng(QIODevice& device, const ChartSheet& sheet)
 
 bool writeSvg(QIODevice& device, const ChartSheet& sheet)
 {
+    QBuffer generated;
+    generated.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&device);
+    svg.setOutputDevice(&generated);
     svg.setSize(sheet.size.toSize());
     svg.setViewBox(designRect(sheet));
     svg.setTitle(sheet.title);
@@ -49,7 +54,11 @@ bool writeSvg(QIODevice& device, const ChartSheet& sheet)
         return false;
     }
     sheet.paint(painter, designRect(sheet));
-    return painter.end();
+    if (!painter.end()) {
+        return false;
+    }
+    const QByteArray readable = chart::withReadableSvgText(generated.data());
+    return device.write(readable) == readable.size();
 }
 
 bool writePdf(QIODevice& device, const ChartSheet& sheet)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace horizontab::day {
@@ -172,22 +173,49 @@ QPointF travelDirection(const SkyChartGeometry& g, const almanac::DaySamples& sa
     return length > 0 ? d / length : QPointF(1, 0);
 }
 
+}  // namespace
+
+int hourLabelStep(const std::vector<QPointF>& dots, double labelPixels)
+{
+    // Where the hourly dots crowd (a small chart, a low winter sun), every second or third
+    // hour keeps a label, so that labels never sit on each other's dots.
+    double closest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i + 1 < dots.size(); ++i) {
+        closest = std::min(closest, QLineF(dots[i], dots[i + 1]).length());
+    }
+    const double room = 2 * labelPixels;
+    for (int step : {1, 2, 3}) {
+        if (closest * step >= room) {
+            return step;
+        }
+    }
+    return 6;
+}
+
+namespace {
+
 void paintHours(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels, const almanac::DaySamples& samples)
 {
     const QFont font = chart::chartFont(kSmallPixels);
     std::vector<std::pair<QPointF, almanac::SunPoint>> dots;
+    std::vector<QPointF> places;
     for (const almanac::SunPoint& point : samples.hourly) {
         if (point.altitude >= 0) {
             dots.emplace_back(g.at(point.altitude, point.azimuth), point);
+            places.push_back(dots.back().first);
         }
     }
     for (const auto& [at, point] : dots) {
         labels.occupy(QRectF(at - QPointF(4, 4), QSizeF(8, 8)));
     }
+    const int step = hourLabelStep(places, kSmallPixels);
     for (const auto& [at, point] : dots) {
         painter.setPen(QPen(Qt::white, 1));
         painter.setBrush(kSunPathColour);
         painter.drawEllipse(at, 3.5, 3.5);
+        if (text::clockHour(point.hours) % step != 0) {
+            continue;
+        }
 
         const QString text = QString::number(text::clockHour(point.hours));
         const QSizeF size = tagSize(text, font);

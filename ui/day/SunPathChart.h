@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -34,6 +35,10 @@ private:
 // azimuth in the corner. Draws only inside `rect`.
 void paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples,
     const std::optional<almanac::SunPoint>& sun = std::nullopt);
+
+// Every how many clock hours the chart labels the hourly dots at these places, for labels of
+// `labelPixels`: 1 where the dots have room, 2, 3 or 6 where they crowd.
+int hourLabelStep(const std::vector<QPointF>& dots, double labelPixels);
 
 class SunPathChart : public QWidget {
     Q_OBJECT

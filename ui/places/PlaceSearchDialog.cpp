@@ -4,10 +4,12 @@
 #include "places/PlaceIndex.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QHeaderView>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -71,14 +73,28 @@ PlaceSearchDialog::PlaceSearchDialog(QWidget* parent) : QDialog(parent)
     noMatch_->setObjectName(QStringLiteral("noPlaceFound"));
     noMatch_->hide();
 
+    // For the mouse: Enter picks and Esc cancels from the field as well.
+    auto* buttons = new QDialogButtonBox(this);
+    choose_ = buttons->addButton(QStringLiteral("選択"), QDialogButtonBox::AcceptRole);
+    choose_->setObjectName(QStringLiteral("choosePlace"));
+    choose_->setEnabled(false);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancelPlace"));
+    for (QPushButton* b : {choose_, cancel}) {
+        b->setAutoDefault(false);
+    }
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(query_);
     layout->addWidget(results_);
     layout->addWidget(noMatch_);
+    layout->addWidget(buttons);
     resize(640, 420);
 
     connect(query_, &QLineEdit::textChanged, this, &PlaceSearchDialog::showMatches);
     connect(results_, &QTreeWidget::itemActivated, this, &PlaceSearchDialog::pickCurrent);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PlaceSearchDialog::pickCurrent);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void PlaceSearchDialog::showMatches(const QString& query)
@@ -93,6 +109,7 @@ void PlaceSearchDialog::showMatches(const QString& query)
         results_->setCurrentItem(results_->topLevelItem(0));
     }
     noMatch_->setVisible(shown_.empty() && !query.trimmed().isEmpty());
+    choose_->setEnabled(!shown_.empty());
 }
 
 void PlaceSearchDialog::pickCurrent()

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTreeWidget;
 
 namespace horizontab {
@@ -33,6 +34,7 @@ private:
     QLineEdit* query_ = nullptr;
     QTreeWidget* results_ = nullptr;
     QLabel* noMatch_ = nullptr;
+    QPushButton* choose_ = nullptr;
     std::vector<const places::Place*> shown_;
     const places::Place* picked_ = nullptr;
 };

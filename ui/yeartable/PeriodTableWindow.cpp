@@ -11,6 +11,7 @@
 #include "ui/WindowPlacement.h"
 #include "ui/places/PlaceElevations.h"
 #include "ui/chart/ChartExport.h"
+#include "ui/yeartable/FrozenColumnTableView.h"
 #include "ui/yeartable/PeriodComputation.h"
 #include "ui/yeartable/PeriodPrint.h"
 #include "ui/yeartable/RowMarkStyle.h"
@@ -30,6 +31,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QSpinBox>
@@ -50,10 +52,11 @@ constexpr int kProgressUpdateMs = 50;
 constexpr QSize kFirstSize(1060, 800);
 const QString kOptionalColumnsKey = QStringLiteral("periodTable/optionalColumns");
 
-// The table view hands Ctrl+C to the window, which copies whole rows with the header.
-class RowCopyingTableView : public QTableView {
+// The table view hands Ctrl+C to the window, which copies whole rows with the header; its 日付
+// column stays in sight while the others scroll sideways.
+class RowCopyingTableView : public FrozenColumnTableView {
 public:
-    RowCopyingTableView(std::function<void()> copy, QWidget* parent) : QTableView(parent), copy_(std::move(copy)) {}
+    RowCopyingTableView(std::function<void()> copy, QWidget* parent) : FrozenColumnTableView(parent), copy_(std::move(copy)) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -63,7 +66,7 @@ protected:
             event->accept();
             return;
         }
-        QTableView::keyPressEvent(event);
+        FrozenColumnTableView::keyPressEvent(event);
     }
 
 private:
@@ -250,6 +253,7 @@ void PeriodTableWindow::connectControls()
     for (QCheckBox* choice : columnChoices_) {
         connect(choice, &QCheckBox::toggled, this, &PeriodTableWindow::applyOptionalColumns);
     }
+    connect(table_->verticalScrollBar(), &QScrollBar::rangeChanged, this, &PeriodTableWindow::showTodayRow);
     connect(progressTimer_, &QTimer::timeout, this, &PeriodTableWindow::updateProgress);
     connect(yearSpin_, &QSpinBox::valueChanged, this, [this] {
         yearChosenHere_ = true;
@@ -429,10 +433,20 @@ void PeriodTableWindow::showResult(const std::shared_ptr<const almanac::PeriodTa
     showPeriod();
     if (firstResult && today_) {
         const int row = model_->rowOf(*today_);
-        if (row >= 0) {
-            table_->scrollTo(styled_->index(row, 0), QAbstractItemView::PositionAtCenter);
-        }
+        todayRowToShow_ = row;
+        showTodayRow();
     }
+}
+
+void PeriodTableWindow::showTodayRow()
+{
+    // Before the window is laid out the table has no scroll range, and scrolling would leave it
+    // at the top: it waits for one.
+    if (todayRowToShow_ < 0 || table_->verticalScrollBar()->maximum() == 0) {
+        return;
+    }
+    table_->scrollTo(styled_->index(todayRowToShow_, 0), QAbstractItemView::PositionAtCenter);
+    todayRowToShow_ = -1;
 }
 
 void PeriodTableWindow::showFailure(const QString& message)

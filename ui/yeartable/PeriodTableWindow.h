@@ -96,6 +96,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showTodayRow();
     void buildControls();
     QLabel* buildPlaceLabel();
     QHBoxLayout* buildSettingsRow();
@@ -126,6 +127,8 @@ private:
     std::optional<almanac::CivilDate> today_;
     bool yearChosenHere_ = false;
     std::optional<int> mainYear_;
+    // Today's row, until the table has the height to show it in.
+    int todayRowToShow_ = -1;
 
     QLabel* placeLabel_ = nullptr;
     QLabel* inputsNote_ = nullptr;

@@ -3,6 +3,7 @@
 #include "almanac/SkyLight.h"
 #include "text/Formats.h"
 #include "text/SunWords.h"
+#include "ui/chart/ChartClip.h"
 #include "ui/chart/ChartLegend.h"
 #include "ui/chart/ChartStyle.h"
 
@@ -91,16 +92,37 @@ double centreOf(const YearChartLayout& layout, int row)
     return layout.xOfDay(row) + layout.dayWidth / 2;
 }
 
-// Draws `draw` three times: as it is, and moved a day on and a day back. A time past 24 h
-// of a row's date is that many hours less on the next JST date, one day-width to the right;
-// a time before 0 h belongs to the date before. Far from Japan this is how the clock reads them.
-void drawWrapped(QPainter& painter, const YearChartLayout& layout, const std::function<void()>& draw)
+// Where a shape is drawn three times: as it is, and moved a day on and a day back. A time
+// past 24 h of a row's date is that many hours less on the next JST date, one day-width to the
+// right; a time before 0 h belongs to the date before. Far from Japan this is how the clock
+// reads them.
+std::array<QPointF, 3> wrappedOffsets(const YearChartLayout& layout)
 {
-    for (int shift : {-1, 0, 1}) {
-        painter.save();
-        painter.translate(shift * layout.dayWidth, -shift * layout.plot.height());
-        draw();
-        painter.restore();
+    return {QPointF(-layout.dayWidth, layout.plot.height()), QPointF(0, 0), QPointF(layout.dayWidth, -layout.plot.height())};
+}
+
+// The moved copies reach past the plot; they are cut to it here rather than by a clip, which
+// not every SVG renderer is given.
+void fillWrapped(QPainter& painter, const YearChartLayout& layout, const QPolygonF& shape)
+{
+    QPainterPath plot;
+    plot.addRect(layout.plot);
+    for (const QPointF& offset : wrappedOffsets(layout)) {
+        QPainterPath moved;
+        moved.addPolygon(shape.translated(offset));
+        moved.closeSubpath();
+        painter.drawPath(moved.intersected(plot));
+    }
+}
+
+void strokeWrapped(QPainter& painter, const YearChartLayout& layout, const QPainterPath& path)
+{
+    for (const QPointF& offset : wrappedOffsets(layout)) {
+        for (const QPolygonF& line : path.translated(offset).toSubpathPolygons()) {
+            for (const QPolygonF& piece : chart::clipPolyline(line, layout.plot)) {
+                painter.drawPolyline(piece);
+            }
+        }
     }
 }
 
@@ -163,7 +185,7 @@ void paintSky(QPainter& painter, const YearChartLayout& layout, const YearChartC
             bottom.prepend(QPointF(right, bottom.first().y()));
             bottom << QPointF(left, bottom.last().y());
             const QPolygonF shape = top + bottom;
-            drawWrapped(painter, layout, [&] { painter.drawPolygon(shape); });
+            fillWrapped(painter, layout, shape);
         }
     }
 }
@@ -209,7 +231,7 @@ void paintCurve(QPainter& painter, const YearChartLayout& layout, const YearChar
     }
     painter.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    drawWrapped(painter, layout, [&] { painter.drawPath(path); });
+    strokeWrapped(painter, layout, path);
 }
 
 void paintCurves(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
