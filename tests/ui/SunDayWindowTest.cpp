@@ -35,6 +35,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 using namespace horizontab;
@@ -515,6 +516,54 @@ private slots:
     }
 
     // The legend names each colour the bands show, and no colour they do not.
+    void labelsNeverOverlap_data()
+    {
+        QTest::addColumn<Inputs>("inputs");
+        // Where sunrise, transit and sunset crowd together, or the path runs close to the
+        // circle or to the zenith, at the windows' usual and smallest sizes.
+        const std::vector<std::pair<const char*, Inputs>> days = {
+            {"66.5N winter solstice", {"25.0", "66.5", "2024", "12", "21"}},
+            {"70N summer solstice", {"25.0", "70", "2024", "6", "21"}},
+            {"equator equinox", {"0", "0", "2024", "3", "20"}},
+            {"Tokyo summer solstice", {"139.74", "35.66", "2025", "6", "21"}},
+        };
+        for (const auto& [name, inputs] : days) {
+            QTest::newRow(name) << inputs;
+        }
+    }
+
+    void labelsNeverOverlap()
+    {
+        QFETCH(Inputs, inputs);
+        const almanac::SunDay day = dayOf(inputs);
+        const almanac::DaySamples samples = almanac::sampleDay(day);
+        day::DayChartMarks marks;
+        marks.nowHours = day.transit ? day.transit->hours : 12.0;
+        marks.hover = almanac::SunTrack(day.observer, day.date).at(*marks.nowHours + 0.2);
+        // Each picture at its usual size and at the smallest the window gives it.
+        for (const auto& [altitudeSize, pathSize] : {std::pair(QSize(660, 330), QSize(400, 400)), std::pair(QSize(440, 250), QSize(260, 260))}) {
+            QImage image(altitudeSize.expandedTo(pathSize), QImage::Format_RGB32);
+            QPainter painter(&image);
+            const std::vector<std::tuple<const char*, QRectF, std::vector<QRectF>>> pictures = {
+                {"altitude", QRectF(QPointF(0, 0), QSizeF(altitudeSize)),
+                    day::paintDayAltitudeChart(painter, QRectF(QPointF(0, 0), QSizeF(altitudeSize)), day, samples, marks)},
+                {"path", QRectF(QPointF(0, 0), QSizeF(pathSize)),
+                    day::paintSunPathChart(painter, QRectF(QPointF(0, 0), QSizeF(pathSize)), day, samples)},
+            };
+            for (const auto& [name, rect, labels] : pictures) {
+                QVERIFY(labels.size() >= 3);
+                for (std::size_t i = 0; i < labels.size(); ++i) {
+                    QVERIFY2(rect.contains(labels[i]), name);
+                    for (std::size_t j = 0; j < i; ++j) {
+                        QVERIFY2(!labels[i].intersects(labels[j]),
+                            qPrintable(QStringLiteral("%1 %2x%3: label %4 over label %5")
+                                           .arg(QString::fromUtf8(name)).arg(rect.width()).arg(rect.height()).arg(i).arg(j)));
+                    }
+                }
+            }
+        }
+    }
+
     void legendNamesExactlyTheDrawnBands_data()
     {
         QTest::addColumn<Inputs>("inputs");

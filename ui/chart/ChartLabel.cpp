@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cmath>
 
 namespace horizontab::chart {
 
@@ -126,6 +127,33 @@ void drawLabel(QPainter& painter, const QPointF& at, const QString& text, const 
         painter.drawText(run.origin, run.text);
     }
     painter.restore();
+}
+
+std::optional<QRectF> shiftedClear(const QRectF& box, const std::vector<QRectF>& taken, const QRectF& bounds,
+    Qt::Orientation direction)
+{
+    const bool vertical = direction == Qt::Vertical;
+    const double step = vertical ? box.height() : box.width();
+    const double room = vertical ? bounds.height() : bounds.width();
+    if (step <= 0 || !(room > 0)) {
+        return std::nullopt;
+    }
+    const auto isClear = [&](const QRectF& candidate) {
+        return bounds.contains(candidate)
+            && std::none_of(taken.begin(), taken.end(), [&](const QRectF& other) { return other.intersects(candidate); });
+    };
+    // Far enough either way to cross the whole of the bounds from any start inside them.
+    const int reach = static_cast<int>(std::ceil(room / step)) + 1;
+    for (int k = 0; k <= reach; ++k) {
+        for (const int sign : {-1, 1}) {
+            const double shift = sign * k * step;
+            const QRectF candidate = box.translated(vertical ? QPointF(0, shift) : QPointF(shift, 0));
+            if (isClear(candidate)) {
+                return candidate;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace horizontab::chart

@@ -3,7 +3,11 @@
 #include <QColor>
 #include <QFont>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
+
+#include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -21,5 +25,11 @@ struct LabelStyle {
 };
 void drawLabel(QPainter& painter, const QPointF& at, const QString& text, const LabelStyle& style,
     Qt::Alignment align);
+
+// `box` moved along `direction` in steps of its own height (or width), nearest first and
+// up (or left) before down (or right), to the first place inside `bounds` that meets none of
+// `taken`; nothing when no such place exists. Labels placed in order through this never overlap.
+std::optional<QRectF> shiftedClear(const QRectF& box, const std::vector<QRectF>& taken, const QRectF& bounds,
+    Qt::Orientation direction);
 
 }  // namespace horizontab::chart

@@ -1,5 +1,7 @@
 #include "ui/day/ChartPainting.h"
 
+#include "ui/chart/ChartLabel.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -87,10 +89,30 @@ QRectF LabelPlacer::place(const std::vector<QRectF>& candidates)
         }
     }
     if (chosen.isNull() && !candidates.empty()) {
-        chosen = movedInside(candidates.front(), bounds_);
+        chosen = clearOfOthers(movedInside(candidates.front(), bounds_));
     }
-    boxes_.push_back(chosen);
+    fix(chosen);
     return chosen;
+}
+
+void LabelPlacer::fix(const QRectF& label)
+{
+    boxes_.push_back(label);
+    labels_.push_back(label);
+}
+
+QRectF LabelPlacer::clearOfOthers(const QRectF& box) const
+{
+    // Up or down first, as a crowded label reads best near its mark's height; a label may
+    // cover a mark or the curve sooner than another label.
+    for (const std::vector<QRectF>* taken : {&boxes_, &labels_}) {
+        for (const Qt::Orientation direction : {Qt::Vertical, Qt::Horizontal}) {
+            if (const std::optional<QRectF> clear = chart::shiftedClear(box, *taken, bounds_, direction)) {
+                return *clear;
+            }
+        }
+    }
+    return box;
 }
 
 std::vector<QRectF> boxesAround(const QPointF& point, const QSizeF& size, double gap,

@@ -30,16 +30,25 @@ void drawTag(QPainter& painter, const QRectF& box, const QString& text, const QF
 class LabelPlacer {
 public:
     explicit LabelPlacer(const QRectF& bounds) : bounds_(bounds) {}
+    // A mark or a line that labels keep off where they can.
     void occupy(const QRectF& box) { boxes_.push_back(box); }
     void occupy(const QPolygonF& line) { lines_.push_back(line); }
-    // The first candidate that is free and inside the bounds, else the first one moved
-    // inside the bounds; either way it becomes occupied.
+    // A label drawn where it stands, which later labels keep off.
+    void fix(const QRectF& label);
+    // The first candidate that is free and inside the bounds; else the first one moved inside
+    // the bounds and shifted clear of the marks and labels, or at least of the labels. Either
+    // way it becomes occupied.
     QRectF place(const std::vector<QRectF>& candidates);
     bool isFree(const QRectF& box) const;
+    // Every label fixed or placed so far, in order.
+    const std::vector<QRectF>& labels() const { return labels_; }
 
 private:
+    QRectF clearOfOthers(const QRectF& box) const;
+
     QRectF bounds_;
     std::vector<QRectF> boxes_;
+    std::vector<QRectF> labels_;
     std::vector<QPolygonF> lines_;
 };
 

@@ -314,7 +314,7 @@ double DayAltitudeGeometry::hoursAt(double x) const
     return dayStart_ + (x - plot_.left()) / plot_.width() * (dayEnd_ - dayStart_);
 }
 
-void paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
+std::vector<QRectF> paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
     const almanac::DaySamples& samples, const DayChartMarks& marks)
 {
     painter.save();
@@ -349,6 +349,7 @@ void paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac:
         paintHover(painter, labels, g, day, *marks.hover);
     }
     painter.restore();
+    return labels.labels();
 }
 
 QString hoverReadout(const almanac::CivilDate& date, const almanac::SunPoint& point)

@@ -55,8 +55,8 @@ private:
 // The picture of the day's altitude: the place's day across in JST clock hours, the light of
 // the sky behind it as bands (night, the three twilights, day; blue and golden hour tinted),
 // the horizon, the sun's altitude, sunrise, transit and sunset marked and labelled. Draws
-// only inside `rect`.
-void paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
+// only inside `rect`. Returns the boxes of the labels inside the plot, none over another.
+std::vector<QRectF> paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
     const almanac::DaySamples& samples, const DayChartMarks& marks = {});
 
 // "14時32分05秒　高度 35.2°　方位 240.1°".

@@ -114,7 +114,7 @@ void paintSky(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels,
         const QRectF box = alignedBox(at + QPointF(3, 0), tagSize(text, small), Qt::AlignLeft | Qt::AlignVCenter);
         chart::drawLabel(painter, box.center(), text, {small, chart::kGuide.darker(150), chart::skyColour(almanac::Light::Day), 3},
             Qt::AlignCenter);
-        labels.occupy(box);
+        labels.fix(box);
     }
 
     const QFont bold = chart::chartFont(kCardinalPixels, true);
@@ -124,7 +124,7 @@ void paintSky(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels,
         painter.setPen(chart::kInk);
         painter.setFont(bold);
         painter.drawText(box, Qt::AlignCenter, text);
-        labels.occupy(box);
+        labels.fix(box);
     }
 }
 
@@ -285,8 +285,8 @@ QPointF SkyChartGeometry::at(double altitude, double azimuth) const
     return centre_ + unitToward(azimuth) * (radius_ * (90 - altitude) / 90);
 }
 
-void paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples,
-    const std::optional<almanac::SunPoint>& sun)
+std::vector<QRectF> paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
+    const almanac::DaySamples& samples, const std::optional<almanac::SunPoint>& sun)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -313,6 +313,7 @@ void paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::Sun
         paintSun(painter, rect, g, day, *sun);
     }
     painter.restore();
+    return labels.labels();
 }
 
 SunPathChart::SunPathChart(QWidget* parent) : QWidget(parent)

@@ -33,8 +33,9 @@ private:
 // clock hour, and rays to the sunrise and sunset azimuths with their degrees; with a `sun`, the
 // sun at that moment as a disc where it is above the horizon and its time, altitude and
 // azimuth in the corner. Draws only inside `rect`.
-void paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples,
-    const std::optional<almanac::SunPoint>& sun = std::nullopt);
+// Returns the boxes of its labels (degrees, directions, rays and hours), none over another.
+std::vector<QRectF> paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
+    const almanac::DaySamples& samples, const std::optional<almanac::SunPoint>& sun = std::nullopt);
 
 // Every how many clock hours the chart labels the hourly dots at these places, for labels of
 // `labelPixels`: 1 where the dots have room, 2, 3 or 6 where they crowd.
