@@ -1,5 +1,6 @@
 #include "almanac/MoonDay.h"
 
+#include "almanac/SkyLight.h"
 #include "almanac/SunDay.h"
 #include "almanac/sky/MoonSky.h"
 
@@ -70,6 +71,23 @@ MoonDay computeMoonDay(const Observer& observer, const CivilDate& date, std::sha
         day.setAbsence = absenceFor(scan);
     }
     return day;
+}
+
+std::vector<MoonPoint> sampleMoon(const SunDay& day)
+{
+    const MoonSky sky(day.observer, day.date);
+    const auto pointAt = [&sky](double hours) {
+        const SkyPlace p = sky.at(hours);
+        return MoonPoint{hours, p.altitude, p.azimuth};
+    };
+    const int steps = static_cast<int>(std::ceil((day.dayEnd - day.dayStart) / kSampleStepHours - 1e-9));
+    std::vector<MoonPoint> points;
+    points.reserve(static_cast<std::size_t>(steps) + 1);
+    for (int i = 0; i < steps; ++i) {
+        points.push_back(pointAt(day.dayStart + i * kSampleStepHours));
+    }
+    points.push_back(pointAt(day.dayEnd));
+    return points;
 }
 
 }  // namespace horizontab::almanac

@@ -6,10 +6,12 @@
 
 #include "almanac/CivilDate.h"
 #include "almanac/Observer.h"
+#include "almanac/SunDay.h"
 #include "almanac/sky/MoonPlace.h"
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace horizontab::almanac {
 
@@ -50,5 +52,13 @@ double moonRiseSetAltitude(double rangeAu, double elevationM);
 // ephemeris.
 MoonDay computeMoonDay(const Observer& observer, const CivilDate& date,
     std::shared_ptr<MoonEphemeris> ephemeris = std::make_shared<MoonEphemeris>());
+
+// The moon's centre at a moment of the date, topocentric and geometric: the same three values
+// the pictures take from the sun.
+using MoonPoint = SunPoint;
+
+// The moon through the place's day of `day` (dayStart to dayEnd) at the step of the sun's
+// curve (sampleDay), both ends included: the day window draws the two side by side.
+std::vector<MoonPoint> sampleMoon(const SunDay& day);
 
 }  // namespace horizontab::almanac

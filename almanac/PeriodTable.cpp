@@ -1,6 +1,7 @@
 #include "almanac/PeriodTable.h"
 
 #include <algorithm>
+#include <future>
 
 namespace horizontab::almanac {
 
@@ -25,6 +26,22 @@ void placeTerms(PeriodTable& table, int year, const std::shared_ptr<SunEphemeris
     }
 }
 
+// The moon needs nothing of the sun's days: worked out on a thread of its own meanwhile, it
+// costs no wall time where a second core is free.
+std::future<MoonPeriod> startMoon(const Observer& observer, const std::vector<CivilDate>& dates)
+{
+    return std::async(std::launch::async, [observer, dates] { return computeMoonPeriod(observer, dates); });
+}
+
+// Each row's moon, the rows being the dates the moon was started for, in order.
+void placeMoon(PeriodTable& table, std::future<MoonPeriod>& moonRows)
+{
+    const MoonPeriod moon = moonRows.get();
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        table.rows[i].moon = moon.rows[i];
+    }
+}
+
 }  // namespace
 
 std::vector<CivilDate> datesOf(const Period& period)
@@ -44,18 +61,20 @@ std::vector<CivilDate> datesOf(const Period& period)
 PeriodTable computePeriodTable(const Observer& observer, const Period& period, const PeriodProgress& progress)
 {
     const std::vector<CivilDate> dates = datesOf(period);
+    std::future<MoonPeriod> moonRows = startMoon(observer, dates);
     // One ephemeris for every day and the terms: each exact place of the sun is worked out once.
     const auto ephemeris = std::make_shared<SunEphemeris>();
     PeriodTable table{observer, period, {}};
     table.rows.reserve(dates.size());
     const int total = static_cast<int>(dates.size());
     for (const CivilDate& date : dates) {
-        table.rows.push_back(PeriodRow{computeSunDay(observer, date, ephemeris), std::nullopt});
+        table.rows.push_back(PeriodRow{computeSunDay(observer, date, ephemeris), std::nullopt, {}});
         if (progress && !progress(static_cast<int>(table.rows.size()), total)) {
             return table;
         }
     }
 
+    placeMoon(table, moonRows);
     // A month's table holds only that month's terms; the others find no row.
     placeTerms(table, period.year, ephemeris);
     return table;
@@ -64,11 +83,13 @@ PeriodTable computePeriodTable(const Observer& observer, const Period& period, c
 PeriodTable computeDatesTable(const Observer& observer, const std::vector<CivilDate>& dates)
 {
     PeriodTable table{observer, Period{dates.empty() ? kFirstYear : dates.front().year, std::nullopt}, {}};
+    std::future<MoonPeriod> moonRows = startMoon(observer, dates);
     const auto ephemeris = std::make_shared<SunEphemeris>();
     table.rows.reserve(dates.size());
     for (const CivilDate& date : dates) {
-        table.rows.push_back(PeriodRow{computeSunDay(observer, date, ephemeris), std::nullopt});
+        table.rows.push_back(PeriodRow{computeSunDay(observer, date, ephemeris), std::nullopt, {}});
     }
+    placeMoon(table, moonRows);
     if (!dates.empty()) {
         for (int year = dates.front().year; year <= dates.back().year; ++year) {
             placeTerms(table, year, ephemeris);

@@ -1,6 +1,5 @@
 #include "cli/Subcommands.h"
 
-#include "almanac/MoonPeriod.h"
 #include "almanac/PeriodTable.h"
 #include "cli/DayReport.h"
 #include "cli/Inputs.h"
@@ -12,7 +11,6 @@
 #include "cli/UsageError.h"
 #include "cli/WindowTexts.h"
 
-#include <future>
 
 namespace horizontab::cli {
 
@@ -103,23 +101,14 @@ CommandOutput runTable(const QStringList& arguments)
     const double elevation = elevationFrom(options);
 
     const almanac::Observer observer{location.longitude, location.latitude, elevation};
-    // The text and the JSON have the moon's rows too, which need nothing of the sun's: computed
-    // on a second core meanwhile, they cost no wall time.
-    std::future<almanac::MoonPeriod> moonRows;
-    if (format == QLatin1String("text") || format == QLatin1String("json")) {
-        moonRows = std::async(std::launch::async, [observer, period] {
-            return almanac::computeMoonPeriod(observer, almanac::datesOf(period));
-        });
-    }
     almanac::PeriodTable table = almanac::computePeriodTable(observer, period);
     if (format == QLatin1String("csv")) {
         return {tableCsv(std::move(table))};
     }
-    const almanac::MoonPeriod moon = moonRows.get();
     if (format == QLatin1String("json")) {
-        return {bytes(tableJson(location, table, moon))};
+        return {bytes(tableJson(location, table))};
     }
-    return {tableText(location, std::move(table), moon).toUtf8()};
+    return {tableText(location, std::move(table)).toUtf8()};
 }
 
 CommandOutput runPhases(const QStringList& arguments)

@@ -6,7 +6,6 @@
 #include "period/PeriodCsv.h"
 #include "period/PeriodTableModel.h"
 #include "text/Formats.h"
-#include "text/MoonWords.h"
 #include "text/SunWords.h"
 
 #include <string>
@@ -21,11 +20,12 @@ QByteArray tableCsv(almanac::PeriodTable table)
     return period::periodCsv(model);
 }
 
-QString tableText(const Location& location, almanac::PeriodTable table, const almanac::MoonPeriod& moon)
+QString tableText(const Location& location, almanac::PeriodTable table)
 {
     const almanac::Observer observer = table.observer;
     const almanac::Period shown = table.period;
     period::PeriodTableModel model;
+    model.setOptionalColumns(period::OptionalColumns().set(period::kMoonColumnsBit));
     model.setTable(std::move(table));
 
     QList<QStringList> rows;
@@ -36,8 +36,6 @@ QString tableText(const Location& location, almanac::PeriodTable table, const al
         const auto alignment = model.data(model.index(0, column), Qt::TextAlignmentRole).value<Qt::Alignment>();
         align << (alignment & Qt::AlignRight ? Align::Right : Align::Left);
     }
-    header << QStringLiteral("月の出") << QStringLiteral("月の入り") << QStringLiteral("月齢") << QStringLiteral("月相");
-    align << Align::Right << Align::Right << Align::Right << Align::Left;
     rows << header;
     int marks = 0;
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -48,10 +46,6 @@ QString tableText(const Location& location, almanac::PeriodTable table, const al
             const QString cell = model.data(model.index(row, column)).toString();
             cells << (cell == text::kNoValue ? QString() : cell);
         }
-        const almanac::MoonPeriodRow& m = moon.rows.at(static_cast<std::size_t>(row));
-        cells << (m.day.rise ? text::minuteText(m.day.date, m.day.rise->hours) : QString())
-              << (m.day.set ? text::minuteText(m.day.date, m.day.set->hours) : QString())
-              << text::moonAgeText(m.noonAgeDays) << (m.phase ? text::phaseCellText(*m.phase) : QString());
         rows << cells;
         marks |= model.marksOf(row);
     }
@@ -70,12 +64,11 @@ QString tableText(const Location& location, almanac::PeriodTable table, const al
     return out;
 }
 
-Json tableJson(const Location& location, const almanac::PeriodTable& table, const almanac::MoonPeriod& moon)
+Json tableJson(const Location& location, const almanac::PeriodTable& table)
 {
     Json days = Json::array();
-    for (std::size_t i = 0; i < table.rows.size(); ++i) {
-        const almanac::PeriodRow& row = table.rows[i];
-        const almanac::MoonPeriodRow& moonRow = moon.rows.at(i);
+    for (const almanac::PeriodRow& row : table.rows) {
+        const almanac::MoonPeriodRow& moonRow = row.moon;
         Json day = dayJson(location, row.day, nullptr);
         // A list, for the moon's phases to join; at most one term falls on a day.
         Json terms = Json::array();

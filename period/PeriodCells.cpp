@@ -1,6 +1,7 @@
 #include "period/PeriodCells.h"
 
 #include "text/Formats.h"
+#include "text/MoonWords.h"
 #include "text/SunWords.h"
 
 namespace horizontab::period {
@@ -35,6 +36,20 @@ std::optional<double> crossingTime(const PeriodRow& row, const PeriodColumn& col
 {
     const almanac::Crossing& c = row.day.crossings.at(static_cast<std::size_t>(column.crossing));
     return column.kind == ColumnKind::CrossingRising ? c.rising : c.setting;
+}
+
+const std::optional<almanac::MoonHorizonEvent>& moonEvent(const PeriodRow& row, const PeriodColumn& column)
+{
+    return column.kind == ColumnKind::MoonRise ? row.moon.day.rise : row.moon.day.set;
+}
+
+// Why the moon has no rise or set on the date; or where it rises or sets.
+QString moonEventToolTip(const PeriodRow& row, const PeriodColumn& column)
+{
+    if (const auto& event = moonEvent(row, column)) {
+        return QStringLiteral("方位 %1°").arg(text::azimuthOneDecimal(event->azimuth));
+    }
+    return text::moonAbsenceText(column.kind == ColumnKind::MoonRise ? row.moon.day.riseAbsence : row.moon.day.setAbsence);
 }
 
 // 白夜, 極夜 and 北中, in this order: what the notes column says in the window.
@@ -113,6 +128,15 @@ QString displayText(const PeriodRow& row, const PeriodColumn& column)
         const std::optional<double> t = crossingTime(row, column);
         return t ? text::clockHms(day.date, *t) : kNoValue;
     }
+    case ColumnKind::MoonRise:
+    case ColumnKind::MoonSet: {
+        const auto& event = moonEvent(row, column);
+        return event ? text::minuteText(day.date, event->hours) : kNoValue;
+    }
+    case ColumnKind::MoonAge:
+        return text::moonAgeText(row.moon.noonAgeDays);
+    case ColumnKind::MoonPhase:
+        return row.moon.phase ? text::phaseCellText(*row.moon.phase) : QString();
     case ColumnKind::SolarTerm:
         return row.term ? text::termName(*row.term) + QLatin1Char(' ') + text::termTime(*row.term) : QString();
     case ColumnKind::Notes:
@@ -136,6 +160,18 @@ QStringList csvFields(const PeriodRow& row, const PeriodColumn& column)
     case ColumnKind::CrossingRising:
     case ColumnKind::CrossingSetting:
         return {csvClock(day.date, crossingTime(row, column))};
+    case ColumnKind::MoonRise:
+    case ColumnKind::MoonSet: {
+        const auto& event = moonEvent(row, column);
+        return {event ? text::minuteTextIsoDate(day.date, event->hours) : QString()};
+    }
+    case ColumnKind::MoonAge:
+        return {text::moonAgeText(row.moon.noonAgeDays)};
+    case ColumnKind::MoonPhase:
+        if (!row.moon.phase) {
+            return {QString(), QString()};
+        }
+        return {text::principalPhaseText(*row.moon.phase), text::phaseMinuteText(*row.moon.phase)};
     case ColumnKind::SolarTerm:
         if (!row.term) {
             return {QString(), QString()};
@@ -188,8 +224,13 @@ QString cellToolTip(const PeriodRow& row, const PeriodColumn& column)
         const almanac::Crossing& c = day.crossings.at(static_cast<std::size_t>(column.crossing));
         return text::noCrossingText(column.kind == ColumnKind::CrossingRising ? c.risingReason : c.settingReason);
     }
+    case ColumnKind::MoonRise:
+    case ColumnKind::MoonSet:
+        return moonEventToolTip(row, column);
     case ColumnKind::SolarTerm:
         return row.term ? QStringLiteral("太陽の視黄経 %1°").arg(row.term->longitude) : QString();
+    case ColumnKind::MoonAge:
+    case ColumnKind::MoonPhase:
     case ColumnKind::Date:
     case ColumnKind::SunriseAzimuth:
     case ColumnKind::SunsetAzimuth:

@@ -2,6 +2,8 @@
 
 #include "text/SunWords.h"
 
+#include <span>
+
 namespace horizontab::period {
 
 namespace {
@@ -24,6 +26,13 @@ constexpr FixedColumn kFixedColumns[] = {
     {ColumnKind::DayLength, "昼の長さ", "日の出から日の入りまでの時間", {"昼の長さ", nullptr}},
 };
 
+constexpr FixedColumn kMoonColumns[] = {
+    {ColumnKind::MoonRise, "月の出", "月の上縁が見かけの地平線に接する時刻（日本標準時、分に丸め）", {"月の出", nullptr}},
+    {ColumnKind::MoonSet, "月の入り", "月の上縁が見かけの地平線に接する時刻（日本標準時、分に丸め）", {"月の入り", nullptr}},
+    {ColumnKind::MoonAge, "月齢", "12時（日本標準時）の月齢：直前の朔からの日数", {"月齢", nullptr}},
+    {ColumnKind::MoonPhase, "月相", "この日に月と太陽の視黄経の差が0°・90°・180°・270°になる朔・上弦・望・下弦と、その時刻（日本標準時、分に丸め）", {"月相", "月相時刻"}},
+};
+
 constexpr FixedColumn kTrailingColumns[] = {
     {ColumnKind::SolarTerm, "節気", "この日に太陽の視黄経が15°の倍数に達する二十四節気と、その時刻（日本標準時）", {"節気", "節気時刻"}},
     {ColumnKind::Notes, "備考", "白夜・極夜、天頂の北を通る南中（北中）", {"備考", nullptr}},
@@ -31,14 +40,12 @@ constexpr FixedColumn kTrailingColumns[] = {
 
 const FixedColumn& fixedColumn(ColumnKind kind)
 {
-    for (const FixedColumn& c : kFixedColumns) {
-        if (c.kind == kind) {
-            return c;
-        }
-    }
-    for (const FixedColumn& c : kTrailingColumns) {
-        if (c.kind == kind) {
-            return c;
+    for (const std::span<const FixedColumn> group : {std::span<const FixedColumn>(kFixedColumns),
+             std::span<const FixedColumn>(kMoonColumns), std::span<const FixedColumn>(kTrailingColumns)}) {
+        for (const FixedColumn& c : group) {
+            if (c.kind == kind) {
+                return c;
+            }
         }
     }
     return kFixedColumns[0];
@@ -61,6 +68,11 @@ const std::array<CrossingColumnNames, 6> kCrossingColumnNames = {{
     {"astronomical"}, {"nautical"}, {"mutsu"}, {"civil"}, {"minus4"}, {"plus6"},
 }};
 
+const char* optionalColumnsId(std::size_t bit)
+{
+    return bit == kMoonColumnsBit ? "moon" : kCrossingColumnNames.at(bit).id;
+}
+
 std::vector<PeriodColumn> periodColumns(OptionalColumns optional)
 {
     std::vector<PeriodColumn> columns;
@@ -71,6 +83,11 @@ std::vector<PeriodColumn> periodColumns(OptionalColumns optional)
         if (optional.test(static_cast<std::size_t>(i))) {
             columns.push_back({ColumnKind::CrossingRising, i});
             columns.push_back({ColumnKind::CrossingSetting, i});
+        }
+    }
+    if (optional.test(kMoonColumnsBit)) {
+        for (const FixedColumn& c : kMoonColumns) {
+            columns.push_back({c.kind});
         }
     }
     for (const FixedColumn& c : kTrailingColumns) {

@@ -23,6 +23,10 @@ enum class ColumnKind {
     DayLength,
     CrossingRising,   // morning crossing of one of the six altitudes
     CrossingSetting,  // evening crossing
+    MoonRise,
+    MoonSet,
+    MoonAge,          // 月齢 at 12:00 JST
+    MoonPhase,        // 朔・上弦・望・下弦 with its minute
     SolarTerm,
     Notes,
 };
@@ -33,9 +37,14 @@ struct PeriodColumn {
     friend bool operator==(const PeriodColumn&, const PeriodColumn&) = default;
 };
 
-// The optional pairs of columns, one bit per altitude of almanac::kCrossingAltitudes.
-using OptionalColumns = std::bitset<6>;
+// The optional columns: one bit per altitude of almanac::kCrossingAltitudes for its pair of
+// crossings, then one for the moon's four columns.
+using OptionalColumns = std::bitset<7>;
+constexpr std::size_t kMoonColumnsBit = 6;
 inline const OptionalColumns kAllOptionalColumns = OptionalColumns().set();
+
+// How the remembered choice names the optional columns of `bit`: "civil", "moon".
+const char* optionalColumnsId(std::size_t bit);
 
 // How the remembered choice names each optional pair; the checkbox says text::crossingChoice,
 // the two columns are headed text::crossingMomentName in the window and the CSV file alike.
@@ -44,15 +53,16 @@ struct CrossingColumnNames {
 };
 extern const std::array<CrossingColumnNames, 6> kCrossingColumnNames;
 
-// The columns shown with the given optional pairs: the fixed ones, the chosen crossings in
-// the order of their altitudes, then the solar term and the notes.
+// The columns shown with the given optional columns: the fixed ones, the chosen crossings in
+// the order of their altitudes, the moon's, then the solar term and the notes.
 std::vector<PeriodColumn> periodColumns(OptionalColumns optional);
 
 // The header in the window; the two 方位 columns share theirs, as almanacs head them.
 QString columnHeader(const PeriodColumn& column);
 // What the header means, for its tool tip.
 QString columnDefinition(const PeriodColumn& column);
-// The CSV headers, each unique; the date and the solar term are two CSV fields each.
+// The CSV headers, each unique; the date, the solar term and the moon's phase are two CSV
+// fields each.
 QStringList csvHeaders(const PeriodColumn& column);
 
 }  // namespace horizontab::period

@@ -10,7 +10,8 @@ namespace {
 
 bool isTimeColumn(ColumnKind kind)
 {
-    return kind != ColumnKind::Date && kind != ColumnKind::SolarTerm && kind != ColumnKind::Notes;
+    return kind != ColumnKind::Date && kind != ColumnKind::SolarTerm && kind != ColumnKind::MoonPhase
+        && kind != ColumnKind::Notes;
 }
 
 }  // namespace

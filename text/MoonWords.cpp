@@ -30,6 +30,12 @@ QString dateMinuteText(const almanac::JstMinute& minute)
     return isoDate(minute.date) + QLatin1Char(' ') + hhmm(minute);
 }
 
+QString minuteTextIsoDate(const almanac::CivilDate& date, double hours)
+{
+    const almanac::JstMinute minute = almanac::jstMinuteOf(date, hours);
+    return minute.date == date ? hhmm(minute) : dateMinuteText(minute);
+}
+
 QString isoMinute(const almanac::JstMinute& minute)
 {
     return isoDate(minute.date) + QLatin1Char('T') + hhmm(minute) + QStringLiteral("+09:00");
@@ -69,9 +75,18 @@ QString illuminationText(double fraction)
 
 QString phaseCellText(const almanac::PhaseMoment& phase)
 {
-    return QString::fromUtf8(almanac::principalPhaseName(phase.phase).data(),
-               static_cast<qsizetype>(almanac::principalPhaseName(phase.phase).size()))
-        + QLatin1Char(' ') + hhmm(phase.minute);
+    return principalPhaseText(phase) + QLatin1Char(' ') + phaseMinuteText(phase);
+}
+
+QString principalPhaseText(const almanac::PhaseMoment& phase)
+{
+    const std::string_view name = almanac::principalPhaseName(phase.phase);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString phaseMinuteText(const almanac::PhaseMoment& phase)
+{
+    return hhmm(phase.minute);
 }
 
 }  // namespace horizontab::text

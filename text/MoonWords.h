@@ -17,6 +17,9 @@ QString minuteText(const almanac::CivilDate& date, double hours);
 
 // 2024-03-25 16:00
 QString dateMinuteText(const almanac::JstMinute& minute);
+// HH:MM; with "YYYY-MM-DD " in front when the rounded minute falls on another date than
+// `date`: the CSV's moon times.
+QString minuteTextIsoDate(const almanac::CivilDate& date, double hours);
 
 // 2024-03-25T16:00+09:00
 QString isoMinute(const almanac::JstMinute& minute);
@@ -29,7 +32,9 @@ const char* moonAbsenceKey(almanac::MoonAbsence absence);
 QString moonAgeText(double days);              // 14.8
 QString illuminationText(double fraction);     // 78%
 
-// 朔 18:00, the phase and its minute on the date it falls on.
+// 朔 18:00, the phase and its minute on the date it falls on; the two parts alone for the CSV.
 QString phaseCellText(const almanac::PhaseMoment& phase);
+QString principalPhaseText(const almanac::PhaseMoment& phase);  // 朔
+QString phaseMinuteText(const almanac::PhaseMoment& phase);     // 18:00
 
 }  // namespace horizontab::text

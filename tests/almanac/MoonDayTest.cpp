@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -161,6 +162,44 @@ TEST(MoonDay, RefusesWhatTheSunsDayRefuses)
     EXPECT_THROW(computeMoonDay({nan, 35.66, 0}, date), AlmanacError);
     EXPECT_THROW(computeMoonDay({139.74, 91, 0}, date), AlmanacError);
     EXPECT_THROW(computeMoonDay({139.74, 35.66, -1}, date), AlmanacError);
+}
+
+// The day window's curve of the moon runs through the place's day at the sun's step, and where
+// it meets the horizon the reference's moon rises and sets at the same azimuth.
+TEST(MoonDay, TheSampledCurveMeetsTheReferencesRisesAndSets)
+{
+    const CsvFixture fixture("moon-days.csv");
+    int checked = 0;
+    for (const auto& [id, ref] : readDays(fixture)) {
+        const SunDay sun = computeSunDay(ref.observer, ref.date);
+        const std::vector<MoonPoint> curve = sampleMoon(sun);
+        ASSERT_GE(curve.size(), 2u);
+        EXPECT_EQ(curve.front().hours, sun.dayStart);
+        EXPECT_EQ(curve.back().hours, sun.dayEnd);
+        for (const char* event : {"rise", "set"}) {
+            const CsvRow& row = *ref.events.at(event);
+            if (row.empty("hours") || row.number("rate") < kSharpRateDegreesPerMinute) {
+                continue;
+            }
+            const double hours = row.number("hours");
+            const auto after = std::find_if(curve.begin(), curve.end(), [&](const MoonPoint& p) { return p.hours >= hours; });
+            if (after == curve.begin() || after == curve.end()) {
+                continue;  // outside the place's day
+            }
+            const MoonPoint& a = *(after - 1);
+            const MoonPoint& b = *after;
+            const double f = (hours - a.hours) / (b.hours - a.hours);
+            const std::string where = "case " + std::to_string(id) + " " + event;
+            const double turn = std::remainder(b.azimuth - a.azimuth, 360.0);
+            EXPECT_NEAR(std::remainder(a.azimuth + f * turn - row.number("value"), 360.0), 0, 0.02) << where;
+            // The centre a semi-diameter, the refraction and the dip below the horizon.
+            const double meanRangeAu = 384400 / 149597870.7;
+            EXPECT_NEAR(a.altitude + f * (b.altitude - a.altitude), moonRiseSetAltitude(meanRangeAu, ref.observer.elevationM), 0.05)
+                << where;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 150);
 }
 
 // At the poles and at the ends of the almanac's years every value is finite.

@@ -42,11 +42,15 @@ TEST(PeriodTableModel, HeadersInTheWindowAndInTheCsv)
     model.setOptionalColumns(twilight);
     EXPECT_EQ(tableHeaders(model).mid(8), QStringList({"天文薄明始め", "天文薄明終わり", "明六ツ", "暮六ツ", "節気", "備考"}));
 
+    model.setOptionalColumns(OptionalColumns().set(kMoonColumnsBit));
+    EXPECT_EQ(tableHeaders(model).mid(8), QStringList({"月の出", "月の入り", "月齢", "月相", "節気", "備考"}));
+
     model.setOptionalColumns(kAllOptionalColumns);
-    EXPECT_EQ(model.columnCount(), 22);
+    EXPECT_EQ(model.columnCount(), 26);
     EXPECT_EQ(model.csvHeader().mid(9, 12),
         QStringList({"天文薄明始め", "天文薄明終わり", "航海薄明始め", "航海薄明終わり", "明六ツ", "暮六ツ", "常用薄明始め",
             "常用薄明終わり", "高度−4°(朝)", "高度−4°(夕)", "高度+6°(朝)", "高度+6°(夕)"}));
+    EXPECT_EQ(model.csvHeader().mid(21, 5), QStringList({"月の出", "月の入り", "月齢", "月相", "月相時刻"}));
     EXPECT_EQ(model.csvHeader().size(), model.csvRecord(0).size());
     EXPECT_EQ(model.csvHeader().removeDuplicates(), 0);
     EXPECT_FALSE(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
@@ -95,6 +99,62 @@ TEST(PeriodTableModel, CellsOfAnOrdinaryDay)
     const QRegularExpression angle("^-?\\d+\\.\\d$");
     EXPECT_TRUE(angle.match(model.data(model.index(row, 2)).toString()).hasMatch());
     EXPECT_EQ(cell(model, row, "備考"), "");
+}
+
+QString csvField(const PeriodTableModel& model, int row, const QString& header)
+{
+    return model.csvRecord(row).at(model.csvHeader().indexOf(header));
+}
+
+// The moon's cells to the rounded minute, the reason where the date has no rise or set, and
+// where it rises or sets in the tool tip; the days are those of the stored reference cases.
+TEST(PeriodTableModel, MoonCellsInTheWindowAndTheCsv)
+{
+    const Observer tokyo{139.7414, 35.6581, 0};
+    const Observer tromso{18.9553, 69.6492, 0};
+    const Observer sydney{151.2093, -33.8688, 0};
+    const Observer fujiSummit{138.7274, 35.3606, 3776};
+    const struct {
+        Observer observer;
+        CivilDate date;
+        const char* header;
+        const char* shown;
+        const char* csv;
+        const char* toolTip;
+    } cases[] = {
+        {tokyo, {2024, 3, 20}, "月の出", "13:06", "13:06", "方位 60.0°"},
+        {tokyo, {2024, 3, 2}, "月の出", "―", "", "なし（翌日）"},
+        {tokyo, {2024, 3, 2}, "月の入り", "09:12", "09:12", "方位 243.1°"},
+        {tokyo, {2024, 3, 16}, "月の入り", "―", "", "なし（翌日）"},
+        {tokyo, {2024, 3, 25}, "月相", "望 16:00", "望", ""},
+        {tokyo, {2024, 3, 24}, "月相", "", "", ""},
+        {tromso, {2025, 1, 12}, "月の出", "―", "", "なし（一日中地平線の上）"},
+        {tromso, {2025, 1, 26}, "月の入り", "―", "", "なし（一日中地平線の下）"},
+        {tromso, {2025, 1, 29}, "月相", "朔 21:36", "朔", ""},
+        {tromso, {2025, 1, 30}, "月齢", "0.6", "0.6", ""},
+        {sydney, {2024, 6, 21}, "月の出", "14:50", "14:50", "方位 124.0°"},
+        {fujiSummit, {2024, 1, 1}, "月の出", "21:24", "21:24", "方位 76.5°"},
+        {fujiSummit, {2024, 1, 1}, "月の入り", "10:28", "10:28", "方位 286.5°"},
+    };
+    for (const auto& c : cases) {
+        PeriodTableModel model;
+        model.setOptionalColumns(OptionalColumns().set(kMoonColumnsBit));
+        model.setTable(almanac::computePeriodTable(c.observer, Period{c.date.year, c.date.month}));
+        const int row = model.rowOf(c.date);
+        const int column = static_cast<int>(tableHeaders(model).indexOf(c.header));
+        const std::string where = std::to_string(c.date.month) + "/" + std::to_string(c.date.day) + " " + c.header;
+        EXPECT_EQ(model.data(model.index(row, column)).toString(), c.shown) << where;
+        EXPECT_EQ(csvField(model, row, c.header), c.csv) << where;
+        EXPECT_EQ(model.data(model.index(row, column), Qt::ToolTipRole).toString(), c.toolTip) << where;
+    }
+
+    // The phase's minute stands in a field of its own, as the solar term's does, in the CSV and
+    // in a copied row.
+    PeriodTableModel model;
+    model.setOptionalColumns(kAllOptionalColumns);
+    model.setTable(almanac::computePeriodTable(tokyo, Period{2024, 3}));
+    EXPECT_EQ(csvField(model, model.rowOf({2024, 3, 25}), "月相時刻"), "16:00");
+    EXPECT_TRUE(model.tabSeparatedText({model.rowOf({2024, 3, 25})}).contains("\t望\t16:00\t"));
 }
 
 TEST(PeriodTableModel, CopiedRowsAreTabSeparatedWithTheHeader)

@@ -213,15 +213,18 @@ private slots:
         PeriodTableWindow* window = open();
         control<QCheckBox>(window, "optionalColumn_civil")->setChecked(true);
         control<QCheckBox>(window, "optionalColumn_mutsu")->setChecked(true);
-        QCOMPARE(window->model().columnCount(), 14);
+        control<QCheckBox>(window, "optionalColumn_moon")->setChecked(true);
+        QCOMPARE(window->model().columnCount(), 18);
         QCOMPARE(window->model().headerData(8, Qt::Horizontal).toString(), QStringLiteral("明六ツ"));
+        QCOMPARE(window->model().headerData(12, Qt::Horizontal).toString(), QStringLiteral("月の出"));
 
         owner_ = std::make_unique<QWidget>();
         PeriodTableWindow* next = open();
         QVERIFY(control<QCheckBox>(next, "optionalColumn_civil")->isChecked());
         QVERIFY(control<QCheckBox>(next, "optionalColumn_mutsu")->isChecked());
+        QVERIFY(control<QCheckBox>(next, "optionalColumn_moon")->isChecked());
         QVERIFY(!control<QCheckBox>(next, "optionalColumn_astronomical")->isChecked());
-        QCOMPARE(next->model().optionalColumns(), OptionalColumns().set(2).set(3));
+        QCOMPARE(next->model().optionalColumns(), OptionalColumns().set(2).set(3).set(kMoonColumnsBit));
     }
 
     void csvIsSavedWhereTheUserChoseAndAFailureIsToldWithoutChange()
@@ -294,6 +297,16 @@ private slots:
         chooser.printer.setOutputFileName(june);
         window->print();
         QCOMPARE(fixtures::pdfPageCount(june), 2);
+
+        // The moon's columns print with the line that says what they are.
+        control<QCheckBox>(window, "optionalColumn_moon")->setChecked(true);
+        window->setMonth(3);
+        const QString march = dir_.filePath("march.pdf");
+        chooser.printer.setOutputFileName(march);
+        window->print();
+        const QString marchText = fixtures::pdfTextLines(march).join('\n');
+        QVERIFY(marchText.contains(QStringLiteral("望 16:00")));
+        QVERIFY(marchText.contains(QStringLiteral("月の出・月の入りは月の上縁")));
     }
 };
 

@@ -17,6 +17,7 @@
 #include "ui/day/SunPathChart.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -471,9 +472,11 @@ private slots:
         day::DayChartMarks marks;
         marks.nowHours = (day.dayStart + day.dayEnd) / 2 + 3;
         marks.hover = almanac::SunTrack(day.observer, day.date).at(day.dayEnd - 0.1);
+        // The moon goes lower than the sun's scale reaches on most days.
+        marks.moon = almanac::sampleMoon(day);
         const std::vector<std::pair<const char*, std::function<void(QPainter&)>>> pictures = {
             {"altitude", [&](QPainter& p) { day::paintDayAltitudeChart(p, rect, day, samples, marks); }},
-            {"path", [&](QPainter& p) { day::paintSunPathChart(p, rect, day, samples); }},
+            {"path", [&](QPainter& p) { day::paintSunPathChart(p, rect, day, samples, marks.moon); }},
         };
         for (const auto& [name, paint] : pictures) {
             QPicture picture;
@@ -513,6 +516,43 @@ private slots:
                  QStringLiteral("67891011121314151617")}) {
             QVERIFY2(path.contains(label), qPrintable(label));
         }
+    }
+
+    // Each picture draws the moon as its box says, with its legend entry only then; what is
+    // saved follows, and the next window opens with the same choice.
+    void moonOnThePicturesFollowsItsChoiceAndIsRemembered()
+    {
+        SunDayWindow* window = open(kTokyoEquinox);
+        auto* altitude = control<QCheckBox>(window, "moonAltitude");
+        auto* path = control<QCheckBox>(window, "moonPath");
+        QVERIFY(altitude->isChecked() && path->isChecked());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("day.svg"));
+        const QString moonStroke = QStringLiteral("stroke=\"%1\"").arg(chart::kMoonColour.name());
+        const auto saved = [&] {
+            const bool written = window->saveTo(file);
+            return written ? QString::fromUtf8(readFile(file)) : QString();
+        };
+        QString svg = saved();
+        QVERIFY(svgTexts(svg).contains(QStringLiteral("月の高度")));
+        QVERIFY(svg.contains(moonStroke));
+
+        altitude->setChecked(false);
+        svg = saved();
+        QVERIFY(!svgTexts(svg).contains(QStringLiteral("月の高度")));
+        QVERIFY(svg.contains(moonStroke));  // the path still has it
+        path->setChecked(false);
+        svg = saved();
+        QVERIFY(!svg.isEmpty());
+        QVERIFY(!svg.contains(moonStroke));
+
+        path->setChecked(true);
+        window->close();
+        main_ = std::make_unique<Form1>(state_, messages_);
+        SunDayWindow* next = open(kTokyoEquinox);
+        QVERIFY(!control<QCheckBox>(next, "moonAltitude")->isChecked());
+        QVERIFY(control<QCheckBox>(next, "moonPath")->isChecked());
+        QVERIFY(!next->sheetMoon().points.empty());
     }
 
     // The legend names each colour the bands show, and no colour they do not.

@@ -20,6 +20,8 @@ QFont chartFont(double pixelSize, bool bold = false);
 inline const QColor kSunriseColour{224, 120, 0};
 inline const QColor kTransitColour{190, 30, 30};
 inline const QColor kSunsetColour{150, 40, 140};
+// The moon beside the sun: its altitude and path in the day window, its phases on the year chart.
+inline const QColor kMoonColour{0, 128, 110};
 // The present: the line of the current time in the day's chart and of today in the year's.
 inline const QColor kNowColour{220, 0, 60};
 

@@ -150,6 +150,18 @@ void paintCurve(QPainter& painter, const QPolygonF& curve)
     painter.drawPolyline(curve);
 }
 
+// A white edge keeps the moon apart from the bands, on the night's dark and on paper.
+void paintMoonCurve(QPainter& painter, const QPolygonF& curve)
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 255, 255, 200), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(curve);
+    painter.setPen(QPen(chart::kMoonColour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(curve);
+    painter.restore();
+}
+
 void paintMark(QPainter& painter, const QPointF& at, const QColor& colour)
 {
     painter.setPen(QPen(Qt::white, 1.2));
@@ -266,10 +278,14 @@ void paintHover(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometr
 
 }  // namespace
 
-DayAltitudeGeometry::DayAltitudeGeometry(const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples)
+DayAltitudeGeometry::DayAltitudeGeometry(const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples,
+    const std::vector<almanac::MoonPoint>& moon)
     : dayStart_(day.dayStart), dayEnd_(day.dayEnd), spans_(almanac::lightSpans(day, samples)),
       legend_(chart::spanLegend(spans_))
 {
+    if (!moon.empty()) {
+        legend_.push_back({QStringLiteral("月の高度"), chart::LegendEntry::Mark::Line, chart::kMoonColour});
+    }
     const double width = std::max(1.0, rect.width() - kLeftMargin - kRightMargin);
     const double legend = chart::legendHeight(legend_, width, kLegendPixels);
     const double bottom = kHourLabelHeight + 6 + legend + 2;
@@ -279,9 +295,11 @@ DayAltitudeGeometry::DayAltitudeGeometry(const QRectF& rect, const almanac::SunD
 
     double lowest = day.transit ? day.transit->altitude : 90.0;
     double highest = day.transit ? day.transit->altitude : -90.0;
-    for (const almanac::SunPoint& point : samples.curve) {
-        lowest = std::min(lowest, point.altitude);
-        highest = std::max(highest, point.altitude);
+    for (const auto* points : {&samples.curve, &moon}) {
+        for (const almanac::SunPoint& point : *points) {
+            lowest = std::min(lowest, point.altitude);
+            highest = std::max(highest, point.altitude);
+        }
     }
     // Always the horizon and the deepest twilight, so that every day reads on the same bands.
     low_ = std::max(-90.0, std::floor(std::min(lowest - 2, -20.0) / 10) * 10);
@@ -321,18 +339,28 @@ std::vector<QRectF> paintDayAltitudeChart(QPainter& painter, const QRectF& rect,
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(rect, chart::kPaper);
-    const DayAltitudeGeometry g(rect, day, samples);
+    const bool withMoon = !marks.moon.empty();
+    const DayAltitudeGeometry g(rect, day, samples, marks.moon);
 
-    QPolygonF curve;
-    for (const almanac::SunPoint& point : samples.curve) {
-        curve << QPointF(g.x(point.hours), g.y(point.altitude));
-    }
+    const auto curveOf = [&g](const std::vector<almanac::SunPoint>& points) {
+        QPolygonF curve;
+        for (const almanac::SunPoint& point : points) {
+            curve << QPointF(g.x(point.hours), g.y(point.altitude));
+        }
+        return curve;
+    };
+    const QPolygonF curve = curveOf(samples.curve);
+    const QPolygonF moonCurve = curveOf(marks.moon);
     LabelPlacer labels(g.plot().adjusted(2, 2, -2, -2));
     labels.occupy(curve);
+    labels.occupy(moonCurve);
 
     paintBands(painter, g);
     paintGrid(painter, g, day);
     paintMidnights(painter, labels, g, day);
+    if (withMoon) {
+        paintMoonCurve(painter, moonCurve);
+    }
     paintCurve(painter, curve);
     if (marks.hover) {
         paintHoverLine(painter, g, *marks.hover);
@@ -373,6 +401,12 @@ void DayAltitudeChart::setDay(const almanac::SunDay& day, const almanac::DaySamp
     update();
 }
 
+void DayAltitudeChart::setMoon(std::vector<almanac::MoonPoint> moon)
+{
+    marks_.moon = std::move(moon);
+    update();
+}
+
 void DayAltitudeChart::setNow(std::optional<double> nowHours)
 {
     if (marks_.nowHours != nowHours) {
@@ -401,7 +435,7 @@ void DayAltitudeChart::mouseMoveEvent(QMouseEvent* event)
     if (!day_) {
         return;
     }
-    const DayAltitudeGeometry g(QRectF(rect()), *day_, samples_);
+    const DayAltitudeGeometry g(QRectF(rect()), *day_, samples_, marks_.moon);
     const QPointF at = event->position();
     if (g.plot().contains(at)) {
         marks_.hover = track_->at(g.hoursAt(at.x()));

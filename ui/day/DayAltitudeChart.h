@@ -1,5 +1,6 @@
 #pragma once
 
+#include "almanac/MoonDay.h"
 #include "almanac/SkyLight.h"
 #include "almanac/SunDay.h"
 #include "ui/chart/ChartLegend.h"
@@ -19,13 +20,16 @@ namespace horizontab::day {
 struct DayChartMarks {
     std::optional<double> nowHours;           // the current moment, when it lies in the day
     std::optional<almanac::SunPoint> hover;   // the read-out under the pointer
+    std::vector<almanac::MoonPoint> moon;     // the moon's altitude, drawn when there are points
 };
 
 // Where the altitude picture puts things inside its rectangle: the plot with its two scales
 // (hours JST across, altitude up), the title above and the axis labels and legend below.
 class DayAltitudeGeometry {
 public:
-    DayAltitudeGeometry(const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples);
+    // With the moon the altitude scale takes it in too, and the legend has its entry.
+    DayAltitudeGeometry(const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples,
+        const std::vector<almanac::MoonPoint>& moon = {});
 
     QRectF plot() const { return plot_; }
     double x(double hours) const;
@@ -54,8 +58,9 @@ private:
 
 // The picture of the day's altitude: the place's day across in JST clock hours, the light of
 // the sky behind it as bands (night, the three twilights, day; blue and golden hour tinted),
-// the horizon, the sun's altitude, sunrise, transit and sunset marked and labelled. Draws
-// only inside `rect`. Returns the boxes of the labels inside the plot, none over another.
+// the horizon, the sun's altitude, sunrise, transit and sunset marked and labelled, and the
+// moon's altitude when the marks carry it. Draws only inside `rect`. Returns the boxes of the
+// labels inside the plot, none over another.
 std::vector<QRectF> paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
     const almanac::DaySamples& samples, const DayChartMarks& marks = {});
 
@@ -70,6 +75,8 @@ public:
 
     void setDay(const almanac::SunDay& day, const almanac::DaySamples& samples);
     void setNow(std::optional<double> nowHours);
+    // The moon's altitude through the day; none draws no moon.
+    void setMoon(std::vector<almanac::MoonPoint> moon);
     // The read-out shown now; empty while the pointer is off the plot.
     QString hoverText() const;
 

@@ -30,7 +30,7 @@ QString sheetHeading(const almanac::SunDay& day, const QString& placeName)
 }
 
 void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples,
-    const QString& placeName)
+    const QString& placeName, const SheetMoon& moon)
 {
     painter.save();
     painter.fillRect(rect, chart::kPaper);
@@ -40,15 +40,25 @@ void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay&
         sheetHeading(day, placeName));
     const QRectF body = rect.adjusted(0, kHeadingHeight, 0, 0);
     const double pathWidth = body.width() * kPathShare;
-    paintDayAltitudeChart(painter, QRectF(body.left(), body.top(), body.width() - pathWidth, body.height()), day, samples);
-    paintSunPathChart(painter, QRectF(body.right() - pathWidth, body.top(), pathWidth, body.height()), day, samples);
+    const std::vector<almanac::MoonPoint> none;
+    DayChartMarks marks;
+    if (moon.onAltitude) {
+        marks.moon = moon.points;
+    }
+    paintDayAltitudeChart(painter, QRectF(body.left(), body.top(), body.width() - pathWidth, body.height()), day, samples,
+        marks);
+    paintSunPathChart(painter, QRectF(body.right() - pathWidth, body.top(), pathWidth, body.height()), day, samples,
+        moon.onPath ? moon.points : none);
     painter.restore();
 }
 
-ChartSheet daySheet(const almanac::SunDay& day, const almanac::DaySamples& samples, const QString& placeName)
+ChartSheet daySheet(const almanac::SunDay& day, const almanac::DaySamples& samples, const QString& placeName,
+    const SheetMoon& moon)
 {
     return ChartSheet{kSheetSize, dayTitle(placeName, day.date), sheetHeading(day, placeName),
-        [day, samples, placeName](QPainter& painter, const QRectF& rect) { paintDaySheet(painter, rect, day, samples, placeName); }};
+        [day, samples, placeName, moon](QPainter& painter, const QRectF& rect) {
+            paintDaySheet(painter, rect, day, samples, placeName, moon);
+        }};
 }
 
 }  // namespace horizontab::day

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "almanac/MoonDay.h"
 #include "almanac/SkyLight.h"
 #include "almanac/SunDay.h"
 #include "ui/chart/ChartExport.h"
@@ -15,8 +16,16 @@ namespace horizontab::day {
 // The two pictures of one day side by side under a heading with the place, elevation and
 // date: what the day window saves and prints.
 inline constexpr QSizeF kSheetSize{1120, 500};
+
+// The moon as the window shows it: its points through the day and the pictures that draw them.
+struct SheetMoon {
+    std::vector<almanac::MoonPoint> points;
+    bool onAltitude = false;
+    bool onPath = false;
+};
+
 void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples,
-    const QString& placeName);
+    const QString& placeName, const SheetMoon& moon = {});
 
 // The window's and the document's title: "太陽の一日 — 新宿区（東京都） 2025年6月21日", without a
 // place name "太陽の一日 — 2025年6月21日".
@@ -28,6 +37,7 @@ QString sheetHeading(const almanac::SunDay& day, const QString& placeName);
 
 // The sheet for saving and printing (ui/chart/ChartExport). It keeps its own copy of the day, so it
 // outlasts a change of the window's day.
-ChartSheet daySheet(const almanac::SunDay& day, const almanac::DaySamples& samples, const QString& placeName);
+ChartSheet daySheet(const almanac::SunDay& day, const almanac::DaySamples& samples, const QString& placeName,
+    const SheetMoon& moon = {});
 
 }  // namespace horizontab::day

@@ -4,6 +4,7 @@
 #include "typesetting/Fonts.h"
 #include "ui/MessageService.h"
 #include "ui/ScrollPane.h"
+#include "ui/UserSettings.h"
 #include "ui/WindowPlacement.h"
 #include "ui/chart/ChartExport.h"
 #include "ui/day/CrossingTableModel.h"
@@ -19,6 +20,7 @@
 #include "ui/day/SunPathChart.h"
 #include "ui/places/PlaceElevations.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QFrame>
@@ -46,6 +48,8 @@ namespace {
 constexpr int kNowRefreshMs = 20'000;
 // Room for both pictures at a size where their labels stay apart.
 constexpr QSize kFirstSize(1100, 820);
+const QString kMoonAltitudeKey = QStringLiteral("dayWindow/moonAltitude");
+const QString kMoonPathKey = QStringLiteral("dayWindow/moonPath");
 
 // The values in the grid on the left: a caption and its value, and for the three events a
 // second pair (the azimuth or the altitude).
@@ -364,6 +368,21 @@ QWidget* SunDayWindow::buildButtons()
     auto* panel = new QWidget;
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
+    // The moon on the pictures, as the user last chose; both at first.
+    const QSettings settings = userSettings();
+    const auto choice = [&](const QString& text, const char* name, const QString& key) {
+        auto* box = new QCheckBox(text, panel);
+        box->setObjectName(QString::fromUtf8(name));
+        box->setChecked(settings.value(key, true).toBool());
+        connect(box, &QCheckBox::toggled, this, [this] {
+            showMoonOnCharts();
+            rememberMoonChoices();
+        });
+        row->addWidget(box);
+        return box;
+    };
+    moonAltitudeChoice_ = choice(QStringLiteral("月の高度"), "moonAltitude", kMoonAltitudeKey);
+    moonPathChoice_ = choice(QStringLiteral("月の通り道"), "moonPath", kMoonPathKey);
     row->addStretch(1);
     auto* saveButton = button(QStringLiteral("保存…"), "save", panel);
     auto* printButton = button(QStringLiteral("印刷…"), "print", panel);
@@ -422,6 +441,7 @@ bool SunDayWindow::showDay(const almanac::Observer& place, const almanac::CivilD
         almanac::SunDay day = almanac::computeSunDay(observer, date);
         almanac::MoonOfDay moon = almanac::computeMoonOfDay(observer, date);
         samples_ = almanac::sampleDay(day);
+        moonPoints_ = almanac::sampleMoon(day);
         day_ = day;
         moon_ = moon;
     } catch (const almanac::AlmanacError& error) {
@@ -478,7 +498,30 @@ void SunDayWindow::showValues()
     altitudeChart_->setDay(day_, samples_);
     pathChart_->setDay(day_, samples_);
     moonPanel_->setMoon(moon_, day_.observer.latitude);
+    showMoonOnCharts();
     refreshNow();
+}
+
+day::SheetMoon SunDayWindow::sheetMoon() const
+{
+    return {moonPoints_, moonAltitudeChoice_->isChecked(), moonPathChoice_->isChecked()};
+}
+
+void SunDayWindow::showMoonOnCharts()
+{
+    const day::SheetMoon moon = sheetMoon();
+    altitudeChart_->setMoon(moon.onAltitude ? moon.points : std::vector<almanac::MoonPoint>());
+    pathChart_->setMoon(moon.onPath ? moon.points : std::vector<almanac::MoonPoint>());
+}
+
+void SunDayWindow::rememberMoonChoices()
+{
+    if (setAsideUnreadableSettings(userSettings().fileName())) {
+        QSettings settings = userSettings();
+        settings.setValue(kMoonAltitudeKey, moonAltitudeChoice_->isChecked());
+        settings.setValue(kMoonPathKey, moonPathChoice_->isChecked());
+        syncUserSettings(settings);
+    }
 }
 
 std::optional<double> SunDayWindow::nowInDay(const almanac::SunDay& day, const QDateTime& now)
@@ -645,18 +688,18 @@ void SunDayWindow::tell(const std::string& text)
 
 bool SunDayWindow::saveTo(const QString& path)
 {
-    return output_.saveChart(path, day::daySheet(day_, samples_, placeName_));
+    return output_.saveChart(path, day::daySheet(day_, samples_, placeName_, sheetMoon()));
 }
 
 void SunDayWindow::save()
 {
     const QString name = text::dayFileName(placeName_, day_.observer, day_.date, QStringLiteral("png"));
-    output_.saveChartInteractively(QStringLiteral("図を保存"), name, day::daySheet(day_, samples_, placeName_));
+    output_.saveChartInteractively(QStringLiteral("図を保存"), name, day::daySheet(day_, samples_, placeName_, sheetMoon()));
 }
 
 void SunDayWindow::print()
 {
-    const ChartSheet sheet = day::daySheet(day_, samples_, placeName_);
+    const ChartSheet sheet = day::daySheet(day_, samples_, placeName_, sheetMoon());
     output_.printInteractively([&sheet](QPrinter& printer) { return printChartSheet(printer, sheet); });
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
 class QDateEdit;
 class QGridLayout;
 class QLabel;
@@ -48,6 +49,7 @@ class CrossingTableModel;
 class DayAltitudeChart;
 class MoonPanel;
 class SunPathChart;
+struct SheetMoon;
 }  // namespace day
 
 // The day window 「太陽の一日」: the sun's whole day at the main window's place and date, as
@@ -83,6 +85,8 @@ public:
     const almanac::SunDay& sunDay() const { return day_; }
     const almanac::DaySamples& samples() const { return samples_; }
     const almanac::MoonOfDay& moonOfDay() const { return moon_; }
+    // The moon as the pictures draw it, and whether each draws it (the choice is remembered).
+    day::SheetMoon sheetMoon() const;
 
     // Saves both pictures by the file name's suffix (.png, .svg, .pdf); tells the user when
     // it cannot.
@@ -117,6 +121,8 @@ private:
     void buildPictures();
     QWidget* buildButtons();
     void showValues();
+    void showMoonOnCharts();
+    void rememberMoonChoices();
     void refreshNow();
     void stepDays(int days);
     void stepMonths(int months);
@@ -131,6 +137,7 @@ private:
     almanac::SunDay day_;
     almanac::DaySamples samples_;
     almanac::MoonOfDay moon_;
+    std::vector<almanac::MoonPoint> moonPoints_;
     QString placeName_;  // in the title, heading, exports and file names; empty for a typed position
     double elevationM_ = 0;
     bool applyingElevation_ = false;
@@ -149,6 +156,8 @@ private:
     day::DayAltitudeChart* altitudeChart_ = nullptr;
     day::SunPathChart* pathChart_ = nullptr;
     day::MoonPanel* moonPanel_ = nullptr;
+    QCheckBox* moonAltitudeChoice_ = nullptr;
+    QCheckBox* moonPathChoice_ = nullptr;
 };
 
 }  // namespace horizontab

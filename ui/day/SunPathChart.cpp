@@ -1,6 +1,7 @@
 #include "ui/day/SunPathChart.h"
 
 #include "ui/chart/ChartLabel.h"
+#include "ui/chart/ChartLegend.h"
 #include "ui/day/ChartPainting.h"
 #include "text/Formats.h"
 #include "text/SunWords.h"
@@ -59,11 +60,10 @@ QPointF unitToward(double azimuth)
 }
 
 // The parts of the path above the horizon, each ending exactly on the horizon circle.
-std::vector<QPolygonF> visibleRuns(const SkyChartGeometry& g, const almanac::DaySamples& samples)
+std::vector<QPolygonF> visibleRuns(const SkyChartGeometry& g, const std::vector<almanac::SunPoint>& curve)
 {
     std::vector<QPolygonF> runs;
     QPolygonF run;
-    const std::vector<almanac::SunPoint>& curve = samples.curve;
     for (std::size_t i = 0; i < curve.size(); ++i) {
         const almanac::SunPoint& p = curve[i];
         if (i > 0 && (curve[i - 1].altitude >= 0) != (p.altitude >= 0)) {
@@ -152,13 +152,26 @@ void paintRay(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels,
     drawTag(painter, box, text, font, colour.darker(130));
 }
 
-void paintPath(QPainter& painter, const std::vector<QPolygonF>& runs)
+void paintPath(QPainter& painter, const std::vector<QPolygonF>& runs, const QColor& colour)
 {
-    painter.setPen(QPen(kSunPathColour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     for (const QPolygonF& run : runs) {
         painter.drawPolyline(run);
     }
+}
+
+// Which line is whose, at the right of the title row, when the moon's is drawn as well.
+void paintPathLegend(QPainter& painter, const QRectF& rect)
+{
+    const std::vector<chart::LegendEntry> entries = {
+        {QStringLiteral("太陽"), chart::LegendEntry::Mark::Line, kSunPathColour},
+        {QStringLiteral("月"), chart::LegendEntry::Mark::Line, chart::kMoonColour},
+    };
+    const std::vector<QRectF> boxes = chart::legendBoxes(entries, QPointF(0, 0), rect.width(), kSmallPixels);
+    const QSizeF size(boxes.back().right(), boxes.back().bottom());
+    const QRectF at = alignedBox(QPointF(rect.right() - 8, rect.top() + kTitleHeight / 2), size, Qt::AlignRight | Qt::AlignVCenter);
+    chart::paintLegend(painter, entries, at.topLeft(), size.width() + 1, kSmallPixels);
 }
 
 // The sun's direction of travel on the map at `hours`, from the samples around it.
@@ -286,7 +299,8 @@ QPointF SkyChartGeometry::at(double altitude, double azimuth) const
 }
 
 std::vector<QRectF> paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
-    const almanac::DaySamples& samples, const std::optional<almanac::SunPoint>& sun)
+    const almanac::DaySamples& samples, const std::vector<almanac::MoonPoint>& moon,
+    const std::optional<almanac::SunPoint>& sun)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -296,9 +310,12 @@ std::vector<QRectF> paintSunPathChart(QPainter& painter, const QRectF& rect, con
     LabelPlacer labels(rect.adjusted(2, kTitleHeight, -2, -kCaptionHeight));
 
     paintSky(painter, g, labels, day);
-    const std::vector<QPolygonF> runs = visibleRuns(g, samples);
-    for (const QPolygonF& run : runs) {
-        labels.occupy(run);
+    const std::vector<QPolygonF> runs = visibleRuns(g, samples.curve);
+    const std::vector<QPolygonF> moonRuns = visibleRuns(g, moon);
+    for (const auto* path : {&runs, &moonRuns}) {
+        for (const QPolygonF& run : *path) {
+            labels.occupy(run);
+        }
     }
     if (day.sunrise) {
         paintRay(painter, g, labels, QStringLiteral("日の出"), day.sunrise->azimuth, chart::kSunriseColour);
@@ -306,9 +323,13 @@ std::vector<QRectF> paintSunPathChart(QPainter& painter, const QRectF& rect, con
     if (day.sunset) {
         paintRay(painter, g, labels, QStringLiteral("日の入り"), day.sunset->azimuth, chart::kSunsetColour);
     }
-    paintPath(painter, runs);
+    paintPath(painter, moonRuns, chart::kMoonColour);
+    paintPath(painter, runs, kSunPathColour);
     paintHours(painter, g, labels, samples);
     paintTexts(painter, rect, day, g);
+    if (!moon.empty()) {
+        paintPathLegend(painter, rect);
+    }
     if (sun) {
         paintSun(painter, rect, g, day, *sun);
     }
@@ -328,6 +349,12 @@ void SunPathChart::setDay(const almanac::SunDay& day, const almanac::DaySamples&
     update();
 }
 
+void SunPathChart::setMoon(std::vector<almanac::MoonPoint> moon)
+{
+    moon_ = std::move(moon);
+    update();
+}
+
 void SunPathChart::setSun(const std::optional<almanac::SunPoint>& sun)
 {
     sun_ = sun;
@@ -341,7 +368,7 @@ void SunPathChart::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), chart::kPaper);
         return;
     }
-    paintSunPathChart(painter, QRectF(rect()), *day_, samples_, sun_);
+    paintSunPathChart(painter, QRectF(rect()), *day_, samples_, moon_, sun_);
 }
 
 }  // namespace horizontab::day

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "almanac/MoonDay.h"
 #include "almanac/SkyLight.h"
 #include "almanac/SunDay.h"
 
@@ -30,12 +31,14 @@ private:
 
 // The picture of the sun's path: horizon circle with N E S W, altitude rings at 0°, 30° and
 // 60°, the day's path above the horizon with a dot at every whole hour labelled with its
-// clock hour, and rays to the sunrise and sunset azimuths with their degrees; with a `sun`, the
+// clock hour, and rays to the sunrise and sunset azimuths with their degrees; the moon's path
+// above the horizon too when `moon` has points, with a legend for the two; with a `sun`, the
 // sun at that moment as a disc where it is above the horizon and its time, altitude and
 // azimuth in the corner. Draws only inside `rect`.
 // Returns the boxes of its labels (degrees, directions, rays and hours), none over another.
 std::vector<QRectF> paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
-    const almanac::DaySamples& samples, const std::optional<almanac::SunPoint>& sun = std::nullopt);
+    const almanac::DaySamples& samples, const std::vector<almanac::MoonPoint>& moon = {},
+    const std::optional<almanac::SunPoint>& sun = std::nullopt);
 
 // Every how many clock hours the chart labels the hourly dots at these places, for labels of
 // `labelPixels`: 1 where the dots have room, 2, 3 or 6 where they crowd.
@@ -49,6 +52,8 @@ public:
     // The sun marked on the path: now, or at the time under the pointer on the altitude chart.
     void setSun(const std::optional<almanac::SunPoint>& sun);
     const std::optional<almanac::SunPoint>& sun() const { return sun_; }
+    // The moon through the day; none draws no moon.
+    void setMoon(std::vector<almanac::MoonPoint> moon);
 
     QSize sizeHint() const override { return {400, 400}; }
     QSize minimumSizeHint() const override { return {320, 320}; }
@@ -60,6 +65,7 @@ private:
     std::optional<almanac::SunDay> day_;
     almanac::DaySamples samples_;
     std::optional<almanac::SunPoint> sun_;
+    std::vector<almanac::MoonPoint> moon_;
 };
 
 }  // namespace horizontab::day

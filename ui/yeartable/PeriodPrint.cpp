@@ -101,6 +101,9 @@ double paintPageHead(QPainter& painter, const QRectF& area, const PeriodTableMod
     y += drawParagraph(painter, QRectF(area.left(), y, area.width(), area.height()), heading.placeLine, pageFont(kPlacePt));
     y += 4;
     QStringList definitions = periodDefinitions();
+    if (model.optionalColumns().test(kMoonColumnsBit)) {
+        definitions << moonDefinition();
+    }
     if (const QString warning = text::deltaTWarning(model.table().period.year); !warning.isEmpty()) {
         definitions.prepend(warning);
     }
@@ -241,6 +244,12 @@ QStringList periodDefinitions()
         QStringLiteral("節気は太陽の視黄経が15°の倍数に達する二十四節気で、時刻は分に丸めたもの。"
                        "値はすべて IAU の標準モデル（SOFA）による。"),
     };
+}
+
+QString moonDefinition()
+{
+    return QStringLiteral("月の出・月の入りは月の上縁が見かけの地平線に接する時刻、月齢は12時の値（直前の朔からの日数）、"
+                          "月相は朔・上弦・望・下弦で、月の時刻は分に丸めたもの。");
 }
 
 bool printPeriod(QPrinter& printer, const PeriodTableModel& model, const PeriodPrintHeading& heading, const ChartSheet& chart)

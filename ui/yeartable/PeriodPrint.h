@@ -21,6 +21,8 @@ struct PeriodPrintHeading {
 
 // The definitions printed under the heading of each table page.
 QStringList periodDefinitions();
+// And the moon's, when the table has its columns.
+QString moonDefinition();
 
 // The table as A4 portrait pages, one month a page with its heading, definitions and page
 // number, the columns the model has; then the chart on an A4 landscape page. False when

@@ -195,9 +195,13 @@ QHBoxLayout* PeriodTableWindow::buildColumnChoices()
 {
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("列を追加:"), this));
-    for (std::size_t i = 0; i < kCrossingColumnNames.size(); ++i) {
-        auto* choice = new QCheckBox(text::crossingChoice(i), this);
-        choice->setObjectName(QStringLiteral("optionalColumn_%1").arg(QString::fromUtf8(kCrossingColumnNames[i].id)));
+    for (std::size_t bit = 0; bit < OptionalColumns().size(); ++bit) {
+        const bool moon = bit == kMoonColumnsBit;
+        auto* choice = new QCheckBox(moon ? QStringLiteral("月") : text::crossingChoice(bit), this);
+        choice->setObjectName(QStringLiteral("optionalColumn_%1").arg(QString::fromUtf8(optionalColumnsId(bit))));
+        if (moon) {
+            choice->setToolTip(QStringLiteral("月の出・月の入り・月齢（12時）・月相"));
+        }
         columnChoices_.push_back(choice);
         row->addWidget(choice);
     }
@@ -227,7 +231,7 @@ QWidget* PeriodTableWindow::buildTablePage()
     footnote_ = new QLabel(page);
     footnote_->setObjectName(QStringLiteral("footnote"));
     footnote_->setTextFormat(Qt::RichText);
-    footnote_->setText(rowMarkLegendHtml() + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;時刻は日本標準時（秒は切り捨て、節気は分に丸め）"));
+    footnote_->setText(rowMarkLegendHtml() + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;時刻は日本標準時（秒は切り捨て、節気と月は分に丸め）"));
     layout->addWidget(footnote_);
     return page;
 }
@@ -297,7 +301,7 @@ void PeriodTableWindow::restoreOptionalColumns()
 {
     const QStringList chosen = userSettings().value(kOptionalColumnsKey).toStringList();
     for (std::size_t i = 0; i < columnChoices_.size(); ++i) {
-        columnChoices_[i]->setChecked(chosen.contains(QString::fromUtf8(kCrossingColumnNames[i].id)));
+        columnChoices_[i]->setChecked(chosen.contains(QString::fromUtf8(optionalColumnsId(i))));
     }
 }
 
@@ -306,7 +310,7 @@ void PeriodTableWindow::rememberOptionalColumns()
     QStringList chosen;
     for (std::size_t i = 0; i < columnChoices_.size(); ++i) {
         if (columnChoices_[i]->isChecked()) {
-            chosen << QString::fromUtf8(kCrossingColumnNames[i].id);
+            chosen << QString::fromUtf8(optionalColumnsId(i));
         }
     }
     if (setAsideUnreadableSettings(userSettings().fileName())) {
