@@ -94,6 +94,7 @@ QMenuBar* createMainMenuBar(QWidget* window, const MainMenuCommands& commands)
         addAction(help, explanations[form - 3], QKeySequence(), [explain = commands.explain, form] { explain(form); });
     }
     help->addSeparator();
+    addAction(help, "使い方(&U)...", QKeySequence(Qt::Key_F1), commands.usage);
     addAction(help, "HORIZONTAB について(&A)", QKeySequence(), commands.about);
     return bar;
 }

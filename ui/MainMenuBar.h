@@ -21,6 +21,7 @@ struct MainMenuCommands {
     std::function<void()> dayWindow;
     std::function<void()> periodTable;
     std::function<void(int formNumber)> explain;
+    std::function<void()> usage;
     std::function<void()> about;
 };
 

@@ -12,6 +12,7 @@
 #include "ui/MainWindowControls.h"
 #include "ui/MessageService.h"
 #include "ui/PrintDialog.h"
+#include "ui/UsageDialog.h"
 #include "ui/WindowPlacement.h"
 #include "ui/day/DayInputs.h"
 #include "ui/day/SunDayWindow.h"
@@ -30,6 +31,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -89,11 +91,14 @@ Form1::Form1(CalcState& state, MessageService& messages, QWidget* parent)
             .dayWindow = [this] { openDayWindow(); },
             .periodTable = [this] { openPeriodTable(); },
             .explain = [this](int form) { explanations_->open(form); },
+            .usage = [this] { openUsageDialog(this); },
             .about = [this] { showAboutBox(this); },
         }));
     layout->addWidget(clientArea_);
     buildControls();
     connectControls();
+    // No control of its own: the form's texts stay as they are, and 使い方 lists it.
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home), this, this, &Form1::fillToday);
     Form_Load();
 }
 
@@ -175,6 +180,7 @@ void Form1::connectControls()
     for (const char* input : controls::kInputFields) {
         auto* field = static_cast<QLineEdit*>(controls_.value(QString::fromUtf8(input)));
         connect(field, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
+        field->installEventFilter(this);
     }
     // A position typed by hand is no longer the picked place.
     for (const char* position : {controls::kLongitude, controls::kLatitude}) {
@@ -220,6 +226,12 @@ void Form1::closeEvent(QCloseEvent* event)
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
+    // An input field would take Ctrl+Home for moving its cursor; here it fills today's date.
+    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched)
+        && static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Home)) {
+        event->ignore();
+        return true;
+    }
     if (watched == list_ && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         copySelectedListLines();
@@ -288,6 +300,43 @@ MessageAnswer Form1::showMessage(const Message& message)
 void Form1::Command1_Click()
 {
     horizontab::Command1_Click(state_, *this);
+    followInWindows();
+}
+
+void Form1::followInWindows()
+{
+    auto* dayWindow = findChild<SunDayWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* yearTable = findChild<period::PeriodTableWindow*>(QStringLiteral("PeriodTableWindow"), Qt::FindDirectChildrenOnly);
+    if (!dayWindow && !yearTable) {
+        return;
+    }
+    const auto place = day::readPlaceInputs(inputText(controls::kLongitude), inputText(controls::kLatitude));
+    const auto* observer = std::get_if<almanac::Observer>(&place);
+    // A position the almanac refuses stays with the main window's own message.
+    if (!observer || !(std::fabs(observer->longitude) <= 180) || !(std::fabs(observer->latitude) <= 90)) {
+        return;
+    }
+    const auto inputs = day::readDayInputs(inputText(controls::kLongitude), inputText(controls::kLatitude),
+        inputText(controls::kYear), inputText(controls::kMonth), inputText(controls::kDay));
+    std::optional<almanac::CivilDate> date;
+    if (const auto* read = std::get_if<day::DayInputs>(&inputs)) {
+        date = read->date;
+    }
+    if (dayWindow) {
+        dayWindow->follow(*observer, placeName_, date);
+    }
+    if (yearTable) {
+        yearTable->follow({observer->longitude, observer->latitude, placeName_},
+            date ? std::optional<int>(date->year) : std::nullopt);
+    }
+}
+
+void Form1::fillToday()
+{
+    const QDate today = QDate::currentDate();
+    setText(controls::kYear, std::to_string(today.year()));
+    setText(controls::kMonth, std::to_string(today.month()));
+    setText(controls::kDay, std::to_string(today.day()));
 }
 
 void Form1::Command2_Click()
@@ -343,6 +392,8 @@ void Form1::setPosition(const QString& longitude, const QString& latitude, const
     showPlaceName(placeName);
     if (allInputsFilled()) {
         Command1_Click();
+    } else {
+        followInWindows();
     }
 }
 
@@ -368,8 +419,17 @@ void Form1::searchPlace()
 
 void Form1::openDayWindow()
 {
-    const auto inputs = day::readDayInputs(inputText(controls::kLongitude), inputText(controls::kLatitude),
-        inputText(controls::kYear), inputText(controls::kMonth), inputText(controls::kDay));
+    // Without any date typed, the day window opens with today.
+    std::string year = inputText(controls::kYear);
+    std::string month = inputText(controls::kMonth);
+    std::string day = inputText(controls::kDay);
+    if (year.empty() && month.empty() && day.empty()) {
+        const QDate today = QDate::currentDate();
+        year = std::to_string(today.year());
+        month = std::to_string(today.month());
+        day = std::to_string(today.day());
+    }
+    const auto inputs = day::readDayInputs(inputText(controls::kLongitude), inputText(controls::kLatitude), year, month, day);
     if (const auto* problem = std::get_if<std::string>(&inputs)) {
         showMessage({*problem, MessageButtons::Ok, MessageIcon::None, ""});
         return;
@@ -397,7 +457,7 @@ void Form1::openPeriodTable()
 
 void Form1::openChosenDay(const almanac::Observer& place, const QString& placeName, const almanac::CivilDate& date)
 {
-    if (SunDayWindow* window = SunDayWindow::openFor(this, {place, date}, placeName, messages_)) {
+    if (SunDayWindow* window = SunDayWindow::openFor(this, {place, date}, placeName, messages_, true)) {
         window->setElevation(place.elevationM);
     }
 }

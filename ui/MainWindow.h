@@ -64,6 +64,8 @@ public slots:
     void openPeriodTable();
     // 太陽の一日 for a day the user chose in another window, at its place and elevation.
     void openChosenDay(const almanac::Observer& place, const QString& placeName, const almanac::CivilDate& date);
+    // Today's date into 年, 月 and 日, from Ctrl+Home; nothing else changes.
+    void fillToday();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -79,6 +81,7 @@ private:
     void setPosition(const QString& longitude, const QString& latitude, const QString& placeName);
     void showPlaceName(const QString& placeName);
     bool allInputsFilled() const;
+    void followInWindows();
 
     CalcState& state_;
     MessageService& messages_;

@@ -95,15 +95,18 @@ void moveToScreenCentre(QWidget* window)
     fitIntoAvailableArea(window);
 }
 
-// Runs `place` now and again once the window system has framed the window.
+// Runs `place` now and again once the window system has framed the window: at once where
+// it frames as the window is shown, a little later where a window manager does it.
 void placeNowAndWhenFramed(QWidget* window, void (*place)(QWidget*))
 {
     place(window);
-    QTimer::singleShot(0, window, [guarded = QPointer<QWidget>(window), place] {
-        if (guarded) {
-            place(guarded);
-        }
-    });
+    for (const int delayMs : {0, 150, 600}) {
+        QTimer::singleShot(delayMs, window, [guarded = QPointer<QWidget>(window), place] {
+            if (guarded) {
+                place(guarded);
+            }
+        });
+    }
 }
 
 // The remembered frame, when it lies wholly inside the available area of some screen.

@@ -1,3 +1,4 @@
+#include "PrivateSettings.h"
 #include "period/PeriodCsv.h"
 #include "period/PeriodTableModel.h"
 #include "typesetting/Fonts.h"
@@ -57,6 +58,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        testing::usePrivateSettings();
         registerJapaneseFontSubstitutes();
         QApplication::setFont(japaneseGothic(kDefaultPointSize));
         QVERIFY(dir_.isValid());

@@ -1,3 +1,4 @@
+#include "PrivateSettings.h"
 #include "FindControl.h"
 #include "PdfFilePrinterChooser.h"
 #include "ScriptedMessages.h"
@@ -18,6 +19,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QImageReader>
 #include <QLabel>
@@ -151,11 +153,13 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        testing::usePrivateSettings();
         registerJapaneseFontSubstitutes();
     }
 
     void init()
     {
+        // Elevations are kept per place; each test starts at sea level.
         QSettings(QSettings::IniFormat, QSettings::UserScope, "horizontab", "horizontab").clear();
         messages_.shown.clear();
         main_ = std::make_unique<Form1>(state_, messages_);

@@ -1,5 +1,6 @@
 // Where windows open: inside the screen's available area, and where the user left them when
 // that still fits.
+#include "PrivateSettings.h"
 #include "ScriptedMessages.h"
 #include "core/CalcState.h"
 #include "typesetting/Fonts.h"
@@ -43,6 +44,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        testing::usePrivateSettings();
         registerJapaneseFontSubstitutes();
     }
 

@@ -443,12 +443,14 @@ void DayAltitudeChart::mouseMoveEvent(QMouseEvent* event)
         marks_.hover.reset();
     }
     update();
+    emit hovered(marks_.hover);
 }
 
 void DayAltitudeChart::leaveEvent(QEvent*)
 {
     marks_.hover.reset();
     update();
+    emit hovered(marks_.hover);
 }
 
 }  // namespace horizontab::day

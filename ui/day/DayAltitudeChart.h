@@ -83,6 +83,10 @@ public:
     QSize sizeHint() const override { return {660, 330}; }
     QSize minimumSizeHint() const override { return {440, 250}; }
 
+signals:
+    // The sun at the time under the pointer; none when the pointer leaves the plot.
+    void hovered(const std::optional<almanac::SunPoint>& sun);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -16,10 +16,13 @@
 #include "text/Formats.h"
 #include "text/Messages.h"
 #include "text/SunWords.h"
+#include "text/WindowWords.h"
 #include "ui/day/SunPathChart.h"
+#include "ui/places/PlaceElevations.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -175,7 +178,14 @@ SunDayWindow::SunDayWindow(MessageService& messages, QWidget* parent)
 
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left), this, this, &SunDayWindow::previousDay);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right), this, this, &SunDayWindow::nextDay);
+    new QShortcut(QKeySequence(Qt::Key_PageUp), this, this, &SunDayWindow::previousWeek);
+    new QShortcut(QKeySequence(Qt::Key_PageDown), this, this, &SunDayWindow::nextWeek);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this, this, &SunDayWindow::previousMonth);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this, this, &SunDayWindow::nextMonth);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home), this, this, &SunDayWindow::today);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+
+    connect(&PlaceElevations::shared(), &PlaceElevations::changed, this, &SunDayWindow::takeSharedElevation);
 
     auto* clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, &SunDayWindow::refreshNow);
@@ -201,15 +211,52 @@ QWidget* SunDayWindow::buildValues()
     values_.date = valueLabel("date");
     dateRow->addWidget(values_.date);
     dateRow->addStretch(1);
-    auto* previous = button(QStringLiteral("前日"), "previousDay", panel);
-    auto* next = button(QStringLiteral("翌日"), "nextDay", panel);
-    previous->setToolTip(QStringLiteral("前の日（Ctrl+←）"));
-    next->setToolTip(QStringLiteral("次の日（Ctrl+→）"));
-    connect(previous, &QPushButton::clicked, this, &SunDayWindow::previousDay);
-    connect(next, &QPushButton::clicked, this, &SunDayWindow::nextDay);
-    dateRow->addWidget(previous);
-    dateRow->addWidget(next);
+    dateEdit_ = new QDateEdit;
+    dateEdit_->setObjectName(QStringLiteral("dateEdit"));
+    dateEdit_->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+    dateEdit_->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
+    dateEdit_->setDateRange(QDate(almanac::kFirstYear, 1, 1), QDate(almanac::kLastYear, 12, 31));
+    dateEdit_->setCalendarPopup(true);
+    dateEdit_->setKeyboardTracking(false);
+    dateEdit_->setToolTip(QStringLiteral("日付を入力して Enter、または暦から選びます"));
+    dateEdit_->installEventFilter(this);
+    connect(dateEdit_, &QDateEdit::dateChanged, this, [this](QDate date) {
+        chooseDate({date.year(), date.month(), date.day()});
+    });
+    dateRow->addWidget(dateEdit_);
     grid->addLayout(dateRow, row++, 1, 1, 3);
+    inputsNote_ = noteLabel(QString(), "inputsNote");
+    inputsNote_->hide();
+    grid->addWidget(inputsNote_, row++, 0, 1, 4);
+
+    // Steps of a day, a week and a month, and back to today.
+    struct Step {
+        const char* text;
+        const char* name;
+        const char* tip;
+        void (SunDayWindow::*slot)();
+    };
+    const Step steps[] = {
+        {"前月", "previousMonth", "前の月（Ctrl+PageUp）", &SunDayWindow::previousMonth},
+        {"前週", "previousWeek", "前の週（PageUp）", &SunDayWindow::previousWeek},
+        {"前日", "previousDay", "前の日（Ctrl+←）", &SunDayWindow::previousDay},
+        {"今日", "today", "今日（Ctrl+Home）", &SunDayWindow::today},
+        {"翌日", "nextDay", "次の日（Ctrl+→）", &SunDayWindow::nextDay},
+        {"翌週", "nextWeek", "次の週（PageDown）", &SunDayWindow::nextWeek},
+        {"翌月", "nextMonth", "次の月（Ctrl+PageDown）", &SunDayWindow::nextMonth},
+    };
+    auto* stepRow = new QHBoxLayout;
+    stepRow->setSpacing(2);
+    for (const Step& step : steps) {
+        auto* b = button(QString::fromUtf8(step.text), step.name, panel);
+        b->setToolTip(QString::fromUtf8(step.tip));
+        // As narrow as their two characters, so that the row does not widen the values.
+        b->setMinimumWidth(0);
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 4 * b->fontMetrics().averageCharWidth());
+        connect(b, &QPushButton::clicked, this, step.slot);
+        stepRow->addWidget(b);
+    }
+    grid->addLayout(stepRow, row++, 0, 1, 4);
 
     grid->addWidget(new QLabel(QStringLiteral("標高")), row, 0);
     auto* elevationRow = new QHBoxLayout;
@@ -309,6 +356,11 @@ void SunDayWindow::buildPictures()
     altitudeChart_->setObjectName(QStringLiteral("altitudeChart"));
     pathChart_ = new day::SunPathChart;
     pathChart_->setObjectName(QStringLiteral("pathChart"));
+    // The path shows the sun at the time under the pointer on the altitude chart, else now.
+    connect(altitudeChart_, &day::DayAltitudeChart::hovered, this, [this](const std::optional<almanac::SunPoint>& sun) {
+        hovering_ = sun.has_value();
+        pathChart_->setSun(sun ? sun : nowSun_);
+    });
 }
 
 QWidget* SunDayWindow::buildButtons()
@@ -346,7 +398,7 @@ QWidget* SunDayWindow::buildButtons()
 }
 
 SunDayWindow* SunDayWindow::openFor(QWidget* mainWindow, const day::DayInputs& read, const QString& placeName,
-    MessageService& messages)
+    MessageService& messages, bool chosen)
 {
     SunDayWindow* window = mainWindow ? mainWindow->findChild<SunDayWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     const bool isNew = !window;
@@ -355,12 +407,20 @@ SunDayWindow* SunDayWindow::openFor(QWidget* mainWindow, const day::DayInputs& r
     }
     const QString shownName = window->placeName_;
     window->placeName_ = placeName;
+    window->adoptPlaceElevation(read.place);
     if (!window->showDay(read.place, read.date)) {
         window->placeName_ = shownName;
         if (isNew) {
             delete window;
             return nullptr;
         }
+    } else {
+        // Opened from the main window's inputs, it follows them again.
+        window->dateChosenHere_ = chosen;
+        if (!chosen) {
+            window->mainDate_ = read.date;
+        }
+        window->showInputsNote();
     }
     if (isNew) {
         showPlaced(window, kFirstSize);
@@ -398,6 +458,10 @@ void SunDayWindow::showValues()
     setWindowTitle(day::dayTitle(placeName_, date));
     values_.place->setText(text::placeWithCoordinates(placeName_, day_.observer.longitude, day_.observer.latitude));
     values_.date->setText(text::dateKanji(date));
+    {
+        const QSignalBlocker quiet(dateEdit_);
+        dateEdit_->setDate(QDate(date.year, date.month, date.day));
+    }
     values_.sunrise->setText(eventText(date, day_.sunrise));
     values_.sunriseAzimuth->setText(day_.sunrise ? text::azimuthSign(day_.sunrise->azimuth) : text::kNoValue);
     values_.transitCaption->setText(text::transitName(day_.transit));
@@ -475,13 +539,90 @@ std::optional<double> SunDayWindow::nowInDay(const almanac::SunDay& day, const Q
 
 void SunDayWindow::refreshNow()
 {
-    altitudeChart_->setNow(nowInDay(day_, QDateTime::currentDateTimeUtc()));
+    const std::optional<double> now = nowInDay(day_, QDateTime::currentDateTimeUtc());
+    altitudeChart_->setNow(now);
+    nowSun_ = now ? std::optional(almanac::SunTrack(day_.observer, day_.date).at(*now)) : std::nullopt;
+    if (!hovering_) {
+        pathChart_->setSun(nowSun_);
+    }
+}
+
+void SunDayWindow::follow(const almanac::Observer& place, const QString& placeName, std::optional<almanac::CivilDate> date)
+{
+    if (date) {
+        mainDate_ = date;
+    }
+    const almanac::CivilDate shown = dateChosenHere_ || !date ? day_.date : *date;
+    const QString shownName = placeName_;
+    placeName_ = placeName;
+    adoptPlaceElevation(place);
+    if (!showDay(place, shown)) {
+        placeName_ = shownName;
+    }
+    showInputsNote();
+}
+
+bool SunDayWindow::chooseDate(const almanac::CivilDate& date)
+{
+    if (date == day_.date) {
+        return true;
+    }
+    if (!showDay(day_.observer, date)) {
+        return false;
+    }
+    dateChosenHere_ = true;
+    showInputsNote();
+    return true;
+}
+
+void SunDayWindow::showInputsNote()
+{
+    const bool differs = dateChosenHere_ && mainDate_ && *mainDate_ != day_.date;
+    inputsNote_->setText(differs ? text::chosenHereNote(QStringLiteral("日付"), text::dateKanji(day_.date)) : QString());
+    inputsNote_->setVisible(differs);
 }
 
 void SunDayWindow::stepDays(int days)
 {
-    almanac::Observer place = day_.observer;
-    showDay(place, almanac::addDays(day_.date, days));
+    chooseDate(almanac::addDays(day_.date, days));
+}
+
+void SunDayWindow::stepMonths(int months)
+{
+    // The same day of the other month, or its last day where the month is shorter.
+    const QDate date = QDate(day_.date.year, day_.date.month, day_.date.day).addMonths(months);
+    if (date.isValid() && date.year() >= almanac::kFirstYear && date.year() <= almanac::kLastYear) {
+        chooseDate({date.year(), date.month(), date.day()});
+    } else {
+        // Past the years the almanac takes: it says so.
+        showDay(day_.observer, {months < 0 ? almanac::kFirstYear - 1 : almanac::kLastYear + 1, 1, 1});
+    }
+}
+
+void SunDayWindow::previousWeek()
+{
+    stepDays(-7);
+}
+
+void SunDayWindow::nextWeek()
+{
+    stepDays(7);
+}
+
+void SunDayWindow::previousMonth()
+{
+    stepMonths(-1);
+}
+
+void SunDayWindow::nextMonth()
+{
+    stepMonths(1);
+}
+
+void SunDayWindow::today()
+{
+    const QDate date = QDate::currentDate();
+    chooseDate({date.year(), date.month(), date.day()});
 }
 
 void SunDayWindow::previousDay()
@@ -513,9 +654,25 @@ void SunDayWindow::applyElevation()
         elevationM_ = elevation;
         if (!showDay(day_.observer, day_.date)) {
             elevationM_ = before;
+        } else {
+            PlaceElevations::shared().set(day_.observer.longitude, day_.observer.latitude, elevationM_);
         }
     }
     applyingElevation_ = false;
+}
+
+void SunDayWindow::adoptPlaceElevation(const almanac::Observer& place)
+{
+    elevationM_ = PlaceElevations::shared().of(place.longitude, place.latitude);
+    elevation_->setText(QString::fromStdString(numberText(elevationM_)));
+}
+
+void SunDayWindow::takeSharedElevation(double longitude, double latitude, double metres)
+{
+    if (longitude == day_.observer.longitude && latitude == day_.observer.latitude && metres != elevationM_) {
+        elevation_->setText(QString::fromStdString(numberText(metres)));
+        applyElevation();
+    }
 }
 
 void SunDayWindow::setElevation(double metres)
@@ -554,10 +711,12 @@ void SunDayWindow::closeEvent(QCloseEvent* event)
 
 bool SunDayWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // The elevation field would take Ctrl+← and Ctrl+→ for moving by words; here they step days.
-    if (watched == elevation_ && event->type() == QEvent::ShortcutOverride) {
+    // The text fields would take Ctrl+←, Ctrl+→ and Ctrl+Home for moving the cursor; here they
+    // step days and go to today.
+    if ((watched == elevation_ || watched == dateEdit_) && event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
+        if (key->modifiers() == Qt::ControlModifier
+            && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Home)) {
             // Not accepted: the shortcut map goes on to the window's shortcut.
             event->ignore();
             return true;

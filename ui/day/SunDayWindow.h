@@ -13,6 +13,7 @@
 #include <optional>
 
 class QCheckBox;
+class QDateEdit;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -52,8 +53,8 @@ struct SheetMoon;
 }  // namespace day
 
 // The day window 「太陽の一日」: the sun's whole day at the main window's place and date, as
-// values on the left and two pictures on the right. Its date steps and its elevation are its
-// own; the main window does not change.
+// values on the left and two pictures on the right. Its date steps are its own and its
+// elevation is the place's, shared with the 年間表; the main window does not change.
 class SunDayWindow : public QWidget {
     Q_OBJECT
 public:
@@ -64,8 +65,18 @@ public:
     // (day::readDayInputs), with the place's name when one was picked (empty otherwise). A
     // main window has one day window: opening it again shows the new day in the same window.
     // Returns the window, or null when the almanac cannot take the day, which it has then said.
+    // A day the user `chose` elsewhere (a row of the 年間表) is kept when the main window
+    // calculates another.
     static SunDayWindow* openFor(QWidget* mainWindow, const day::DayInputs& inputs, const QString& placeName,
-        MessageService& messages);
+        MessageService& messages, bool chosen = false);
+
+    // The main window calculated `date` at `place` named `placeName` (or, without a date, took
+    // the place): the window shows them, except for a date the user chose in this window,
+    // which it keeps and names under its heading.
+    void follow(const almanac::Observer& place, const QString& placeName, std::optional<almanac::CivilDate> date);
+    // A date the user chose here or in another window than the main one.
+    bool chooseDate(const almanac::CivilDate& date);
+    bool dateChosenHere() const { return dateChosenHere_; }
 
     // Shows the day at `place` on `date` at this window's elevation (the place's own is not
     // used). When the almanac cannot take it, says why and keeps what it showed.
@@ -89,6 +100,11 @@ public:
 public slots:
     void previousDay();
     void nextDay();
+    void previousWeek();
+    void nextWeek();
+    void previousMonth();
+    void nextMonth();
+    void today();
     void applyElevation();
     // Shows the day again at this elevation, as if typed into its field.
     void setElevation(double metres);
@@ -109,6 +125,10 @@ private:
     void rememberMoonChoices();
     void refreshNow();
     void stepDays(int days);
+    void stepMonths(int months);
+    void adoptPlaceElevation(const almanac::Observer& place);
+    void takeSharedElevation(double longitude, double latitude, double metres);
+    void showInputsNote();
     void tell(const std::string& text);
 
     MessageService& messages_;
@@ -121,9 +141,16 @@ private:
     QString placeName_;  // in the title, heading, exports and file names; empty for a typed position
     double elevationM_ = 0;
     bool applyingElevation_ = false;
+    std::optional<almanac::SunPoint> nowSun_;
+    bool hovering_ = false;
+    // The user chose the date here; the main window's calculations leave it.
+    bool dateChosenHere_ = false;
+    std::optional<almanac::CivilDate> mainDate_;
 
     DayValueLabels values_;
     QLineEdit* elevation_ = nullptr;
+    QDateEdit* dateEdit_ = nullptr;
+    QLabel* inputsNote_ = nullptr;
     QTableView* crossingsView_ = nullptr;
     day::CrossingTableModel* crossings_ = nullptr;
     day::DayAltitudeChart* altitudeChart_ = nullptr;

@@ -249,6 +249,23 @@ void paintHours(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& label
     }
 }
 
+void paintSun(QPainter& painter, const QRectF& rect, const SkyChartGeometry& g, const almanac::SunDay& day,
+    const almanac::SunPoint& sun)
+{
+    if (sun.altitude >= 0) {
+        painter.setPen(QPen(chart::kInk, 1.5));
+        painter.setBrush(QColor(255, 200, 40));
+        painter.drawEllipse(g.at(sun.altitude, sun.azimuth), 7, 7);
+    }
+    const QFont font = chart::chartFont(kSmallPixels);
+    const QString text = text::clockShortHm(day.date, sun.hours) + QStringLiteral("　高度 ") + text::degreesSign(sun.altitude)
+        + QStringLiteral("　方位 ") + text::azimuthSign(sun.azimuth);
+    painter.setFont(font);
+    painter.setPen(chart::kInk);
+    painter.drawText(QRectF(rect.left() + 8, rect.top(), rect.width() - 16, kTitleHeight), Qt::AlignRight | Qt::AlignVCenter,
+        text);
+}
+
 void paintTexts(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const SkyChartGeometry& g)
 {
     painter.setPen(chart::kInk);
@@ -282,7 +299,8 @@ QPointF SkyChartGeometry::at(double altitude, double azimuth) const
 }
 
 std::vector<QRectF> paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
-    const almanac::DaySamples& samples, const std::vector<almanac::MoonPoint>& moon)
+    const almanac::DaySamples& samples, const std::vector<almanac::MoonPoint>& moon,
+    const std::optional<almanac::SunPoint>& sun)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -312,6 +330,9 @@ std::vector<QRectF> paintSunPathChart(QPainter& painter, const QRectF& rect, con
     if (!moon.empty()) {
         paintPathLegend(painter, rect);
     }
+    if (sun) {
+        paintSun(painter, rect, g, day, *sun);
+    }
     painter.restore();
     return labels.labels();
 }
@@ -334,6 +355,12 @@ void SunPathChart::setMoon(std::vector<almanac::MoonPoint> moon)
     update();
 }
 
+void SunPathChart::setSun(const std::optional<almanac::SunPoint>& sun)
+{
+    sun_ = sun;
+    update();
+}
+
 void SunPathChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -341,7 +368,7 @@ void SunPathChart::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), chart::kPaper);
         return;
     }
-    paintSunPathChart(painter, QRectF(rect()), *day_, samples_, moon_);
+    paintSunPathChart(painter, QRectF(rect()), *day_, samples_, moon_, sun_);
 }
 
 }  // namespace horizontab::day

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -31,11 +32,13 @@ private:
 // The picture of the sun's path: horizon circle with N E S W, altitude rings at 0°, 30° and
 // 60°, the day's path above the horizon with a dot at every whole hour labelled with its
 // clock hour, and rays to the sunrise and sunset azimuths with their degrees; the moon's path
-// above the horizon too when `moon` has points, with a legend for the two. Draws only inside
-// `rect`.
+// above the horizon too when `moon` has points, with a legend for the two; with a `sun`, the
+// sun at that moment as a disc where it is above the horizon and its time, altitude and
+// azimuth in the corner. Draws only inside `rect`.
 // Returns the boxes of its labels (degrees, directions, rays and hours), none over another.
 std::vector<QRectF> paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
-    const almanac::DaySamples& samples, const std::vector<almanac::MoonPoint>& moon = {});
+    const almanac::DaySamples& samples, const std::vector<almanac::MoonPoint>& moon = {},
+    const std::optional<almanac::SunPoint>& sun = std::nullopt);
 
 // Every how many clock hours the chart labels the hourly dots at these places, for labels of
 // `labelPixels`: 1 where the dots have room, 2, 3 or 6 where they crowd.
@@ -46,6 +49,9 @@ class SunPathChart : public QWidget {
 public:
     explicit SunPathChart(QWidget* parent = nullptr);
     void setDay(const almanac::SunDay& day, const almanac::DaySamples& samples);
+    // The sun marked on the path: now, or at the time under the pointer on the altitude chart.
+    void setSun(const std::optional<almanac::SunPoint>& sun);
+    const std::optional<almanac::SunPoint>& sun() const { return sun_; }
     // The moon through the day; none draws no moon.
     void setMoon(std::vector<almanac::MoonPoint> moon);
 
@@ -58,6 +64,7 @@ protected:
 private:
     std::optional<almanac::SunDay> day_;
     almanac::DaySamples samples_;
+    std::optional<almanac::SunPoint> sun_;
     std::vector<almanac::MoonPoint> moon_;
 };
 

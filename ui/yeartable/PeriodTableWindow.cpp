@@ -5,10 +5,12 @@
 #include "period/PeriodTableModel.h"
 #include "text/Formats.h"
 #include "text/SunWords.h"
+#include "text/WindowWords.h"
 #include "ui/MessageService.h"
 #include "ui/ScrollPane.h"
 #include "ui/UserSettings.h"
 #include "ui/WindowPlacement.h"
+#include "ui/places/PlaceElevations.h"
 #include "ui/chart/ChartExport.h"
 #include "ui/yeartable/FrozenColumnTableView.h"
 #include "ui/yeartable/PeriodComputation.h"
@@ -100,6 +102,7 @@ PeriodTableWindow::PeriodTableWindow(const PeriodPlace& place, int year, Message
     {
         const QSignalBlocker block(yearSpin_);
         yearSpin_->setValue(std::clamp(year, almanac::kFirstYear, almanac::kLastYear));
+        mainYear_ = yearSpin_->value();
     }
     setPlace(place);
     table_->setFocus();
@@ -117,6 +120,10 @@ void PeriodTableWindow::buildControls()
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(buildPlaceLabel());
+    inputsNote_ = new QLabel(this);
+    inputsNote_->setObjectName(QStringLiteral("inputsNote"));
+    inputsNote_->hide();
+    layout->addWidget(inputsNote_);
     layout->addLayout(buildSettingsRow());
     layout->addLayout(buildColumnChoices());
     tabs_ = new QTabWidget(this);
@@ -253,8 +260,19 @@ void PeriodTableWindow::connectControls()
     }
     connect(table_->verticalScrollBar(), &QScrollBar::rangeChanged, this, &PeriodTableWindow::showTodayRow);
     connect(progressTimer_, &QTimer::timeout, this, &PeriodTableWindow::updateProgress);
-    connect(yearSpin_, &QSpinBox::valueChanged, this, &PeriodTableWindow::recompute);
-    connect(elevationSpin_, &QDoubleSpinBox::valueChanged, this, &PeriodTableWindow::recompute);
+    connect(yearSpin_, &QSpinBox::valueChanged, this, [this] {
+        yearChosenHere_ = true;
+        recompute();
+    });
+    connect(elevationSpin_, &QDoubleSpinBox::valueChanged, this, [this](double metres) {
+        PlaceElevations::shared().set(place_.longitude, place_.latitude, metres);
+        recompute();
+    });
+    connect(&PlaceElevations::shared(), &PlaceElevations::changed, this, [this](double longitude, double latitude, double metres) {
+        if (longitude == place_.longitude && latitude == place_.latitude) {
+            elevationSpin_->setValue(metres);
+        }
+    });
     connect(periodCombo_, &QComboBox::currentIndexChanged, this, &PeriodTableWindow::showPeriod);
     connect(saveCsvButton_, &QPushButton::clicked, this, &PeriodTableWindow::saveCsv);
     connect(saveChartButton_, &QPushButton::clicked, this, &PeriodTableWindow::saveChart);
@@ -312,7 +330,26 @@ void PeriodTableWindow::closeEvent(QCloseEvent* event)
 void PeriodTableWindow::setPlace(const PeriodPlace& place)
 {
     place_ = place;
+    {
+        const QSignalBlocker quiet(elevationSpin_);
+        elevationSpin_->setValue(PlaceElevations::shared().of(place.longitude, place.latitude));
+    }
     recompute();
+}
+
+void PeriodTableWindow::follow(const PeriodPlace& place, std::optional<int> year, bool chosenHereForgotten)
+{
+    if (chosenHereForgotten) {
+        yearChosenHere_ = false;
+    }
+    if (year) {
+        mainYear_ = std::clamp(*year, almanac::kFirstYear, almanac::kLastYear);
+        if (!yearChosenHere_) {
+            const QSignalBlocker quiet(yearSpin_);
+            yearSpin_->setValue(*mainYear_);
+        }
+    }
+    setPlace(place);
 }
 
 void PeriodTableWindow::setToday(std::optional<almanac::CivilDate> today)
@@ -366,6 +403,10 @@ void PeriodTableWindow::recompute()
     const QString warning = text::deltaTWarning(yearSpin_->value());
     placeLabel_->setText(warning.isEmpty() ? text::placeLine(place_.name, observer())
                                            : text::placeLine(place_.name, observer()) + QLatin1Char('\n') + warning);
+    const bool ownYear = yearChosenHere_ && mainYear_ && *mainYear_ != yearSpin_->value();
+    inputsNote_->setText(ownYear ? text::chosenHereNote(QStringLiteral("年"), QStringLiteral("%1年").arg(yearSpin_->value()))
+                                 : QString());
+    inputsNote_->setVisible(ownYear);
     // The chart always needs the whole year; a month is taken from it.
     computation_->start(observer(), almanac::Period{yearSpin_->value(), std::nullopt});
     status_->setText(QStringLiteral("計算中…"));
@@ -543,7 +584,7 @@ PeriodTableWindow* openPeriodTableWindow(QWidget& owner, const PeriodPlace& plac
 {
     auto* window = owner.findChild<PeriodTableWindow*>(QStringLiteral("PeriodTableWindow"), Qt::FindDirectChildrenOnly);
     if (window) {
-        window->setPlace(place);
+        window->follow(place, year, true);
     } else {
         window = new PeriodTableWindow(place, year, messages, &owner);
         showPlaced(window, kFirstSize);

@@ -52,8 +52,14 @@ public:
     PeriodTableWindow(const PeriodPlace& place, int year, MessageService& messages, QWidget* parent = nullptr);
     ~PeriodTableWindow() override;
 
-    // Another place keeps the year, period and elevation.
+    // Another place keeps the year and period, and takes its own elevation (PlaceElevations).
     void setPlace(const PeriodPlace& place);
+    // The main window calculated a date of `year` at `place` (or, without a date, took the
+    // place): the window shows them, except for a year the user chose in it, which it keeps
+    // and names under its heading. Opening the window again (`chosenHereForgotten`) takes the
+    // main window's year once more.
+    void follow(const PeriodPlace& place, std::optional<int> year, bool chosenHereForgotten = false);
+    bool yearChosenHere() const { return yearChosenHere_; }
     void setToday(std::optional<almanac::CivilDate> today);
 
     // The controls' settings: year, period (none for the whole year) and elevation.
@@ -120,10 +126,13 @@ private:
     PeriodComputation* computation_ = nullptr;
     std::shared_ptr<const almanac::PeriodTable> year_;
     std::optional<almanac::CivilDate> today_;
+    bool yearChosenHere_ = false;
+    std::optional<int> mainYear_;
     // Today's row, until the table has the height to show it in.
     int todayRowToShow_ = -1;
 
     QLabel* placeLabel_ = nullptr;
+    QLabel* inputsNote_ = nullptr;
     QSpinBox* yearSpin_ = nullptr;
     QComboBox* periodCombo_ = nullptr;
     QDoubleSpinBox* elevationSpin_ = nullptr;
