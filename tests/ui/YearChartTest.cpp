@@ -271,6 +271,49 @@ private slots:
         }
     }
 
+    // 朔 as a disc and 望 as a ring just inside the plot's top edge, at the published minute on
+    // its day; one legend entry each.
+    void theNewAndFullMoonsAreMarkedAlongTheTop()
+    {
+        const almanac::PeriodTable year =
+            almanac::computePeriodTable({139.74, 35.66, 0}, almanac::Period{2025, std::nullopt});
+        const Rendered r = render(year, kYearChartSize.toSize(), -1, 1, std::nullopt);
+        YearChartContent content;
+        content.year = &year;
+        const YearChartLayout layout = yearChartLayout(QRectF(r.area), static_cast<int>(year.rows.size()));
+        const std::vector<MoonPhaseMark> marks = yearChartMoonMarks(layout, content);
+        QCOMPARE(marks.size(), std::size_t{24});  // 2025 has twelve of each
+
+        struct Expected {
+            int dayOfYear;  // 0 for 1 January
+            int hour;
+            int minute;
+            bool newMoon;
+        };
+        // 望 2025-01-14 07:27 and 朔 2025-01-29 21:36 JST, as published.
+        const Expected expected[] = {{13, 7, 27, false}, {28, 21, 36, true}};
+        for (const Expected& e : expected) {
+            const double x = layout.xOfDay(e.dayOfYear) + (e.hour + e.minute / 60.0) / 24 * layout.dayWidth;
+            const auto mark = std::find_if(marks.begin(), marks.end(),
+                [&](const MoonPhaseMark& m) { return std::fabs(m.centre.x() - x) < 0.01; });
+            QVERIFY2(mark != marks.end(), qPrintable(QStringLiteral("no mark on day %1").arg(e.dayOfYear)));
+            QCOMPARE(mark->newMoon, e.newMoon);
+            QVERIFY(mark->centre.y() - kMoonMarkRadius > layout.plot.top());
+            // Drawn: the disc's middle in the moon's colour, the ring's middle the sky showing through.
+            const QPoint centre = mark->centre.toPoint();
+            QCOMPARE(colourDistance(r.image.pixel(centre), chart::kMoonColour) < 40, e.newMoon);
+            QVERIFY(curveNear(r.image, centre.x(), qRound(mark->centre.y() - kMoonMarkRadius), chart::kMoonColour));
+        }
+
+        const std::vector<chart::LegendEntry> legend = yearChartLegend();
+        const auto markOf = [&legend](const QString& text) {
+            const auto entry = std::find_if(legend.begin(), legend.end(), [&](const chart::LegendEntry& e) { return e.text == text; });
+            return entry == legend.end() ? std::optional<chart::LegendEntry::Mark>() : std::optional(entry->mark);
+        };
+        QCOMPARE(markOf(QStringLiteral("朔（新月）")), std::optional(chart::LegendEntry::Mark::Disc));
+        QCOMPARE(markOf(QStringLiteral("望（満月）")), std::optional(chart::LegendEntry::Mark::Ring));
+    }
+
     void theReadOutFollowsThePointer()
     {
         const almanac::PeriodTable year =

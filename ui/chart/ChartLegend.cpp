@@ -42,10 +42,27 @@ void paintMark(QPainter& painter, const LegendEntry& entry, const QRectF& mark)
         painter.setPen(QPen(entry.colour, 1.2));
         painter.drawLine(QPointF(mark.center().x(), mark.top() - 1), QPointF(mark.center().x(), mark.bottom() + 1));
         break;
+    case LegendEntry::Mark::Disc:
+    case LegendEntry::Mark::Ring:
+        paintRoundMark(painter, mark.center(), mark.height() / 2 - 1, entry.colour, entry.mark == LegendEntry::Mark::Disc);
+        break;
     }
 }
 
 }  // namespace
+
+void paintRoundMark(QPainter& painter, const QPointF& centre, double radius, const QColor& colour, bool filled)
+{
+    painter.save();
+    // A rim of paper keeps the mark apart from a dark sky on screen and in print alike.
+    painter.setPen(QPen(kPaper, kRoundMarkStroke + 2));
+    painter.setBrush(filled ? QBrush(kPaper) : Qt::NoBrush);
+    painter.drawEllipse(centre, radius, radius);
+    painter.setPen(QPen(colour, kRoundMarkStroke));
+    painter.setBrush(filled ? QBrush(colour) : Qt::NoBrush);
+    painter.drawEllipse(centre, radius, radius);
+    painter.restore();
+}
 
 std::vector<LegendEntry> skyLegend()
 {

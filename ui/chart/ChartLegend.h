@@ -15,11 +15,16 @@ namespace horizontab::chart {
 
 // One entry of a chart's legend: its mark in its colour, then its text.
 struct LegendEntry {
-    enum class Mark { Swatch, Line, DashedLine, Tick };
+    enum class Mark { Swatch, Line, DashedLine, Tick, Disc, Ring };
     QString text;
     Mark mark;
     QColor colour;
 };
+
+// A round mark in its colour on a rim of paper: filled as a disc or open as a ring. The
+// rim reaches kRoundMarkStroke / 2 + 1 beyond `radius`.
+inline constexpr double kRoundMarkStroke = 1.8;
+void paintRoundMark(QPainter& painter, const QPointF& centre, double radius, const QColor& colour, bool filled);
 
 // The sky's levels of light, night to day, as swatches: every chart that shades the sky
 // lists them so, in this order and these colours.

@@ -54,9 +54,11 @@ QFont font(double px, bool bold = false)
     return chart::chartFont(px, bold);
 }
 
+}  // namespace
+
 // The sun's events and today as lines, the sky's levels as every chart lists them, the terms'
-// ticks.
-std::vector<chart::LegendEntry> legendEntries()
+// ticks and the moon's marks.
+std::vector<chart::LegendEntry> yearChartLegend()
 {
     using Mark = chart::LegendEntry::Mark;
     std::vector<chart::LegendEntry> entries = {
@@ -69,12 +71,16 @@ std::vector<chart::LegendEntry> legendEntries()
         entries.push_back(sky);
     }
     entries.push_back({QStringLiteral("二十四節気"), Mark::Tick, kTermTick});
+    entries.push_back({QStringLiteral("朔（新月）"), Mark::Disc, chart::kMoonColour});
+    entries.push_back({QStringLiteral("望（満月）"), Mark::Ring, chart::kMoonColour});
     return entries;
 }
 
+namespace {
+
 double legendHeight(double width)
 {
-    return chart::legendHeight(legendEntries(), width, kLabelPx);
+    return chart::legendHeight(yearChartLegend(), width, kLabelPx);
 }
 
 int rowCount(const YearChartContent& content)
@@ -324,11 +330,18 @@ void paintSolarTerms(QPainter& painter, const YearChartLayout& layout, const Yea
     }
 }
 
+void paintMoonMarks(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
+{
+    for (const MoonPhaseMark& mark : yearChartMoonMarks(layout, content)) {
+        chart::paintRoundMark(painter, mark.centre, kMoonMarkRadius, chart::kMoonColour, mark.newMoon);
+    }
+}
+
 void paintLegend(QPainter& painter, const YearChartLayout& layout)
 {
     const double width = layout.plot.width();
     const QPointF topLeft(layout.plot.left(), layout.area.bottom() - kMargin - legendHeight(width));
-    chart::paintLegend(painter, legendEntries(), topLeft, width, kLabelPx);
+    chart::paintLegend(painter, yearChartLegend(), topLeft, width, kLabelPx);
 }
 
 void paintReadOut(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
@@ -366,6 +379,24 @@ void paintReadOut(QPainter& painter, const YearChartLayout& layout, const YearCh
 }
 
 }  // namespace
+
+std::vector<MoonPhaseMark> yearChartMoonMarks(const YearChartLayout& layout, const YearChartContent& content)
+{
+    using almanac::PrincipalPhase;
+    // Whole within the plot, rim and all, so that no clip is needed to keep it there.
+    const double inset = kMoonMarkRadius + chart::kRoundMarkStroke / 2 + 1;
+    std::vector<MoonPhaseMark> marks;
+    for (int row = 0; row < rowCount(content); ++row) {
+        const auto& phase = content.year->rows[static_cast<std::size_t>(row)].moon.phase;
+        if (!phase || (phase->phase != PrincipalPhase::NewMoon && phase->phase != PrincipalPhase::FullMoon)) {
+            continue;
+        }
+        const double x = layout.xOfDay(row) + (phase->minute.hour + phase->minute.minute / 60.0) / 24 * layout.dayWidth;
+        const double clamped = std::clamp(x, layout.plot.left() + inset, std::max(layout.plot.left() + inset, layout.plot.right() - inset));
+        marks.push_back({QPointF(clamped, layout.plot.top() + inset), phase->phase == PrincipalPhase::NewMoon});
+    }
+    return marks;
+}
 
 int YearChartLayout::rowAt(double x) const
 {
@@ -411,6 +442,7 @@ void paintYearChart(QPainter& painter, const QRectF& area, const YearChartConten
         paintGrid(painter, layout, content);
         paintCurves(painter, layout, content);
         paintToday(painter, layout, content);
+        paintMoonMarks(painter, layout, content);
         painter.restore();
         paintSolarTerms(painter, layout, content);
         paintAxes(painter, layout, content);

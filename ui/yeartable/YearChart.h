@@ -1,6 +1,7 @@
 #pragma once
 
 #include "almanac/PeriodTable.h"
+#include "ui/chart/ChartLegend.h"
 
 #include <QRectF>
 #include <QString>
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -38,10 +40,21 @@ struct YearChartLayout {
 };
 YearChartLayout yearChartLayout(const QRectF& area, int dayCount);
 
+// A 朔 (a filled disc) or 望 (an open ring) along the plot's top edge, at its minute on its day.
+struct MoonPhaseMark {
+    QPointF centre;
+    bool newMoon = false;
+};
+inline constexpr double kMoonMarkRadius = 4.5;
+std::vector<MoonPhaseMark> yearChartMoonMarks(const YearChartLayout& layout, const YearChartContent& content);
+
+// The legend's entries, in the order they are set.
+std::vector<chart::LegendEntry> yearChartLegend();
+
 // Draws the chart inside `area` and nowhere else: on a widget, an image, SVG, PDF or paper.
 // January to December on x with month ticks, JST 0 to 24 h on y; night and the three
 // twilights as bands, sunrise, transit and sunset as curves, the 24 solar terms as ticks
-// along the top, today as a line, and the read-out of the highlighted row.
+// along the top, 朔 and 望 just inside it, today as a line, and the read-out of the highlighted row.
 void paintYearChart(QPainter& painter, const QRectF& area, const YearChartContent& content);
 
 // The read-out lines of one row: date and solar term, sunrise, transit, sunset, day length.
