@@ -13,4 +13,10 @@ inline void usePrivateSettings()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, directory.path());
 }
 
+// Forgets what an earlier test remembered (recent places, elevations, window placements).
+inline void clearSettings()
+{
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "horizontab", "horizontab").clear();
+}
+
 }  // namespace horizontab::testing

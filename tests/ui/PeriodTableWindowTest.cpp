@@ -66,7 +66,7 @@ private slots:
 
     void init()
     {
-        QSettings(QSettings::IniFormat, QSettings::UserScope, "horizontab", "horizontab").clear();
+        testing::clearSettings();
         owner_ = std::make_unique<QWidget>();
         messages_.shown.clear();
     }

@@ -160,7 +160,7 @@ private slots:
     void init()
     {
         // Elevations are kept per place; each test starts at sea level.
-        QSettings(QSettings::IniFormat, QSettings::UserScope, "horizontab", "horizontab").clear();
+        testing::clearSettings();
         messages_.shown.clear();
         main_ = std::make_unique<Form1>(state_, messages_);
         main_->show();

@@ -50,7 +50,7 @@ private slots:
 
     void init()
     {
-        QSettings(QSettings::IniFormat, QSettings::UserScope, "horizontab", "horizontab").clear();
+        testing::clearSettings();
         main_ = std::make_unique<Form1>(state_, messages_);
         main_->show();
         QVERIFY(QTest::qWaitForWindowExposed(main_.get()));

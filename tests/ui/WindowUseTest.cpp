@@ -134,7 +134,7 @@ private slots:
 
     void init()
     {
-        QSettings(QSettings::IniFormat, QSettings::UserScope, "horizontab", "horizontab").clear();
+        testing::clearSettings();
         messages_.shown.clear();
         main_ = std::make_unique<Form1>(state_, messages_);
         main_->show();
