@@ -34,17 +34,25 @@ ApparentPlace InterpolatedPlaces::at(double ttDay1, double ttDay2)
         -u * (u - 1) * (u - 3) / 2,
         u * (u - 1) * (u - 2) / 6,
     };
+    if (!hasWindow_ || windowFirst_ != first) {
+        const double firstOrigins = node(first).equationOfOrigins;
+        for (std::size_t k = 0; k < 4; ++k) {
+            window_[k] = node(first + static_cast<long long>(k));
+            // Keep the four on one turn, should the angle pass ±π between them.
+            const double turn = 2 * std::numbers::pi;
+            const double origins = window_[k].equationOfOrigins;
+            windowOrigins_[k] = origins + turn * std::round((firstOrigins - origins) / turn);
+        }
+        windowFirst_ = first;
+        hasWindow_ = true;
+    }
     ApparentPlace place;
-    const double firstOrigins = node(first).equationOfOrigins;
-    for (int k = 0; k < 4; ++k) {
-        const ApparentPlace& n = node(first + k);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const ApparentPlace& n = window_[k];
         for (int i = 0; i < 3; ++i) {
             place.position[i] += w[k] * n.position[i];
         }
-        // Keep the four on one turn, should the angle pass ±π between them.
-        const double turn = 2 * std::numbers::pi;
-        const double origins = n.equationOfOrigins + turn * std::round((firstOrigins - n.equationOfOrigins) / turn);
-        place.equationOfOrigins += w[k] * origins;
+        place.equationOfOrigins += w[k] * windowOrigins_[k];
         place.trueObliquity += w[k] * n.trueObliquity;
     }
     return place;

@@ -6,6 +6,7 @@
 
 #include "almanac/sky/ApparentPlace.h"
 
+#include <array>
 #include <unordered_map>
 
 namespace horizontab::almanac {
@@ -26,6 +27,13 @@ private:
     ExactPlace exact_;
     int nodesPerDay_;
     std::unordered_map<long long, ApparentPlace> nodes_;
+    // The four nodes of the last moment, their equations of the origins on one turn: a day's
+    // samples and root finding mostly stay between the same two nodes. Copies, not pointers
+    // into nodes_, so that the ephemeris copies as it is.
+    long long windowFirst_ = 0;
+    bool hasWindow_ = false;
+    std::array<ApparentPlace, 4> window_{};
+    std::array<double, 4> windowOrigins_{};
 };
 
 }  // namespace horizontab::almanac
