@@ -21,6 +21,11 @@ public:
     // By the cubic through the four nodes around the moment.
     ApparentPlace at(double ttDay1, double ttDay2);
 
+    // Works out now, on two threads, every node that moments from `fromTtDays` to `toTtDays`
+    // (days from J2000.0) need: a month or a year of days needs them all anyway, and a copy of
+    // the ephemeris then serves another thread without working any out again.
+    void prepare(double fromTtDays, double toTtDays);
+
 private:
     const ApparentPlace& node(long long index);
 
