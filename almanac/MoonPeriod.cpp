@@ -11,9 +11,8 @@ constexpr double kMonthAndMoreDays = 33;
 
 }  // namespace
 
-MoonOfDay computeMoonOfDay(const Observer& observer, const CivilDate& date)
+MoonOfDay computeMoonOfDay(const Observer& observer, const CivilDate& date, MoonAndSun sky)
 {
-    MoonAndSun sky;
     MoonOfDay moon;
     moon.day = computeMoonDay(observer, date, sky.moonEphemeris());
     moon.noon = sky.stateAt(date, 12);

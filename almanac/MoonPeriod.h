@@ -31,8 +31,9 @@ struct MoonOfDay {
     PhaseMoment nextFullMoon;
 };
 
-// Throws AlmanacError for what computeMoonDay refuses.
-MoonOfDay computeMoonOfDay(const Observer& observer, const CivilDate& date);
+// Throws AlmanacError for what computeMoonDay refuses. The sky may be shared with the sun's
+// day of the date and with other dates.
+MoonOfDay computeMoonOfDay(const Observer& observer, const CivilDate& date, MoonAndSun sky = {});
 
 // `dates` in order, one day apart. Throws AlmanacError for what computeMoonDay refuses. The
 // sky may come with its places worked out already (MoonPeriodSpan).
