@@ -613,6 +613,8 @@ private slots:
         day::DayChartMarks marks;
         marks.nowHours = day.transit ? day.transit->hours : 12.0;
         marks.hover = almanac::SunTrack(day.observer, day.date).at(*marks.nowHours + 0.2);
+        // The path's legend for the moon and the sun's read-out take their room from the same labels.
+        const std::vector<almanac::MoonPoint> moon = almanac::sampleMoon(day);
         // Each picture at its usual size and at the smallest the window gives it.
         for (const auto& [altitudeSize, pathSize] : {std::pair(QSize(660, 330), QSize(400, 400)), std::pair(QSize(440, 250), QSize(260, 260))}) {
             QImage image(altitudeSize.expandedTo(pathSize), QImage::Format_RGB32);
@@ -621,7 +623,7 @@ private slots:
                 {"altitude", QRectF(QPointF(0, 0), QSizeF(altitudeSize)),
                     day::paintDayAltitudeChart(painter, QRectF(QPointF(0, 0), QSizeF(altitudeSize)), day, samples, marks)},
                 {"path", QRectF(QPointF(0, 0), QSizeF(pathSize)),
-                    day::paintSunPathChart(painter, QRectF(QPointF(0, 0), QSizeF(pathSize)), day, samples)},
+                    day::paintSunPathChart(painter, QRectF(QPointF(0, 0), QSizeF(pathSize)), day, samples, moon, marks.hover)},
             };
             for (const auto& [name, rect, labels] : pictures) {
                 QVERIFY(labels.size() >= 3);

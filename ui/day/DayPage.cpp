@@ -28,7 +28,6 @@ constexpr double kMinColumnGap = 14;
 constexpr double kSheetGap = 8;
 constexpr double kDiscSize = 34;
 
-const QColor kRule{150, 150, 160};
 const QColor kNoteInk{0x55, 0x55, 0x55};  // the window's notes are grey too
 
 // A small table of texts: its lines of cells, each column as wide as its widest cell.
@@ -252,7 +251,7 @@ double drawGrid(QPainter& painter, const QPointF& topLeft, const Grid& grid, int
         y += line;
         if (heading) {
             painter.save();
-            painter.setPen(QPen(kRule, 0.5));
+            painter.setPen(QPen(chart::kGuide, 0.5));
             painter.drawLine(QPointF(topLeft.x(), y), QPointF(topLeft.x() + gridWidth(grid, pt), y));
             painter.restore();
         }
