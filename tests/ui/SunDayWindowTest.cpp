@@ -15,6 +15,7 @@
 #include "ui/day/MoonPanel.h"
 #include "ui/day/SunDayWindow.h"
 #include "ui/day/SunPathChart.h"
+#include "ui/places/PlaceElevations.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -436,6 +437,37 @@ private slots:
 
         QCOMPARE((QStringList{mainText("Text3"), mainText("Text4"), mainText("Text5"), mainText("Text11")}), mainBefore);
         QVERIFY(messages_.shown.empty());
+    }
+
+    // A place the almanac refuses leaves the window on the place it shows: its name, its values,
+    // the elevation in the field and the one the next step computes at.
+    void aPlaceThatCannotBeShownKeepsTheShownElevation_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("opened from the menu") << true;
+        QTest::newRow("followed after 計算") << false;
+    }
+
+    void aPlaceThatCannotBeShownKeepsTheShownElevation()
+    {
+        QFETCH(bool, fromMenu);
+        SunDayWindow* window = open(kTokyoEquinox);
+        setElevation(window, "40");
+        const QString title = window->windowTitle();
+        const QString sunrise = value(window, "sunrise");
+        PlaceElevations::shared().set(200, 35.66, 350);
+        if (fromMenu) {
+            QCOMPARE(open({"200", "35.66", "2024", "3", "20"}), window);
+        } else {
+            window->follow({200, 35.66, 0}, QStringLiteral("どこか"), almanac::CivilDate{2024, 3, 20});
+        }
+        QCOMPARE(messages_.shown.size(), std::size_t{1});
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(value(window, "sunrise"), sunrise);
+        QCOMPARE(control<QLineEdit>(window, "elevation")->text(), QStringLiteral("40"));
+        window->nextDay();
+        QCOMPARE(window->sunDay().observer.longitude, 139.74);
+        QCOMPARE(window->sunDay().observer.elevationM, 40.0);
     }
 
     void oneDayWindowPerMainWindow()

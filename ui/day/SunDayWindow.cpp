@@ -405,11 +405,7 @@ SunDayWindow* SunDayWindow::openFor(QWidget* mainWindow, const day::DayInputs& r
     if (isNew) {
         window = new SunDayWindow(messages, mainWindow);
     }
-    const QString shownName = window->placeName_;
-    window->placeName_ = placeName;
-    window->adoptPlaceElevation(read.place);
-    if (!window->showDay(read.place, read.date)) {
-        window->placeName_ = shownName;
+    if (!window->showPlace(read.place, placeName, read.date)) {
         if (isNew) {
             delete window;
             return nullptr;
@@ -552,13 +548,7 @@ void SunDayWindow::follow(const almanac::Observer& place, const QString& placeNa
     if (date) {
         mainDate_ = date;
     }
-    const almanac::CivilDate shown = dateChosenHere_ || !date ? day_.date : *date;
-    const QString shownName = placeName_;
-    placeName_ = placeName;
-    adoptPlaceElevation(place);
-    if (!showDay(place, shown)) {
-        placeName_ = shownName;
-    }
+    showPlace(place, placeName, dateChosenHere_ || !date ? day_.date : *date);
     showInputsNote();
 }
 
@@ -661,10 +651,20 @@ void SunDayWindow::applyElevation()
     applyingElevation_ = false;
 }
 
-void SunDayWindow::adoptPlaceElevation(const almanac::Observer& place)
+bool SunDayWindow::showPlace(const almanac::Observer& place, const QString& placeName, const almanac::CivilDate& date)
 {
+    const QString shownName = placeName_;
+    const double shownElevation = elevationM_;
+    placeName_ = placeName;
     elevationM_ = PlaceElevations::shared().of(place.longitude, place.latitude);
+    if (!showDay(place, date)) {
+        // The field and the values keep telling of the same place.
+        placeName_ = shownName;
+        elevationM_ = shownElevation;
+        return false;
+    }
     elevation_->setText(QString::fromStdString(numberText(elevationM_)));
+    return true;
 }
 
 void SunDayWindow::takeSharedElevation(double longitude, double latitude, double metres)

@@ -126,7 +126,9 @@ private:
     void refreshNow();
     void stepDays(int days);
     void stepMonths(int months);
-    void adoptPlaceElevation(const almanac::Observer& place);
+    // Another place, at its remembered elevation, named `placeName`; when the almanac cannot
+    // take it, the window stays as it was (name, elevation and values).
+    bool showPlace(const almanac::Observer& place, const QString& placeName, const almanac::CivilDate& date);
     void takeSharedElevation(double longitude, double latitude, double metres);
     void showInputsNote();
     void tell(const std::string& text);
