@@ -1,10 +1,9 @@
 // The search over the place index: each query term looked up in every row's spellings, the
 // terms' matches combined per row, the rows ranked.
 
-#include "places/PlaceData.h"
 #include "places/PlaceIndex.h"
 #include "places/Romaji.h"
-#include "places/SpellingText.h"
+#include "places/SearchIndexData.h"
 #include "places/Spellings.h"
 #include "places/Utf8.h"
 
@@ -34,82 +33,46 @@ struct Rank {
     auto operator<=>(const Rank&) const = default;
 };
 
+// The index the build wrote (SearchIndexData.h), as the search asks it.
 class SearchIndex {
 public:
-    SearchIndex() {
-        for (const auto& p : data::prefectureRows()) {
-            prefectureSpellings_[p.pid] = spellingsOfPrefecture(p);
-            addressPrefixes_[p.pid] = {normaliseForSearch(p.pref), normaliseForSearch(p.prefKana)};
-        }
-        const auto places = allPlaces();
-        cityRow_.assign(places.size(), noCity);
-        for (std::size_t row = 0; row < places.size(); ++row) {
-            const Place& place = places[row];
-            std::vector<std::string> romaji;
-            std::vector<std::string> written;
-            for (auto& s : spellingsOfPlace(place, prefectureSpellings_[place.pid]))
-                (isRomaji(s) ? romaji : written).push_back(std::move(s));
-            romaji_.addRow(romaji);
-            written_.addRow(written);
-            if (place.kind == PlaceKind::PrefectureCapital)
-                continue;
-            // The table is in code order: a designated city's row comes before its wards'.
-            if (place.kind == PlaceKind::Ward) {
-                const std::string_view city = std::string_view(place.city).substr(0, place.city.find(' '));
-                for (std::size_t r = row; r-- > 0 && places[r].pid == place.pid;)
-                    if (places[r].kind == PlaceKind::Municipality && places[r].city == city) {
-                        cityRow_[row] = r;
-                        break;
-                    }
-            }
-            auto& rows = municipalityRows_[place.pid];
-            if (rows.second == 0)
-                rows.first = row;
-            rows.second = row + 1;
-        }
-    }
-
-    std::size_t rowCount() const { return written_.rowCount(); }
+    std::size_t rowCount() const { return index::writtenSpellings().rowCount(); }
 
     static constexpr std::size_t noCity = SIZE_MAX;
     // The row of the designated city a ward belongs to, or noCity.
-    std::size_t cityRow(std::size_t row) const { return cityRow_[row]; }
+    std::size_t cityRow(std::size_t row) const {
+        const std::uint32_t city = index::cityRows()[row];
+        return city == index::noCity ? noCity : city;
+    }
 
     // A romaji term is looked up among the romaji, any other among the kanji and kana.
     void lookUp(std::string_view term, std::size_t first, std::size_t end,
                 std::vector<Quality>& best) const {
-        (isRomaji(term) ? romaji_ : written_).lookUp(term, first, end, best);
+        (isRomaji(term) ? index::romajiSpellings() : index::writtenSpellings()).lookUp(term, first, end, best);
     }
 
     // lookUp over one prefecture's rows: its own and its municipalities'.
     void lookUpInPrefecture(std::string_view term, int pid, std::vector<Quality>& best) const {
         const auto ownRow = static_cast<std::size_t>(pid - 1);
         lookUp(term, ownRow, ownRow + 1, best);
-        lookUp(term, municipalityRows_[pid].first, municipalityRows_[pid].second, best);
+        const index::RowRange rows = index::municipalityRows()[static_cast<std::size_t>(pid)];
+        lookUp(term, rows.first, rows.end, best);
     }
 
-    // The spellings of a prefecture's name, pid 1 … 47.
-    const std::vector<std::string>& prefectureSpellings(int pid) const {
-        return prefectureSpellings_[pid];
+    // Whether a spelling of the prefecture's name (pid 1 … 47) starts with the term.
+    bool prefectureStartsWith(int pid, std::string_view term) const {
+        bool found = false;
+        index::prefectureSpellings().forEachSpelling(static_cast<std::size_t>(pid),
+            [&](std::string_view s) { found = found || s.starts_with(term); });
+        return found;
     }
-    // Its full name as an address starts with it, in kanji and in kana: 東京都, とうきょうと.
-    const std::array<std::string, 2>& addressPrefixes(int pid) const { return addressPrefixes_[pid]; }
-
-private:
-    SpellingText romaji_{true};
-    SpellingText written_;
-    std::vector<std::size_t> cityRow_;
-    std::array<std::vector<std::string>, prefectureCount + 1> prefectureSpellings_;
-    std::array<std::array<std::string, 2>, prefectureCount + 1> addressPrefixes_;
-    // Per prefecture, its municipalities' rows [first, end): the table is in code order, and a
-    // code starts with the prefecture's number.
-    std::array<std::pair<std::size_t, std::size_t>, prefectureCount + 1> municipalityRows_{};
+    // Calls f with the prefecture's full name as an address starts with it, in kanji and in
+    // kana: 東京都, とうきょうと.
+    template <typename F>
+    void forEachAddressPrefix(int pid, F&& f) const {
+        index::addressPrefixes().forEachSpelling(static_cast<std::size_t>(pid), f);
+    }
 };
-
-const SearchIndex& searchIndex() {
-    static const SearchIndex index;
-    return index;
-}
 
 // How one query term matches each row: through the place's own spellings, and whether it names
 // the row's prefecture ("北海道" in "北海道 札幌").
@@ -135,14 +98,14 @@ TermMatch matchTerm(const SearchIndex& index, std::string_view term) {
     for (const auto& spelling : spellingsOfTerm(term)) {
         index.lookUp(spelling, 0, index.rowCount(), match.own);
         for (int pid = 1; pid <= static_cast<int>(prefectureCount); ++pid) {
-            for (const auto& s : index.prefectureSpellings(pid))
-                if (s.starts_with(spelling))
-                    match.namesPrefecture[pid] = true;
+            if (index.prefectureStartsWith(pid, spelling))
+                match.namesPrefecture[pid] = true;
             // An address runs the prefecture's full name and the place together: "東京都新宿区",
             // "北海道札幌". Without 都府県 it would split 沖縄市 into 沖縄 and 市.
-            for (const auto& prefix : index.addressPrefixes(pid))
+            index.forEachAddressPrefix(pid, [&](std::string_view prefix) {
                 if (spelling.size() > prefix.size() && spelling.starts_with(prefix))
                     index.lookUpInPrefecture(std::string_view(spelling).substr(prefix.size()), pid, match.own);
+            });
         }
     }
     return match;
@@ -217,7 +180,7 @@ std::vector<RankedRow> rankedRows(std::string_view query) {
     const std::vector<std::string> terms = termsOf(normalised);
     if (terms.empty() || terms.size() > maxTerms || isLoneSmallKana(query))
         return {};
-    const SearchIndex& index = searchIndex();
+    const SearchIndex index;
     std::vector<TermMatch> termMatches;
     for (const auto& term : terms)
         termMatches.push_back(matchTerm(index, term));

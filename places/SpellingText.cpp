@@ -7,20 +7,12 @@
 
 namespace horizontab::places {
 
-namespace {
-// normaliseForSearch turns every control character into a blank, and the spellings have none:
-// no term and no spelling contains it.
-constexpr char lineEnd = '\n';
-}  // namespace
-
-void SpellingText::addRow(const std::vector<std::string>& spellings) {
-    if (rowStart_.empty())
-        rowStart_.push_back(static_cast<std::uint32_t>(text_.size()));
+void SpellingTextBuilder::addRow(const std::vector<std::string>& spellings) {
     for (const auto& s : spellings) {
-        text_ += s;
-        text_.push_back(lineEnd);
+        text += s;
+        text.push_back(SpellingText::lineEnd);
     }
-    rowStart_.push_back(static_cast<std::uint32_t>(text_.size()));
+    rowStarts.push_back(static_cast<std::uint32_t>(text.size()));
 }
 
 void SpellingText::lookUp(std::string_view term, std::size_t first, std::size_t end,
@@ -28,23 +20,23 @@ void SpellingText::lookUp(std::string_view term, std::size_t first, std::size_t 
     if (term.empty() || first >= end)
         return;
     const char* const base = text_.data();
-    const char* at = base + rowStart_[first];
-    const char* const stop = base + rowStart_[end];
+    const char* at = base + rowStarts_[first];
+    const char* const stop = base + rowStarts_[end];
     while (at < stop) {
         const void* hit = memmem(at, static_cast<std::size_t>(stop - at), term.data(), term.size());
         if (!hit)
             return;
         const auto offset = static_cast<std::uint32_t>(static_cast<const char*>(hit) - base);
         const auto row = static_cast<std::size_t>(
-            std::upper_bound(rowStart_.begin(), rowStart_.end(), offset) - rowStart_.begin() - 1);
+            std::upper_bound(rowStarts_.begin(), rowStarts_.end(), offset) - rowStarts_.begin() - 1);
         best[row] = std::min(best[row], qualityIn(row, term));
-        at = base + rowStart_[row + 1];  // one look at a row gives its best match
+        at = base + rowStarts_[row + 1];  // one look at a row gives its best match
     }
 }
 
 std::uint8_t SpellingText::qualityIn(std::size_t row, std::string_view term) const {
     auto quality = romaji_ ? looseSubstring : static_cast<std::uint8_t>(MatchQuality::Substring);
-    std::string_view lines(text_.data() + rowStart_[row], rowStart_[row + 1] - rowStart_[row]);
+    std::string_view lines = linesOf(row);
     while (!lines.empty()) {
         const auto end = lines.find(lineEnd);
         const std::string_view spelling = lines.substr(0, end);
