@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace horizontab;
@@ -347,6 +348,32 @@ private slots:
         const QString marchText = fixtures::pdfTextLines(march).join('\n');
         QVERIFY(marchText.contains(QStringLiteral("望 16:00")));
         QVERIFY(marchText.contains(QStringLiteral("月の出・月の入りは月の上縁")));
+    }
+
+    // With every column a month takes two landscape pages, 日付 on both, and no word on any
+    // page is set below 7 pt.
+    void everyColumnPrintsOnTwoLandscapePagesAMonthAtSevenPointsOrMore()
+    {
+        PeriodTableWindow* window = open();
+        window->setOptionalColumns(kAllOptionalColumns);
+        const QString path = dir_.filePath("every-column.pdf");
+        testing::PdfFilePrinterChooser chooser(path);
+        window->output().setPrinterChooser(chooser);
+        window->print();
+        QVERIFY(messages_.shown.empty());
+        QCOMPARE(fixtures::pdfPageCount(path), 25);
+        const QString info = fixtures::runTool("pdfinfo", {"-f", "1", "-l", "25", path});
+        QCOMPARE(info.count(QRegularExpression("size: +84[12](\\.\\d*)? x 595(\\.\\d*)? pts")), 25);
+
+        const QList<fixtures::PdfWord> words = fixtures::pdfWords(path);
+        const auto smallest = std::min_element(words.begin(), words.end(),
+            [](const fixtures::PdfWord& a, const fixtures::PdfWord& b) { return a.yMax - a.yMin < b.yMax - b.yMin; });
+        QVERIFY2(smallest->yMax - smallest->yMin >= 6.99, qPrintable(smallest->text));
+        QCOMPARE(std::count_if(words.begin(), words.end(), [](const fixtures::PdfWord& w) { return w.text == QStringLiteral("1/31"); }), 2);
+        const QString text = fixtures::pdfTextLines(path).join('\n');
+        for (const char* header : {"天文薄明", "高度+6°", "月相", "備考"}) {
+            QVERIFY2(text.contains(QString::fromUtf8(header)), header);
+        }
     }
 
     // The chart prints light whatever the screen shows; the screen keeps its deep night until
