@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <optional>
 
