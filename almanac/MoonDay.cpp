@@ -1,9 +1,11 @@
 #include "almanac/MoonDay.h"
 
+#include "almanac/MoonPhases.h"
 #include "almanac/SkyLight.h"
 #include "almanac/SunDay.h"
 #include "almanac/sky/MoonSky.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace horizontab::almanac {
@@ -15,6 +17,10 @@ constexpr double kDipArcMinutesPerRootMetre = 1.76;
 // Ten minutes: the moon's altitude turns at most once between samples; its culminations are
 // added as samples, so that a level it only grazes is not stepped over.
 constexpr double kSampleHours = 1.0 / 6;
+// The moon's times are published to the minute, each on the date its rounded minute names: a
+// moonset at 23:59:50 is 0:00 of the next date and belongs to that date. A date's moon is
+// therefore searched from half a minute before its 0:00 to half a minute before the next's.
+constexpr double kHalfMinuteHours = 0.5 / 60;
 
 MoonAbsence absenceFor(const LevelScan& scan)
 {
@@ -38,7 +44,9 @@ MoonDay computeMoonDay(const Observer& observer, const CivilDate& date, std::sha
 {
     checkObserverAndDate(observer, date);
     const MoonSky sky(observer, date, std::move(ephemeris));
-    SkySamples samples(sky.track(), 0, 24, kSampleHours);
+    SkySamples samples(sky.track(), -kHalfMinuteHours, 24 - kHalfMinuteHours, kSampleHours);
+    // Exactly on the half minute the rounding decides.
+    const auto onDate = [&date](double hours) { return jstMinuteOf(date, hours).date == date; };
 
     MoonDay day;
     day.date = date;
@@ -51,8 +59,9 @@ MoonDay computeMoonDay(const Observer& observer, const CivilDate& date, std::sha
     for (double t : lowerTransits) {
         samples.add(t);
     }
-    if (!transits.empty()) {
-        day.transit = MoonTransit{transits.front(), sky.at(transits.front()).altitude};
+    const auto transit = std::find_if(transits.begin(), transits.end(), onDate);
+    if (transit != transits.end()) {
+        day.transit = MoonTransit{*transit, sky.at(*transit).altitude};
     }
 
     const double elevation = observer.elevationM;
@@ -60,7 +69,7 @@ MoonDay computeMoonDay(const Observer& observer, const CivilDate& date, std::sha
         = findCrossings(samples, [elevation](const SkyPlace& p) { return moonRiseSetAltitude(p.rangeAu, elevation); });
     for (const LevelCrossing& c : scan.crossings) {
         std::optional<MoonHorizonEvent>& event = c.rising ? day.rise : day.set;
-        if (!event) {
+        if (!event && onDate(c.hours)) {
             event = MoonHorizonEvent{c.hours, sky.at(c.hours).azimuth};
         }
     }

@@ -1,8 +1,9 @@
 #pragma once
 
-// The moon's day at one place on one JST calendar date, 0:00 to 24:00, as the national almanac
-// lists the moon: 月の出・月の入り (the upper limb on the apparent horizon), 月の南中 with its
-// altitude. Plain values, no Qt.
+// The moon's day at one place on one JST calendar date, as the national almanac lists the
+// moon: 月の出・月の入り (the upper limb on the apparent horizon), 月の南中 with its altitude,
+// each on the date its time rounded to the minute falls on, so from half a minute before 0:00
+// to half a minute before 24:00. Plain values, no Qt.
 
 #include "almanac/CivilDate.h"
 #include "almanac/Observer.h"
@@ -24,12 +25,12 @@ enum class MoonAbsence {
 };
 
 struct MoonHorizonEvent {
-    double hours = 0;    // JST from 0 h of the date, 0 to 24
+    double hours = 0;    // JST from 0 h of the date, -0.5 min to 23 h 59.5 min
     double azimuth = 0;  // of the centre, degrees from north through east
 };
 
 struct MoonTransit {
-    double hours = 0;     // hour angle 0, topocentric
+    double hours = 0;     // hour angle 0, topocentric; as the events' hours
     double altitude = 0;  // of the centre, topocentric and geometric, degrees
 };
 

@@ -92,11 +92,13 @@ QString nameWithOffset(const NextEvent& event)
     return event.offsetMinutes == 0 ? name : QStringLiteral("%1（%2分）").arg(name, signedMinutes(event.offsetMinutes));
 }
 
-// A moment given as a QDateTime, on the clock.
-QString isoOf(const QDateTime& moment, const text::ZoneClock& clock)
+// A moment given as a QDateTime, on the clock: as the JSON writes it (ZoneClock::isoDateTime)
+// or as the text does (ZoneClock::dateTimeText).
+using ClockFormat = QString (text::ZoneClock::*)(const CivilDate&, double) const;
+QString writtenAt(const QDateTime& moment, const text::ZoneClock& clock, ClockFormat format)
 {
     const CivilDate date = text::ZoneClock().dateOf(moment);
-    return clock.isoDateTime(date, text::ZoneClock::hoursSince(date, moment));
+    return (clock.*format)(date, text::ZoneClock::hoursSince(date, moment));
 }
 
 }  // namespace
@@ -141,7 +143,7 @@ QString nextText(const Location& location, const almanac::Observer& observer, co
 {
     const text::DurationParts wait = text::durationParts(static_cast<double>(event.waitSeconds) / 3600);
     return text::placeLine(QString::fromStdString(location.placeName.value_or("")), observer) + QLatin1Char('\n')
-        + QStringLiteral("%1  %2\n").arg(nameWithOffset(event), clock.isoDateTime(event.date, event.hours))
+        + QStringLiteral("%1  %2\n").arg(nameWithOffset(event), clock.dateTimeText(event.date, event.hours))
         + QStringLiteral("あと %1 秒（%2:%3:%4）\n")
               .arg(event.waitSeconds)
               .arg(wait.hours)
@@ -155,7 +157,7 @@ Json nextJson(const Location& location, const NextEvent& event, const text::Zone
         .add("event", Json::string(event.key.toStdString()))
         .add("name", Json::string(eventName(event.key).toStdString()))
         .add("offset_minutes", Json::number(numberText(event.offsetMinutes)))
-        .add("after", Json::string(isoOf(event.after, clock).toStdString()))
+        .add("after", Json::string(writtenAt(event.after, clock, &text::ZoneClock::isoDateTime).toStdString()))
         .add("time", Json::string(clock.isoDateTime(event.date, event.hours).toStdString()))
         .add("seconds", Json::number(std::to_string(event.waitSeconds)));
     return json;
@@ -179,7 +181,7 @@ QString nowText(const Location& location, const almanac::Observer& observer, con
     const text::ZoneClock& clock)
 {
     return text::placeLine(QString::fromStdString(location.placeName.value_or("")), observer) + QLatin1Char('\n')
-        + isoOf(now.at, clock) + QLatin1Char('\n')
+        + writtenAt(now.at, clock, &text::ZoneClock::dateTimeText) + QLatin1Char('\n')
         + QStringLiteral("%1　高度 %2度　方位 %3度\n")
               .arg(QString::fromUtf8(kStates[static_cast<std::size_t>(now.state)].name),
                   text::degreesOneDecimal(now.altitude), text::azimuthOneDecimal(now.azimuth));
@@ -190,7 +192,7 @@ Json nowJson(const Location& location, const SunNow& now, const text::ZoneClock&
     const SkyState& state = kStates[static_cast<std::size_t>(now.state)];
     Json json = Json::object();
     json.add("place", placeJson(location))
-        .add("time", Json::string(isoOf(now.at, clock).toStdString()))
+        .add("time", Json::string(writtenAt(now.at, clock, &text::ZoneClock::isoDateTime).toStdString()))
         .add("state", Json::string(state.key))
         .add("name", Json::string(state.name))
         .add("altitude", angleJson(now.altitude))

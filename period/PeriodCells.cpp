@@ -22,16 +22,41 @@ QString riseSetText(const almanac::CivilDate& date, const std::optional<RiseSet>
     return text::clockHms(date, event->hours);
 }
 
-// A time as HH:MM:SS and beside it the days from the row's date to its JST date (-1, 0, 1):
-// a spreadsheet reads each column as one type. Both empty without a time.
-QStringList csvClock(const almanac::CivilDate& date, const std::optional<double>& hours)
+// A time's clock and the JST date it shows.
+struct DatedClock {
+    almanac::CivilDate date;
+    QString clock;
+};
+
+// The clock of a time and beside it the days from the row's date to the clock's JST date
+// (-1, 0, 1): a spreadsheet reads each column as one type. Both empty without a time.
+QStringList csvClock(const almanac::CivilDate& row, const std::optional<DatedClock>& time)
 {
-    if (!hours || !almanac::isWithinYears(date, *hours)) {
+    if (!time) {
         return {QString(), QString()};
     }
+    return {time->clock, QString::number(almanac::daysSinceUnixEpoch(time->date) - almanac::daysSinceUnixEpoch(row))};
+}
+
+// The sun's times: HH:MM:SS, the seconds cut as everywhere; none outside the years the program
+// writes, which the notes then name.
+std::optional<DatedClock> sunClock(const almanac::CivilDate& date, const std::optional<double>& hours)
+{
+    if (!hours || !almanac::isWithinYears(date, *hours)) {
+        return std::nullopt;
+    }
     const almanac::ClockTime t = almanac::toClockTime(date, *hours);
-    return {text::twoDigits(t.hour) + QLatin1Char(':') + text::twoDigits(t.minute) + QLatin1Char(':') + text::twoDigits(t.second),
-        QString::number(almanac::daysSinceUnixEpoch(t.date) - almanac::daysSinceUnixEpoch(date))};
+    return DatedClock{t.date, text::clockHms(t)};
+}
+
+// The moon's: HH:MM, rounded to the minute as the almanac publishes the moon.
+std::optional<DatedClock> moonClock(const almanac::CivilDate& date, const std::optional<almanac::MoonHorizonEvent>& event)
+{
+    if (!event) {
+        return std::nullopt;
+    }
+    const almanac::JstMinute minute = almanac::jstMinuteOf(date, event->hours);
+    return DatedClock{minute.date, text::minuteText(minute)};
 }
 
 std::optional<double> eventHours(const std::optional<RiseSet>& event)
@@ -159,19 +184,17 @@ QStringList csvFields(const PeriodRow& row, const PeriodColumn& column)
     case ColumnKind::Date:
         return {text::isoDate(day.date), text::weekdayKanji(day.date)};
     case ColumnKind::Sunrise:
-        return csvClock(day.date, eventHours(day.sunrise));
+        return csvClock(day.date, sunClock(day.date, eventHours(day.sunrise)));
     case ColumnKind::Sunset:
-        return csvClock(day.date, eventHours(day.sunset));
+        return csvClock(day.date, sunClock(day.date, eventHours(day.sunset)));
     case ColumnKind::Transit:
-        return csvClock(day.date, day.transit ? std::optional(day.transit->hours) : std::nullopt);
+        return csvClock(day.date, sunClock(day.date, day.transit ? std::optional(day.transit->hours) : std::nullopt));
     case ColumnKind::CrossingRising:
     case ColumnKind::CrossingSetting:
-        return csvClock(day.date, crossingTime(row, column));
+        return csvClock(day.date, sunClock(day.date, crossingTime(row, column)));
     case ColumnKind::MoonRise:
-    case ColumnKind::MoonSet: {
-        const auto& event = moonEvent(row, column);
-        return {event ? text::minuteTextIsoDate(day.date, event->hours) : QString()};
-    }
+    case ColumnKind::MoonSet:
+        return csvClock(day.date, moonClock(day.date, moonEvent(row, column)));
     case ColumnKind::MoonAge:
         return {text::moonAgeText(row.moon.noonAgeDays)};
     case ColumnKind::MoonPhase:

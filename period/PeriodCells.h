@@ -16,10 +16,11 @@ namespace horizontab::period {
 // there is nothing to say (no solar term, no note).
 QString displayText(const almanac::PeriodRow& row, const PeriodColumn& column);
 
-// The CSV fields of the cell, one per csvHeaders(column): dates as YYYY-MM-DD, times as
-// HH:MM:SS followed by the days from the row's date to the moment's JST date (0, or -1 and 1
-// far from Japan), angles with one decimal, an empty field where there is no value; the notes say which time
-// carries ※ and which falls outside the years 1 to 9999.
+// The CSV fields of the cell, one per csvHeaders(column): dates as YYYY-MM-DD, the sun's times
+// as HH:MM:SS and the moon's as HH:MM (rounded), each followed by the days from the row's date
+// to the time's JST date (0, or -1 and 1 far from Japan), angles with one decimal, an empty
+// field where there is no value; the notes say which time carries ※ and which falls outside
+// the years 1 to 9999.
 QStringList csvFields(const almanac::PeriodRow& row, const PeriodColumn& column);
 
 // Why a cell is empty, or what a mark in it means; empty when there is nothing to say.

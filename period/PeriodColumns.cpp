@@ -27,8 +27,8 @@ constexpr FixedColumn kFixedColumns[] = {
 };
 
 constexpr FixedColumn kMoonColumns[] = {
-    {ColumnKind::MoonRise, "月の出", "月の上縁が見かけの地平線に接する時刻（日本標準時、分に丸め）", {"月の出", nullptr}},
-    {ColumnKind::MoonSet, "月の入り", "月の上縁が見かけの地平線に接する時刻（日本標準時、分に丸め）", {"月の入り", nullptr}},
+    {ColumnKind::MoonRise, "月の出", "月の上縁が見かけの地平線に接する時刻（日本標準時、分に丸め）", {"月の出", "月の出日差"}},
+    {ColumnKind::MoonSet, "月の入り", "月の上縁が見かけの地平線に接する時刻（日本標準時、分に丸め）", {"月の入り", "月の入り日差"}},
     {ColumnKind::MoonAge, "月齢", "12時（日本標準時）の月齢：直前の朔からの日数", {"月齢", nullptr}},
     {ColumnKind::MoonPhase, "月相", "この日に月と太陽の視黄経の差が0°・90°・180°・270°になる朔・上弦・望・下弦と、その時刻（日本標準時、分に丸め）", {"月相", "月相時刻"}},
 };

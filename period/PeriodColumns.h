@@ -62,7 +62,8 @@ QString columnHeader(const PeriodColumn& column);
 // What the header means, for its tool tip.
 QString columnDefinition(const PeriodColumn& column);
 // The CSV headers, each unique; the date, the solar term, the moon's phase and each time of
-// the sun (its clock and its date's distance from the row's, 日差) are two CSV fields each.
+// the sun and the moon (its clock and its date's distance from the row's, 日差) are two CSV
+// fields each.
 QStringList csvHeaders(const PeriodColumn& column);
 
 }  // namespace horizontab::period

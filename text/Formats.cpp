@@ -14,11 +14,6 @@ namespace {
 
 using almanac::ClockTime;
 
-QString hms(const ClockTime& t)
-{
-    return twoDigits(t.hour) + QLatin1Char(':') + twoDigits(t.minute) + QLatin1Char(':') + twoDigits(t.second);
-}
-
 // The clock time of a moment, or none when its date is outside the years the program writes.
 std::optional<ClockTime> clockOf(const CivilDate& date, double hours)
 {
@@ -73,13 +68,18 @@ QString dateKanji(const CivilDate& date)
     return text;
 }
 
+QString clockHms(const ClockTime& t)
+{
+    return twoDigits(t.hour) + QLatin1Char(':') + twoDigits(t.minute) + QLatin1Char(':') + twoDigits(t.second);
+}
+
 QString clockHms(const CivilDate& date, double hours)
 {
     const std::optional<ClockTime> t = clockOf(date, hours);
     if (!t) {
         return outsideYearsMark();
     }
-    return t->date == date ? hms(*t) : monthDaySlash(t->date) + QLatin1Char(' ') + hms(*t);
+    return t->date == date ? clockHms(*t) : monthDaySlash(t->date) + QLatin1Char(' ') + clockHms(*t);
 }
 
 QString clockHmsIsoDate(const CivilDate& date, double hours)
@@ -88,13 +88,13 @@ QString clockHmsIsoDate(const CivilDate& date, double hours)
     if (!t) {
         return outsideYearsMark();
     }
-    return t->date == date ? hms(*t) : isoDate(t->date) + QLatin1Char(' ') + hms(*t);
+    return t->date == date ? clockHms(*t) : isoDate(t->date) + QLatin1Char(' ') + clockHms(*t);
 }
 
 QString isoDateTime(const CivilDate& date, double hours)
 {
     const std::optional<ClockTime> t = clockOf(date, hours);
-    return t ? isoDate(t->date) + QLatin1Char('T') + hms(*t) + QStringLiteral("+09:00") : outsideYearsMark();
+    return t ? isoDate(t->date) + QLatin1Char('T') + clockHms(*t) + QStringLiteral("+09:00") : outsideYearsMark();
 }
 
 QString clockKanjiHms(const CivilDate& date, double hours)

@@ -28,6 +28,7 @@ QString isoDateTime(const CivilDate& date, double hours);      // 2024-03-20T05:
 QString clockKanjiHms(const CivilDate& date, double hours);    // 5時45分12秒, "3時05分12秒（3月21日）"
 QString clockKanjiHm(const CivilDate& date, double hours);     // 11時49分, rounded to the minute
 QString clockShortHm(const CivilDate& date, double hours);     // 5:45, "3:05（3/21）", minutes cut
+QString clockHms(const almanac::ClockTime& time);              // 05:45:12, the clock alone
 // The clock hour of a whole hour from 0 h of the date: 25 -> 1, -1 -> 23.
 int clockHour(double wholeHours);
 

@@ -6,18 +6,14 @@
 
 namespace horizontab::text {
 
-namespace {
-
-QString hhmm(const almanac::JstMinute& minute)
+QString minuteText(const almanac::JstMinute& minute)
 {
     return twoDigits(minute.hour) + QLatin1Char(':') + twoDigits(minute.minute);
 }
 
-}  // namespace
-
 QString minuteText(const almanac::CivilDate& date, const almanac::JstMinute& minute)
 {
-    return minute.date == date ? hhmm(minute) : monthDaySlash(minute.date) + QLatin1Char(' ') + hhmm(minute);
+    return minute.date == date ? minuteText(minute) : monthDaySlash(minute.date) + QLatin1Char(' ') + minuteText(minute);
 }
 
 QString minuteText(const almanac::CivilDate& date, double hours)
@@ -27,18 +23,12 @@ QString minuteText(const almanac::CivilDate& date, double hours)
 
 QString dateMinuteText(const almanac::JstMinute& minute)
 {
-    return isoDate(minute.date) + QLatin1Char(' ') + hhmm(minute);
-}
-
-QString minuteTextIsoDate(const almanac::CivilDate& date, double hours)
-{
-    const almanac::JstMinute minute = almanac::jstMinuteOf(date, hours);
-    return minute.date == date ? hhmm(minute) : dateMinuteText(minute);
+    return isoDate(minute.date) + QLatin1Char(' ') + minuteText(minute);
 }
 
 QString isoMinute(const almanac::JstMinute& minute)
 {
-    return isoDate(minute.date) + QLatin1Char('T') + hhmm(minute) + QStringLiteral("+09:00");
+    return isoDate(minute.date) + QLatin1Char('T') + minuteText(minute) + QStringLiteral("+09:00");
 }
 
 QString moonAbsenceText(almanac::MoonAbsence absence)
@@ -86,7 +76,7 @@ QString principalPhaseText(const almanac::PhaseMoment& phase)
 
 QString phaseMinuteText(const almanac::PhaseMoment& phase)
 {
-    return hhmm(phase.minute);
+    return minuteText(phase.minute);
 }
 
 }  // namespace horizontab::text

@@ -15,11 +15,10 @@ namespace horizontab::text {
 QString minuteText(const almanac::CivilDate& date, const almanac::JstMinute& minute);
 QString minuteText(const almanac::CivilDate& date, double hours);
 
+// 16:00, the clock alone
+QString minuteText(const almanac::JstMinute& minute);
 // 2024-03-25 16:00
 QString dateMinuteText(const almanac::JstMinute& minute);
-// HH:MM; with "YYYY-MM-DD " in front when the rounded minute falls on another date than
-// `date`: the CSV's moon times.
-QString minuteTextIsoDate(const almanac::CivilDate& date, double hours);
 
 // 2024-03-25T16:00+09:00
 QString isoMinute(const almanac::JstMinute& minute);

@@ -22,16 +22,34 @@ CivilDate civilDate(const QDate& date)
     return {date.year(), date.month(), date.day()};
 }
 
+// ±HH:MM, and :SS where the offset has seconds.
 QString offsetText(int seconds)
 {
-    const int minutes = std::abs(seconds) / 60;
-    return (seconds < 0 ? QLatin1Char('-') : QLatin1Char('+')) + twoDigits(minutes / 60) + QLatin1Char(':')
-        + twoDigits(minutes % 60);
+    const int magnitude = std::abs(seconds);
+    QString text = (seconds < 0 ? QLatin1Char('-') : QLatin1Char('+')) + twoDigits(magnitude / 3600) + QLatin1Char(':')
+        + twoDigits(magnitude / 60 % 60);
+    if (magnitude % 60 != 0) {
+        text += QLatin1Char(':') + twoDigits(magnitude % 60);
+    }
+    return text;
+}
+
+// The nearest whole minute, half a minute away from zero (Africa/Monrovia's -00:44:30 is -00:45).
+int wholeMinutes(int offsetSeconds)
+{
+    return static_cast<int>(std::lround(offsetSeconds / 60.0)) * 60;
 }
 
 QString hms(const QTime& time)
 {
     return time.toString(QStringLiteral("HH:mm:ss"));
+}
+
+// The moment on the clock of `offsetSeconds`, with that offset.
+QString dateTimeAt(const QDateTime& moment, int offsetSeconds)
+{
+    const QDateTime shown = moment.toOffsetFromUtc(offsetSeconds);
+    return isoDate(civilDate(shown.date())) + QLatin1Char('T') + hms(shown.time()) + offsetText(offsetSeconds);
 }
 
 }  // namespace
@@ -66,6 +84,16 @@ bool ZoneClock::isWithinYears(const CivilDate& date, double hours) const
 
 QString ZoneClock::isoDateTime(const CivilDate& date, double hours) const
 {
+    return dateTime(date, hours, wholeMinutes);
+}
+
+QString ZoneClock::dateTimeText(const CivilDate& date, double hours) const
+{
+    return dateTime(date, hours, [](int offsetSeconds) { return offsetSeconds; });
+}
+
+QString ZoneClock::dateTime(const CivilDate& date, double hours, int (*writtenOffset)(int)) const
+{
     if (!zone_) {
         return text::isoDateTime(date, hours);
     }
@@ -73,7 +101,7 @@ QString ZoneClock::isoDateTime(const CivilDate& date, double hours) const
         return outsideYearsMark();
     }
     const QDateTime moment = cutMoment(date, hours);
-    return isoDate(civilDate(moment.date())) + QLatin1Char('T') + hms(moment.time()) + offsetText(moment.offsetFromUtc());
+    return dateTimeAt(moment, writtenOffset(moment.offsetFromUtc()));
 }
 
 QString ZoneClock::clockHms(const CivilDate& date, double hours) const

@@ -28,7 +28,13 @@ public:
 
     // A moment, given in hours from 0 h JST of `date`, with its seconds cut as Formats.h cuts
     // them, on this clock. outsideYearsMark() when its date here is outside the years 1 to 9999.
-    QString isoDateTime(const CivilDate& date, double hours) const;  // 2025-03-30T06:38:12+01:00
+    // As RFC 3339 writes it, for JSON: 2025-03-30T06:38:12+01:00. Its offsets are whole minutes,
+    // so a zone's local mean time of old (Europe/Amsterdam +00:19:32 before 1937) is written
+    // at its offset rounded to the minute, the clock moved with it: the same moment.
+    QString isoDateTime(const CivilDate& date, double hours) const;
+    // As people read it: the zone's own offset, with its seconds where it has them,
+    // 1900-01-01T12:19:32+00:19:32.
+    QString dateTimeText(const CivilDate& date, double hours) const;
     // "06:38:12", or "3/31 06:38:12" when the moment falls on another date than `date` here.
     QString clockHms(const CivilDate& date, double hours) const;
     bool isWithinYears(const CivilDate& date, double hours) const;
@@ -49,6 +55,8 @@ public:
 private:
     // The moment cut to its second, as the JST texts cut it, on this zone's clock.
     QDateTime cutMoment(const CivilDate& date, double hours) const;
+    // The moment as date and time with the offset that `writtenOffset` makes of the zone's.
+    QString dateTime(const CivilDate& date, double hours, int (*writtenOffset)(int)) const;
 
     std::optional<QTimeZone> zone_;
 };

@@ -2,6 +2,7 @@
 // (tools/almanac-reference/moon-days.mjs writes tests/fixtures/moon-days.csv).
 
 #include "almanac/MoonDay.h"
+#include "almanac/MoonPhases.h"
 #include "almanac/SunDay.h"
 #include "almanac/sky/MoonPlace.h"
 #include "CsvFixture.h"
@@ -121,7 +122,7 @@ TEST(MoonDay, TheNamedDaysShowWhatTheyAreNamedFor)
             named.emplace(ref.name, computeMoonDay(ref.observer, ref.date));
         }
     }
-    ASSERT_EQ(named.size(), 7u);
+    ASSERT_EQ(named.size(), 9u);
     const MoonDay& ordinary = named.at("ordinary");
     EXPECT_TRUE(ordinary.rise && ordinary.set && ordinary.transit);
     EXPECT_GT(ordinary.rise->azimuth, 0);
@@ -140,6 +141,46 @@ TEST(MoonDay, TheNamedDaysShowWhatTheyAreNamedFor)
     EXPECT_EQ(named.at("always-down").setAbsence, MoonAbsence::AlwaysDown);
     EXPECT_TRUE(named.at("always-down").transit);  // below the horizon at its highest
     EXPECT_LT(named.at("always-down").transit->altitude, 0);
+
+    // Seconds before midnight, published as the next date's 0:00.
+    EXPECT_FALSE(named.at("set-rounded-away").set);
+    EXPECT_EQ(named.at("set-rounded-away").setAbsence, MoonAbsence::NextDay);
+    ASSERT_TRUE(named.at("set-rounded-in").set);
+    EXPECT_LT(named.at("set-rounded-in").set->hours, 0);
+}
+
+// A time the almanac rounds to 0:00 of the next date is that date's, as the published minute
+// says; one seconds after midnight stays on its date. Found by a search over 2020 to 2030; the
+// reference fixture holds a moonset of the kind (set-rounded-away and set-rounded-in).
+TEST(MoonDay, ATimeRoundedToMidnightBelongsToTheDateItNames)
+{
+    const Observer tokyo{139.74, 35.66, 0};
+    const struct {
+        CivilDate date;  // the JST date the event happens on
+        bool rise;
+        double hours;
+    } cases[] = {
+        {{2030, 9, 21}, true, 23.9965},    // 23:59:47
+        {{2022, 4, 8}, false, 0.0025},     // 00:00:09
+    };
+    for (const auto& c : cases) {
+        const std::string where = std::to_string(c.date.year) + "-" + std::to_string(c.date.month) + "-" + std::to_string(c.date.day);
+        const auto eventOf = [&c](const MoonDay& day) { return c.rise ? day.rise : day.set; };
+        const MoonDay on = computeMoonDay(tokyo, c.date);
+        const CivilDate next = addDays(c.date, 1);
+        const MoonDay after = computeMoonDay(tokyo, next);
+        const bool roundsOver = c.hours > 12;
+        const MoonDay& holder = roundsOver ? after : on;
+        ASSERT_TRUE(eventOf(holder)) << where;
+        EXPECT_NEAR(eventOf(holder)->hours, roundsOver ? c.hours - 24 : c.hours, 1e-3) << where;
+        const JstMinute minute = jstMinuteOf(holder.date, eventOf(holder)->hours);
+        EXPECT_EQ(minute.date, holder.date) << where;
+        EXPECT_EQ(minute.hour * 60 + minute.minute, 0) << where;
+        if (roundsOver) {
+            EXPECT_FALSE(eventOf(on)) << where;
+            EXPECT_EQ(c.rise ? on.riseAbsence : on.setAbsence, MoonAbsence::NextDay) << where;
+        }
+    }
 }
 
 // The parallax is in the place: the moon at the horizon stands almost a degree below where the
@@ -212,8 +253,7 @@ TEST(MoonDay, ThePolesAndTheFarYearsGiveFiniteValues)
         for (const auto& event : {day.rise, day.set}) {
             if (event) {
                 EXPECT_TRUE(std::isfinite(event->hours) && std::isfinite(event->azimuth));
-                EXPECT_GE(event->hours, 0);
-                EXPECT_LE(event->hours, 24);
+                EXPECT_EQ(jstMinuteOf(date, event->hours).date, date);
             }
         }
         if (day.transit) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace horizontab;
@@ -106,6 +108,36 @@ TEST(TableCsv, EveryOptionalColumnOneRecordPerDay)
     EXPECT_EQ(QString::fromUtf8(records[0].chopped(1)), model.csvHeader().join(QLatin1Char(',')));
     EXPECT_TRUE(records[1].startsWith("2025-01-01,")) << records[1].toStdString();
     EXPECT_TRUE(records[365].startsWith("2025-12-31,"));
+}
+
+// Tokyo's moonset of 2026-12-17 at 23:59:55 is published as 0:00: every output puts it on
+// 12-18, the date that minute names, and 12-17 has none; the CSV's 日差 stays 0.
+TEST(TableMoon, AMoonsetRoundedToMidnightStandsOnTheDateItNamesInEveryFormat)
+{
+    const QStringList december = QStringList{"table", "--year", "2026", "--month", "12"} + kTokyo;
+    const clitest::ProcessResult json = runHorizontab(december + QStringList{"--format", "json"});
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    const QJsonArray rows = parsedJson(json).array();
+    const QJsonObject seventeenth = rows[16]["moon"].toObject();
+    EXPECT_TRUE(seventeenth["set"].isNull());
+    EXPECT_EQ(seventeenth["set_reason"], "next_day");
+    EXPECT_EQ(rows[17]["moon"]["set"]["time"], "2026-12-18T00:00+09:00");
+
+    const clitest::ProcessResult csv = runHorizontab(december + QStringList{"--format", "csv"});
+    ASSERT_EQ(csv.status, 0);
+    const QList<QByteArray> records = csv.out.mid(3).split('\n');
+    const QStringList header = QString::fromUtf8(records[0].trimmed()).split(',');
+    const auto moonset = [&](int day) {
+        const QStringList fields = QString::fromUtf8(records[day].trimmed()).split(',');
+        return fields.mid(static_cast<int>(header.indexOf("月の入り")), 2);
+    };
+    EXPECT_EQ(moonset(17), QStringList({"", ""}));
+    EXPECT_EQ(moonset(18), QStringList({"00:00", "0"}));
+
+    const QStringList text = QString::fromUtf8(runHorizontab(december).out).split('\n');
+    const auto line = [&](const char* date) { return *std::find_if(text.begin(), text.end(), [&](const QString& l) { return l.startsWith(date); }); };
+    EXPECT_FALSE(line("12/17").contains("00:00")) << line("12/17").toStdString();
+    EXPECT_TRUE(line("12/18").contains(" 00:00 ")) << line("12/18").toStdString();
 }
 
 // The last day of 9999 far west of Japan: its evening falls on 10000-01-01 JST. The CSV leaves

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,37 @@ TEST(TimeZone, RefusesAnUnknownZoneAndTheJstOnlyOutputs)
     const auto table = runHorizontab({"table", "--place", "札幌", "--year", "2025", "--tz", "Asia/Tokyo"});
     EXPECT_EQ(table.status, 2);
     EXPECT_TRUE(table.err.startsWith("horizontab: table and CSV are written in Japan Standard Time"));
+}
+
+// Local mean time before a zone's first rule has an offset with seconds. JSON stays RFC 3339
+// (offsets of whole minutes) and names the very moment; the text gives the offset in full.
+TEST(TimeZone, AnOffsetWithSecondsIsFullInTextAndWholeMinutesInJson)
+{
+    const std::pair<QStringList, const char*> days[] = {
+        {{"--lon", "4.8952", "--lat", "52.3702", "--date", "1930-06-01"}, "Europe/Amsterdam"},  // +01:19:32
+        {{"--lon", "-10.8", "--lat", "6.3", "--date", "1960-01-01"}, "Africa/Monrovia"},      // -00:44:30
+        {{"--lon", "139.74", "--lat", "35.66", "--date", "1880-06-21"}, "Asia/Tokyo"},        // +09:18:59
+    };
+    const QRegularExpression rfc3339("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$");
+    for (const auto& [place, zone] : days) {
+        SCOPED_TRACE(zone);
+        const QJsonObject jst = day(QStringList{"day", "--format", "json"} + place);
+        const QJsonObject zoned = day(QStringList{"day", "--format", "json", "--tz", zone} + place);
+        for (const char* event : {"sunrise", "sunset"}) {
+            const QString time = zoned[event]["time"].toString();
+            EXPECT_TRUE(rfc3339.match(time).hasMatch()) << time.toStdString();
+            EXPECT_EQ(instant(zoned[event]["time"]), instant(jst[event]["time"])) << time.toStdString();
+        }
+    }
+
+    const QStringList next = {"next", "sunrise", "--lon", "4.8952", "--lat", "52.3702", "--after", "1930-06-01T00:00:00Z",
+        "--tz", "Europe/Amsterdam"};
+    const auto text = runHorizontab(next);
+    ASSERT_EQ(text.status, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.out.contains("1930-06-01T04:44:18+01:19:32\n")) << text.out.toStdString();
+    const QJsonObject json = parsedJson(runHorizontab(next + QStringList{"--format", "json"})).object();
+    EXPECT_EQ(json["time"], "1930-06-01T04:44:46+01:20");
+    EXPECT_EQ(instant(json["time"]), QDateTime::fromString("1930-06-01T03:24:46Z", Qt::ISODate));
 }
 
 }  // namespace

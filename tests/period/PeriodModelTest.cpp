@@ -50,7 +50,7 @@ TEST(PeriodTableModel, HeadersInTheWindowAndInTheCsv)
     EXPECT_EQ(model.csvHeader().mid(12, 6),
         QStringList({"天文薄明始め", "天文薄明始め日差", "天文薄明終わり", "天文薄明終わり日差", "航海薄明始め", "航海薄明始め日差"}));
     EXPECT_EQ(model.csvHeader().mid(32, 4), QStringList({"高度+6°(朝)", "高度+6°(朝)日差", "高度+6°(夕)", "高度+6°(夕)日差"}));
-    EXPECT_EQ(model.csvHeader().mid(36, 5), QStringList({"月の出", "月の入り", "月齢", "月相", "月相時刻"}));
+    EXPECT_EQ(model.csvHeader().mid(36, 7), QStringList({"月の出", "月の出日差", "月の入り", "月の入り日差", "月齢", "月相", "月相時刻"}));
     EXPECT_EQ(model.csvHeader().size(), model.csvRecord(0).size());
     EXPECT_EQ(model.csvHeader().removeDuplicates(), 0);
     EXPECT_FALSE(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
@@ -107,7 +107,8 @@ QString csvField(const PeriodTableModel& model, int row, const QString& header)
 }
 
 // The moon's cells to the rounded minute, the reason where the date has no rise or set, and
-// where it rises or sets in the tool tip; the days are those of the stored reference cases.
+// where it rises or sets in the tool tip; the days are those of the stored reference cases,
+// and a moonset seconds before midnight, published as 0:00 of the next date.
 TEST(PeriodTableModel, MoonCellsInTheWindowAndTheCsv)
 {
     const Observer tokyo{139.7414, 35.6581, 0};
@@ -135,6 +136,8 @@ TEST(PeriodTableModel, MoonCellsInTheWindowAndTheCsv)
         {sydney, {2024, 6, 21}, "月の出", "14:50", "14:50", "方位 124.0°"},
         {fujiSummit, {2024, 1, 1}, "月の出", "21:24", "21:24", "方位 76.5°"},
         {fujiSummit, {2024, 1, 1}, "月の入り", "10:28", "10:28", "方位 286.5°"},
+        {kTokyo, {2026, 12, 17}, "月の入り", "―", "", "なし（翌日）"},  // at 23:59:55
+        {kTokyo, {2026, 12, 18}, "月の入り", "00:00", "00:00", "方位 273.6°"},
     };
     for (const auto& c : cases) {
         PeriodTableModel model;
@@ -145,6 +148,10 @@ TEST(PeriodTableModel, MoonCellsInTheWindowAndTheCsv)
         const std::string where = std::to_string(c.date.month) + "/" + std::to_string(c.date.day) + " " + c.header;
         EXPECT_EQ(model.data(model.index(row, column)).toString(), c.shown) << where;
         EXPECT_EQ(csvField(model, row, c.header), c.csv) << where;
+        if (model.csvHeader().contains(c.header + QStringLiteral("日差"))) {
+            // A moon time always falls on its row's date.
+            EXPECT_EQ(csvField(model, row, c.header + QStringLiteral("日差")), *c.csv ? "0" : "") << where;
+        }
         EXPECT_EQ(model.data(model.index(row, column), Qt::ToolTipRole).toString(), c.toolTip) << where;
     }
 

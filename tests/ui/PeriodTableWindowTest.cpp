@@ -2,6 +2,7 @@
 #include "period/PeriodCsv.h"
 #include "period/PeriodTableModel.h"
 #include "typesetting/Fonts.h"
+#include "ui/chart/ChartStyle.h"
 #include "ui/yeartable/PeriodTableWindow.h"
 #include "ui/yeartable/YearChart.h"
 
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace horizontab;
@@ -34,6 +36,36 @@ using horizontab::testing::readFile;
 namespace {
 
 const PeriodPlace kTokyo{139.74, 35.66, QStringLiteral("東京")};
+
+// The share of dark pixels in a part of a picture: what a printer would cover with ink.
+double darkShare(const QImage& picture, const QRect& part)
+{
+    int dark = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) {
+            dark += qGray(picture.pixel(x, y)) < 96 ? 1 : 0;
+        }
+    }
+    return double(dark) / (part.width() * part.height());
+}
+
+// The same in the plot of a saved PNG of the year chart.
+double darkShareOfPlot(const QString& png)
+{
+    const QImage picture(png);
+    const double scale = picture.width() / kYearChartSize.width();
+    const QRectF plot = yearChartLayout(QRectF(QPointF(0, 0), kYearChartSize), 366).plot;
+    return darkShare(picture, QRectF(plot.topLeft() * scale, plot.size() * scale).toRect());
+}
+
+// One page of a PDF as the paper would show it, at 60 dpi.
+QImage pdfPage(const QString& path, int page)
+{
+    const QString prefix = path + QStringLiteral("-page%1").arg(page);
+    fixtures::runTool("pdftoppm", {"-png", "-r", "60", "-singlefile", "-f", QString::number(page), "-l",
+        QString::number(page), path, prefix});
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
 
 }  // namespace
 
@@ -316,6 +348,70 @@ private slots:
         const QString marchText = fixtures::pdfTextLines(march).join('\n');
         QVERIFY(marchText.contains(QStringLiteral("望 16:00")));
         QVERIFY(marchText.contains(QStringLiteral("月の出・月の入りは月の上縁")));
+    }
+
+    // With every column a month takes two landscape pages, 日付 on both, and no word on any
+    // page is set below 7 pt.
+    void everyColumnPrintsOnTwoLandscapePagesAMonthAtSevenPointsOrMore()
+    {
+        PeriodTableWindow* window = open();
+        window->setOptionalColumns(kAllOptionalColumns);
+        const QString path = dir_.filePath("every-column.pdf");
+        testing::PdfFilePrinterChooser chooser(path);
+        window->output().setPrinterChooser(chooser);
+        window->print();
+        QVERIFY(messages_.shown.empty());
+        QCOMPARE(fixtures::pdfPageCount(path), 25);
+        const QString info = fixtures::runTool("pdfinfo", {"-f", "1", "-l", "25", path});
+        QCOMPARE(info.count(QRegularExpression("size: +84[12](\\.\\d*)? x 595(\\.\\d*)? pts")), 25);
+
+        const QList<fixtures::PdfWord> words = fixtures::pdfWords(path);
+        const auto smallest = std::min_element(words.begin(), words.end(),
+            [](const fixtures::PdfWord& a, const fixtures::PdfWord& b) { return a.yMax - a.yMin < b.yMax - b.yMin; });
+        QVERIFY2(smallest->yMax - smallest->yMin >= 6.99, qPrintable(smallest->text));
+        QCOMPARE(std::count_if(words.begin(), words.end(), [](const fixtures::PdfWord& w) { return w.text == QStringLiteral("1/31"); }), 2);
+        const QString text = fixtures::pdfTextLines(path).join('\n');
+        for (const char* header : {"天文薄明", "高度+6°", "月相", "備考"}) {
+            QVERIFY2(text.contains(QString::fromUtf8(header)), header);
+        }
+    }
+
+    // The chart prints light whatever the screen shows; the screen keeps its deep night until
+    // the user asks for the light colours, which the next window remembers and the saved
+    // files follow.
+    void theChartPrintsLightAndShowsLightOnlyWhenAsked()
+    {
+        PeriodTableWindow* window = open();
+        window->setMonth(6);
+        QVERIFY(!window->lightChart());
+        QCOMPARE(window->chart().content().palette, chart::kScreenPalette);
+        const QString shown = dir_.filePath("shown.png");
+        QVERIFY(window->saveChartTo(shown));
+        QVERIFY(darkShareOfPlot(shown) > 0.3);
+
+        const QString path = dir_.filePath("june-light.pdf");
+        testing::PdfFilePrinterChooser chooser(path);
+        window->output().setPrinterChooser(chooser);
+        window->print();
+        QCOMPARE(fixtures::pdfPageCount(path), 2);
+        // The plot fills most of the landscape page.
+        const QImage printed = pdfPage(path, 2);
+        QVERIFY(printed.width() > printed.height());
+        const double printedDark = darkShare(printed, printed.rect());
+        QVERIFY2(printedDark < 0.03, qPrintable(QString::number(printedDark)));
+
+        control<QCheckBox>(window, "lightChartChoice")->click();
+        QCOMPARE(window->chart().content().palette, chart::kLightPalette);
+        const QString light = dir_.filePath("light.png");
+        QVERIFY(window->saveChartTo(light));
+        QVERIFY(darkShareOfPlot(light) < 0.03);
+
+        owner_ = std::make_unique<QWidget>();
+        PeriodTableWindow* next = open();
+        QVERIFY(next->lightChart());
+        QCOMPARE(next->chart().content().palette, chart::kLightPalette);
+        next->setLightChart(false);
+        QCOMPARE(next->chart().content().palette, chart::kScreenPalette);
     }
 };
 

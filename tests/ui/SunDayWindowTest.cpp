@@ -1,6 +1,7 @@
 #include "PrivateSettings.h"
 #include "FindControl.h"
 #include "PdfFilePrinterChooser.h"
+#include "PdfTools.h"
 #include "ScriptedMessages.h"
 #include "TestFiles.h"
 #include "core/CalcState.h"
@@ -612,6 +613,8 @@ private slots:
         day::DayChartMarks marks;
         marks.nowHours = day.transit ? day.transit->hours : 12.0;
         marks.hover = almanac::SunTrack(day.observer, day.date).at(*marks.nowHours + 0.2);
+        // The path's legend for the moon and the sun's read-out take their room from the same labels.
+        const std::vector<almanac::MoonPoint> moon = almanac::sampleMoon(day);
         // Each picture at its usual size and at the smallest the window gives it.
         for (const auto& [altitudeSize, pathSize] : {std::pair(QSize(660, 330), QSize(400, 400)), std::pair(QSize(440, 250), QSize(260, 260))}) {
             QImage image(altitudeSize.expandedTo(pathSize), QImage::Format_RGB32);
@@ -620,7 +623,7 @@ private slots:
                 {"altitude", QRectF(QPointF(0, 0), QSizeF(altitudeSize)),
                     day::paintDayAltitudeChart(painter, QRectF(QPointF(0, 0), QSizeF(altitudeSize)), day, samples, marks)},
                 {"path", QRectF(QPointF(0, 0), QSizeF(pathSize)),
-                    day::paintSunPathChart(painter, QRectF(QPointF(0, 0), QSizeF(pathSize)), day, samples)},
+                    day::paintSunPathChart(painter, QRectF(QPointF(0, 0), QSizeF(pathSize)), day, samples, moon, marks.hover)},
             };
             for (const auto& [name, rect, labels] : pictures) {
                 QVERIFY(labels.size() >= 3);
@@ -818,6 +821,68 @@ private slots:
             QStringLiteral("太陽の一日_東経%1_北緯%2_2025-06-21.png").arg(mainText("Text1"), mainText("Text2")));
     }
 
+    // The printout is one page with the pictures and every value the window shows, in the
+    // window's words: its named labels (values, captions, notes) and its crossing table.
+    void printoutCarriesEveryValueTheWindowShows_data()
+    {
+        QTest::addColumn<Inputs>("inputs");
+        QTest::addColumn<QString>("polar");
+        QTest::newRow("Tokyo at midsummer") << Inputs{"139.69", "35.69", "2025", "6", "21"} << QString();
+        QTest::newRow("70 N at midsummer") << Inputs{"25", "70", "2025", "6", "21"} << QStringLiteral("白夜");
+        QTest::newRow("70 N at midwinter") << Inputs{"25", "70", "2025", "12", "21"} << QStringLiteral("極夜");
+    }
+
+    void printoutCarriesEveryValueTheWindowShows()
+    {
+        QFETCH(Inputs, inputs);
+        QFETCH(QString, polar);
+        SunDayWindow* window = open(inputs);
+        QVERIFY(window);
+        QStringList shown;
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->objectName().isEmpty() && label->isVisibleTo(window) && !label->text().isEmpty()) {
+                shown << label->text();
+            }
+        }
+        const QAbstractItemModel* crossings = control<QTableView>(window, "crossings")->model();
+        for (int column = 0; column < crossings->columnCount(); ++column) {
+            shown << crossings->headerData(column, Qt::Horizontal).toString();
+            for (int row = 0; row < crossings->rowCount(); ++row) {
+                shown << crossings->index(row, column).data().toString();
+            }
+        }
+        QVERIFY(shown.contains(value(window, "moonAge")));
+        QCOMPARE(value(window, "dayLength").contains(polar), true);
+        QCOMPARE(control(window, "polar")->isVisibleTo(window), !polar.isEmpty());
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+        testing::PdfFilePrinterChooser chooser(path);
+        window->output().setPrinterChooser(chooser);
+        QTest::mouseClick(control<QPushButton>(window, "print"), Qt::LeftButton);
+        QVERIFY(messages_.shown.empty());
+        QCOMPARE(fixtures::pdfPageCount(path), 1);
+        // A sentence wraps where the page's width ends it: compared without blanks and line ends.
+        // The font draws ― and — alike, and the PDF reads both back as —.
+        const auto unbroken = [](QString text) {
+            return text.remove(QRegularExpression(QStringLiteral("[\\s　]"))).replace(QChar(0x2015), QChar(0x2014));
+        };
+        const QString printed = unbroken(fixtures::pdfTextLines(path).join(QString()));
+        for (const QString& text : std::as_const(shown)) {
+            QVERIFY2(printed.contains(unbroken(text)), qPrintable(text));
+        }
+        // The two pictures are there too, and nothing is lettered below 7 pt.
+        QVERIFY(printed.contains(QStringLiteral("太陽の通り道")));
+        const QSizeF page = fixtures::pdfPageSize(path);
+        QVERIFY(page.width() > page.height());
+        double smallest = 1e9;
+        for (const fixtures::PdfWord& word : fixtures::pdfWords(path)) {
+            smallest = std::min(smallest, word.yMax - word.yMin);
+        }
+        // A word's box is as tall as its font, a little more than the type size.
+        QVERIFY2(smallest >= 7 * 1.05, qPrintable(QString::number(smallest)));
+    }
+
     void savesAndPrintsBothPictures()
     {
         SunDayWindow* window = open(kTokyoEquinox);
@@ -831,8 +896,10 @@ private slots:
         QVERIFY(svgText.contains(day::sheetHeading(window->sunDay(), QString())));
         QVERIFY(svgText.contains(QStringLiteral("太陽の通り道")));
 
+        // The PDF is the printed page with the values; the pictures alone have none.
         QVERIFY(window->saveTo(dir.filePath(QStringLiteral("day.pdf"))));
-        QVERIFY(readFile(dir.filePath(QStringLiteral("day.pdf"))).startsWith("%PDF-"));
+        QVERIFY(fixtures::pdfTextLines(dir.filePath(QStringLiteral("day.pdf"))).join(' ').contains(value(window, "dayLength")));
+        QVERIFY(!svgText.contains(value(window, "dayLength")));
 
         testing::PdfFilePrinterChooser chooser(dir.filePath(QStringLiteral("printed.pdf")));
         window->output().setPrinterChooser(chooser);

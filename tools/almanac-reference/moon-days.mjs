@@ -1,5 +1,7 @@
-// Writes tests/fixtures/moon-days.csv: the moon's day on the JST calendar date, 0:00 to 24:00,
-// at a spread of places and dates, from the independent ephemeris of moon-place.mjs:
+// Writes tests/fixtures/moon-days.csv: the moon's day on the JST calendar date at a spread of
+// places and dates, from the independent ephemeris of moon-place.mjs. As the almanac publishes
+// the moon, each time rounded to the minute belongs to the date that minute names, so the day
+// runs from half a minute before its 0:00 to half a minute before 24:00:
 //   - moonrise and moonset: the upper limb on the apparent horizon, the centre at
 //     -asin(1737.4 km / distance from the observer) - 35'08" - 1.76' x sqrt(metres);
 //     the first of each in the date, its azimuth, and how fast the altitude changes there
@@ -15,6 +17,7 @@ const REFRACTION = 35 / 60 + 8 / 3600;
 const MOON_RADIUS_KM = 1737.4;
 const AU_KM = 149597870.7;
 const STEPS = 24 * 60;  // a minute apart
+const HALF_MINUTE = 0.5 / 60;  // hours
 
 function dayEvents(c) {
   const base = utDaysAtJstMidnight(c.year, c.month, c.day);
@@ -22,8 +25,8 @@ function dayEvents(c) {
   const dip = 1.76 / 60 * Math.sqrt(c.elevation);
   const above = (m) => m.altitude + Math.asin(MOON_RADIUS_KM / (m.range * AU_KM)) / RAD + REFRACTION + dip;
   const samples = [];
-  for (let k = 0; k <= STEPS; ++k) samples.push(moon(24 * k / STEPS));
-  const at = (k) => 24 * k / STEPS;
+  const at = (k) => 24 * k / STEPS - HALF_MINUTE;
+  for (let k = 0; k <= STEPS; ++k) samples.push(moon(at(k)));
 
   const rows = [];
   let rise = null, set = null, transit = null;
@@ -60,6 +63,9 @@ const cases = [
   { name: 'always-down', lon: 18.9553, lat: 69.6492, elevation: 0, year: 2025, month: 1, day: 26 },
   { name: 'southern', lon: 151.2093, lat: -33.8688, elevation: 0, year: 2024, month: 6, day: 21 },
   { name: 'fuji', lon: 138.7274, lat: 35.3606, elevation: 3776, year: 2024, month: 1, day: 1 },
+  // A moonset at 23:59:55 on the 17th, published as 0:00 of the 18th.
+  { name: 'set-rounded-away', ...tokyo, year: 2026, month: 12, day: 17 },
+  { name: 'set-rounded-in', ...tokyo, year: 2026, month: 12, day: 18 },
 ];
 const random = mulberry32(20240923);
 const between = (lo, hi) => lo + (hi - lo) * random();

@@ -23,12 +23,12 @@ double rowHeight(double pixelSize)
     return std::round(pixelSize * kRowHeightPerPixel);
 }
 
-void paintMark(QPainter& painter, const LegendEntry& entry, const QRectF& mark)
+void paintMark(QPainter& painter, const LegendEntry& entry, const QRectF& mark, const ChartPalette& palette)
 {
     const double y = mark.center().y();
     switch (entry.mark) {
     case LegendEntry::Mark::Swatch:
-        painter.setPen(QPen(kGuide, 0.8));
+        painter.setPen(QPen(palette.guide, 0.8));
         painter.setBrush(entry.colour);
         painter.drawRect(mark);
         painter.setBrush(Qt::NoBrush);
@@ -44,19 +44,21 @@ void paintMark(QPainter& painter, const LegendEntry& entry, const QRectF& mark)
         break;
     case LegendEntry::Mark::Disc:
     case LegendEntry::Mark::Ring:
-        paintRoundMark(painter, mark.center(), mark.height() / 2 - 1, entry.colour, entry.mark == LegendEntry::Mark::Disc);
+        paintRoundMark(painter, mark.center(), mark.height() / 2 - 1, entry.colour, entry.mark == LegendEntry::Mark::Disc,
+            palette.paper);
         break;
     }
 }
 
 }  // namespace
 
-void paintRoundMark(QPainter& painter, const QPointF& centre, double radius, const QColor& colour, bool filled)
+void paintRoundMark(QPainter& painter, const QPointF& centre, double radius, const QColor& colour, bool filled,
+    const QColor& paper)
 {
     painter.save();
     // A rim of paper keeps the mark apart from a dark sky on screen and in print alike.
-    painter.setPen(QPen(kPaper, kRoundMarkStroke + 2));
-    painter.setBrush(filled ? QBrush(kPaper) : Qt::NoBrush);
+    painter.setPen(QPen(paper, kRoundMarkStroke + 2));
+    painter.setBrush(filled ? QBrush(paper) : Qt::NoBrush);
     painter.drawEllipse(centre, radius, radius);
     painter.setPen(QPen(colour, kRoundMarkStroke));
     painter.setBrush(filled ? QBrush(colour) : Qt::NoBrush);
@@ -64,23 +66,23 @@ void paintRoundMark(QPainter& painter, const QPointF& centre, double radius, con
     painter.restore();
 }
 
-std::vector<LegendEntry> skyLegend()
+std::vector<LegendEntry> skyLegend(const ChartPalette& palette)
 {
     using almanac::Light;
     return {
-        {QStringLiteral("夜"), LegendEntry::Mark::Swatch, skyColour(Light::Night)},
-        {QStringLiteral("天文薄明"), LegendEntry::Mark::Swatch, skyColour(Light::Astronomical)},
-        {QStringLiteral("航海薄明"), LegendEntry::Mark::Swatch, skyColour(Light::Nautical)},
-        {QStringLiteral("常用薄明"), LegendEntry::Mark::Swatch, skyColour(Light::Civil)},
-        {QStringLiteral("昼"), LegendEntry::Mark::Swatch, skyColour(Light::Day)},
+        {QStringLiteral("夜"), LegendEntry::Mark::Swatch, palette.skyColour(Light::Night)},
+        {QStringLiteral("天文薄明"), LegendEntry::Mark::Swatch, palette.skyColour(Light::Astronomical)},
+        {QStringLiteral("航海薄明"), LegendEntry::Mark::Swatch, palette.skyColour(Light::Nautical)},
+        {QStringLiteral("常用薄明"), LegendEntry::Mark::Swatch, palette.skyColour(Light::Civil)},
+        {QStringLiteral("昼"), LegendEntry::Mark::Swatch, palette.skyColour(Light::Day)},
     };
 }
 
-std::vector<LegendEntry> spanLegend(const std::vector<almanac::LightSpan>& spans)
+std::vector<LegendEntry> spanLegend(const std::vector<almanac::LightSpan>& spans, const ChartPalette& palette)
 {
     using almanac::Light;
     using almanac::Tint;
-    const std::vector<LegendEntry> sky = skyLegend();
+    const std::vector<LegendEntry> sky = skyLegend(palette);
     struct Band {
         Light light;
         Tint tint;
@@ -102,7 +104,7 @@ std::vector<LegendEntry> spanLegend(const std::vector<almanac::LightSpan>& spans
         const bool drawn = std::any_of(spans.begin(), spans.end(),
             [&band](const almanac::LightSpan& span) { return span.light == band.light && span.tint == band.tint; });
         if (drawn) {
-            entries.push_back({band.text, LegendEntry::Mark::Swatch, spanColour(band.light, band.tint)});
+            entries.push_back({band.text, LegendEntry::Mark::Swatch, palette.spanColour(band.light, band.tint)});
         }
     }
     return entries;
@@ -135,15 +137,16 @@ double legendHeight(const std::vector<LegendEntry>& entries, double width, doubl
 }
 
 void paintLegend(QPainter& painter, const std::vector<LegendEntry>& entries, const QPointF& topLeft, double width,
-    double pixelSize)
+    double pixelSize, const ChartPalette& palette)
 {
     painter.save();
     painter.setFont(chartFont(pixelSize));
     const std::vector<QRectF> boxes = legendBoxes(entries, topLeft, width, pixelSize);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const QRectF& box = boxes[i];
-        paintMark(painter, entries[i], QRectF(box.left(), box.center().y() - kMarkHeight / 2, kMarkWidth, kMarkHeight));
-        painter.setPen(kInk);
+        paintMark(painter, entries[i], QRectF(box.left(), box.center().y() - kMarkHeight / 2, kMarkWidth, kMarkHeight),
+            palette);
+        painter.setPen(palette.ink);
         painter.drawText(QRectF(box.left() + kMarkWidth + kTextGap, box.top(), box.width() - kMarkWidth - kTextGap, box.height()),
             Qt::AlignLeft | Qt::AlignVCenter, entries[i].text);
     }

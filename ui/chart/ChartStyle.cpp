@@ -18,29 +18,29 @@ QFont chartFont(double pixelSize, bool bold)
     return font;
 }
 
-QColor skyColour(Light level)
+QColor ChartPalette::skyColour(Light level) const
 {
     switch (level) {
-    case Light::Night: return {31, 40, 72};
-    case Light::Astronomical: return {52, 68, 112};
-    case Light::Nautical: return {86, 110, 160};
-    case Light::Civil: return {150, 175, 214};
-    case Light::Day: return {232, 242, 252};
+    case Light::Night: return sky[0];
+    case Light::Astronomical: return sky[1];
+    case Light::Nautical: return sky[2];
+    case Light::Civil: return sky[3];
+    case Light::Day: return sky[4];
     }
-    return kPaper;
+    return paper;
 }
 
-QColor tintColour(Tint tint)
+QColor ChartPalette::tintColour(Tint tint) const
 {
     switch (tint) {
     case Tint::None: return Qt::transparent;
-    case Tint::Blue: return {30, 80, 230, 110};
-    case Tint::Golden: return {255, 176, 40, 120};
+    case Tint::Blue: return blueTint;
+    case Tint::Golden: return goldenTint;
     }
     return Qt::transparent;
 }
 
-QColor spanColour(Light level, Tint tint)
+QColor ChartPalette::spanColour(Light level, Tint tint) const
 {
     const QColor base = skyColour(level);
     const QColor over = tintColour(tint);
@@ -48,6 +48,16 @@ QColor spanColour(Light level, Tint tint)
     return QColor::fromRgbF(static_cast<float>(base.redF() * (1 - a) + over.redF() * a),
         static_cast<float>(base.greenF() * (1 - a) + over.greenF() * a),
         static_cast<float>(base.blueF() * (1 - a) + over.blueF() * a));
+}
+
+QColor skyColour(Light level)
+{
+    return kScreenPalette.skyColour(level);
+}
+
+QColor spanColour(Light level, Tint tint)
+{
+    return kScreenPalette.spanColour(level, tint);
 }
 
 }  // namespace horizontab::chart

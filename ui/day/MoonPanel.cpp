@@ -1,7 +1,7 @@
 #include "ui/day/MoonPanel.h"
 
 #include "text/MoonWords.h"
-#include "text/Formats.h"
+#include "ui/day/DayValues.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -19,30 +19,9 @@ const QColor kLit(0xF6, 0xE7, 0xA6);
 const QColor kDark(0x5A, 0x60, 0x6E);
 const QColor kRim(0x30, 0x34, 0x3C);
 
-const char* const kNote = "月の時刻は分に丸めています。月齢・輝面比・月相は12時のもので、月相は月と太陽の"
-                          "黄経の差に最も近い8つの相（新月0°・三日月45°・上弦90°・十三夜135°・満月180°・"
-                          "十六夜225°・下弦270°・二十六夜315°、それぞれ±22.5°）です。";
-
-struct Row {
-    const char* caption;
-    const char* name;
-    const char* secondName;  // the azimuth or the altitude beside the time
-};
-constexpr Row kRows[] = {
-    {"月の出", "moonrise", "moonriseAzimuth"},
-    {"南中", "moonTransit", "moonTransitAltitude"},
-    {"月の入り", "moonset", "moonsetAzimuth"},
-    {"月齢", "moonAge", nullptr},
-    {"輝面比", "illumination", nullptr},
-    {"月相", "phaseName", nullptr},
-    {"次の朔", "nextNewMoon", nullptr},
-    {"次の望", "nextFullMoon", nullptr},
-};
-
-QString horizonTime(const almanac::MoonDay& day, const std::optional<almanac::MoonHorizonEvent>& event,
-    almanac::MoonAbsence absence)
+bool waxing(const almanac::MoonOfDay& moon)
 {
-    return event ? text::minuteText(day.date, event->hours) : text::moonAbsenceText(absence);
+    return moon.noon.elongation < 180;
 }
 
 }  // namespace
@@ -56,7 +35,7 @@ MoonPhaseDisc::MoonPhaseDisc(QWidget* parent) : QWidget(parent)
 void MoonPhaseDisc::setPhase(double illumination, bool waxing, bool southernHemisphere)
 {
     illumination_ = illumination;
-    litOnRight_ = waxing != southernHemisphere;
+    litOnRight_ = litOnRight(waxing, southernHemisphere);
     setToolTip(QStringLiteral("輝面比 %1（%2側が明るい）")
                    .arg(text::illuminationText(illumination), litOnRight_ ? QStringLiteral("右") : QStringLiteral("左")));
     update();
@@ -95,6 +74,11 @@ void MoonPhaseDisc::paint(QPainter& painter, const QRectF& rect, double illumina
     painter.restore();
 }
 
+void MoonPhaseDisc::paint(QPainter& painter, const QRectF& rect, const almanac::MoonOfDay& moon, double latitude)
+{
+    paint(painter, rect, moon.noon.illumination, litOnRight(waxing(moon), latitude < 0));
+}
+
 void MoonPhaseDisc::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -107,8 +91,10 @@ MoonPanel::MoonPanel(QWidget* parent) : QGroupBox(QStringLiteral("月"), parent)
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(10);
     int row = 0;
-    for (const Row& r : kRows) {
-        grid->addWidget(new QLabel(QString::fromUtf8(r.caption)), row, 0);
+    for (const ValueRow& r : moonRows()) {
+        auto* caption = new QLabel(QString::fromUtf8(r.caption));
+        caption->setObjectName(QString::fromUtf8(r.name) + QStringLiteral("Caption"));
+        grid->addWidget(caption, row, 0);
         grid->addWidget(addValue(r.name), row, 1);
         if (r.secondName) {
             QLabel* second = addValue(r.secondName);
@@ -119,7 +105,7 @@ MoonPanel::MoonPanel(QWidget* parent) : QGroupBox(QStringLiteral("月"), parent)
     }
     disc_ = new MoonPhaseDisc;
     grid->addWidget(disc_, 3, 2, 3, 1, Qt::AlignCenter);
-    auto* note = new QLabel(QString::fromUtf8(kNote));
+    auto* note = new QLabel(moonNote());
     note->setObjectName(QStringLiteral("moonNote"));
     note->setWordWrap(true);
     note->setStyleSheet(QStringLiteral("color: #555;"));
@@ -137,11 +123,6 @@ QLabel* MoonPanel::addValue(const char* name)
     return label;
 }
 
-void MoonPanel::setValue(const char* name, const QString& text)
-{
-    values_.value(QString::fromUtf8(name))->setText(text);
-}
-
 QString MoonPanel::valueText(const char* name) const
 {
     const QLabel* label = values_.value(QString::fromUtf8(name));
@@ -150,21 +131,11 @@ QString MoonPanel::valueText(const char* name) const
 
 void MoonPanel::setMoon(const almanac::MoonOfDay& moon, double latitude)
 {
-    const almanac::MoonDay& day = moon.day;
-    setValue("moonrise", horizonTime(day, day.rise, day.riseAbsence));
-    setValue("moonriseAzimuth", day.rise ? QStringLiteral("方位 %1°").arg(text::azimuthOneDecimal(day.rise->azimuth)) : QString());
-    setValue("moonset", horizonTime(day, day.set, day.setAbsence));
-    setValue("moonsetAzimuth", day.set ? QStringLiteral("方位 %1°").arg(text::azimuthOneDecimal(day.set->azimuth)) : QString());
-    setValue("moonTransit", day.transit ? text::minuteText(day.date, day.transit->hours)
-                                        : text::moonAbsenceText(almanac::MoonAbsence::NextDay));
-    setValue("moonTransitAltitude",
-        day.transit ? QStringLiteral("高度 %1°").arg(text::degreesOneDecimal(day.transit->altitude)) : QString());
-    setValue("moonAge", text::moonAgeText(moon.noon.ageDays));
-    setValue("illumination", text::illuminationText(moon.noon.illumination));
-    setValue("phaseName", QString::fromStdString(std::string(almanac::phaseNameText(moon.noon.name))));
-    setValue("nextNewMoon", text::dateMinuteText(moon.nextNewMoon.minute));
-    setValue("nextFullMoon", text::dateMinuteText(moon.nextFullMoon.minute));
-    disc_->setPhase(moon.noon.illumination, moon.noon.elongation < 180, latitude < 0);
+    const ValueTexts texts = moonValueTexts(moon);
+    for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
+        values_.value(text.key())->setText(text.value());
+    }
+    disc_->setPhase(moon.noon.illumination, waxing(moon), latitude < 0);
 }
 
 }  // namespace horizontab::day

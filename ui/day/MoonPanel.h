@@ -24,6 +24,9 @@ public:
 
     // Paints the disc into `rect` (its largest centred circle): the window and the printout.
     static void paint(QPainter& painter, const QRectF& rect, double illumination, bool litOnRight);
+    // The date's moon at 12:00 as a place at `latitude` sees it.
+    static void paint(QPainter& painter, const QRectF& rect, const almanac::MoonOfDay& moon, double latitude);
+    static bool litOnRight(bool waxing, bool southernHemisphere) { return waxing != southernHemisphere; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,7 +48,6 @@ public:
 
 private:
     QLabel* addValue(const char* name);
-    void setValue(const char* name, const QString& text);
 
     QHash<QString, QLabel*> values_;
     MoonPhaseDisc* disc_ = nullptr;

@@ -10,7 +10,9 @@
 #include "ui/day/CrossingTableModel.h"
 #include "ui/day/DayAltitudeChart.h"
 #include "ui/day/DayInputs.h"
+#include "ui/day/DayPage.h"
 #include "ui/day/DaySheet.h"
+#include "ui/day/DayValues.h"
 #include "ui/day/MoonPanel.h"
 #include "text/FileNames.h"
 #include "text/Formats.h"
@@ -23,6 +25,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -51,39 +54,6 @@ constexpr QSize kFirstSize(1100, 820);
 const QString kMoonAltitudeKey = QStringLiteral("dayWindow/moonAltitude");
 const QString kMoonPathKey = QStringLiteral("dayWindow/moonPath");
 
-// The values in the grid on the left: a caption and its value, and for the three events a
-// second pair (the azimuth or the altitude).
-struct ValueRow {
-    const char* caption;
-    const char* name;
-    QLabel* DayValueLabels::*value;
-    const char* secondCaption;
-    const char* secondName;
-    QLabel* DayValueLabels::*second;
-    QLabel* DayValueLabels::*captionLabel = nullptr;  // where the caption itself changes with the day
-};
-constexpr ValueRow kValueRows[] = {
-    {"日の出", "sunrise", &DayValueLabels::sunrise, "方位", "sunriseAzimuth", &DayValueLabels::sunriseAzimuth},
-    {"南中", "transit", &DayValueLabels::transit, "高度", "transitAltitude", &DayValueLabels::transitAltitude,
-        &DayValueLabels::transitCaption},
-    {"日の入り", "sunset", &DayValueLabels::sunset, "方位", "sunsetAzimuth", &DayValueLabels::sunsetAzimuth},
-    {"昼の長さ", "dayLength", &DayValueLabels::dayLength, nullptr, nullptr, nullptr},
-    {"主画面の南中", "meanTransit", &DayValueLabels::meanTransit, nullptr, nullptr, nullptr},
-};
-
-// The blue and golden hours beside the crossings, as photographers plan by them.
-struct TintedHourLabel {
-    almanac::Tint tint;
-    almanac::DayHalf half;
-    const char* name;
-};
-constexpr TintedHourLabel kTintedHours[] = {
-    {almanac::Tint::Blue, almanac::DayHalf::Morning, "morningBlueHour"},
-    {almanac::Tint::Blue, almanac::DayHalf::Evening, "eveningBlueHour"},
-    {almanac::Tint::Golden, almanac::DayHalf::Morning, "morningGoldenHour"},
-    {almanac::Tint::Golden, almanac::DayHalf::Evening, "eveningGoldenHour"},
-};
-
 // A value's label, named for tests and anyone debugging, its text selectable.
 QLabel* valueLabel(const char* name)
 {
@@ -91,38 +61,6 @@ QLabel* valueLabel(const char* name)
     label->setObjectName(QString::fromUtf8(name));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
-}
-
-const char* const kWhyTransitsDiffer =
-    "主画面の南中は日の出と日の入りの平均を分に丸めた値です。上の南中は太陽が子午線を通る時刻で、"
-    "一日のうちに赤緯と均時差が変わるぶん少しずれます。";
-
-const char* const kDefinitions =
-    "日の出・日の入りは太陽の上縁が見かけの地平線に接する時刻です（大気差 35′08″、標高 h m の地平線の"
-    "伏角 1.76′×√h）。薄明などの高度は太陽の中心の高度で、明六ツ・暮六ツは −7°21′40″。"
-    "方位は北から東回り。時刻は日本標準時で、秒未満を切り捨てています。"
-    "値は IAU の標準モデル（SOFA）によるもので、主画面とは1〜2秒違うことがあります"
-    "（主画面は短い級数の太陽の位置と平均恒星時で計算するため）。";
-
-QString eventText(const almanac::CivilDate& date, const std::optional<almanac::RiseSet>& event)
-{
-    if (!event) {
-        return text::kNoValue;
-    }
-    return text::clockKanjiHms(date, event->hours);
-}
-
-QString dayLengthText(const almanac::SunDay& day)
-{
-    if (day.dayLengthHours) {
-        return text::durationKanji(*day.dayLengthHours);
-    }
-    switch (day.polar) {
-    case almanac::PolarState::MidnightSun: return QStringLiteral("24時間（%1）").arg(text::polarName(day.polar));
-    case almanac::PolarState::PolarNight: return QStringLiteral("0時間（%1）").arg(text::polarName(day.polar));
-    case almanac::PolarState::None: break;
-    }
-    return text::kNoValue;
 }
 
 QLabel* noteLabel(const QString& text, const char* name)
@@ -194,6 +132,12 @@ SunDayWindow::SunDayWindow(MessageService& messages, QWidget* parent)
 
 SunDayWindow::~SunDayWindow() = default;
 
+QLabel* SunDayWindow::textLabel(QLabel* label)
+{
+    values_.insert(label->objectName(), label);
+    return label;
+}
+
 QWidget* SunDayWindow::buildValues()
 {
     auto* panel = new QWidget;
@@ -203,13 +147,13 @@ QWidget* SunDayWindow::buildValues()
     int row = 0;
 
     grid->addWidget(new QLabel(QStringLiteral("場所")), row, 0);
-    values_.place = valueLabel("place");
-    grid->addWidget(values_.place, row++, 1, 1, 3);
+    place_ = valueLabel("place");
+    grid->addWidget(place_, row++, 1, 1, 3);
 
     grid->addWidget(new QLabel(QStringLiteral("日付")), row, 0);
     auto* dateRow = new QHBoxLayout;
-    values_.date = valueLabel("date");
-    dateRow->addWidget(values_.date);
+    date_ = valueLabel("date");
+    dateRow->addWidget(date_);
     dateRow->addStretch(1);
     dateEdit_ = new QDateEdit;
     dateEdit_->setObjectName(QStringLiteral("dateEdit"));
@@ -277,31 +221,26 @@ QWidget* SunDayWindow::buildValues()
     rule->setFrameShadow(QFrame::Sunken);
     grid->addWidget(rule, row++, 0, 1, 4);
 
-    for (const ValueRow& value : kValueRows) {
+    for (const day::ValueRow& value : day::sunRows()) {
+        // Named for its value, the caption that changes with the day (北中) is one of the texts.
         auto* caption = new QLabel(QString::fromUtf8(value.caption));
         caption->setObjectName(QString::fromUtf8(value.name) + QStringLiteral("Caption"));
-        if (value.captionLabel) {
-            values_.*value.captionLabel = caption;
-        }
-        grid->addWidget(caption, row, 0);
-        values_.*value.value = valueLabel(value.name);
-        grid->addWidget(values_.*value.value, row, 1);
-        if (value.second) {
+        grid->addWidget(textLabel(caption), row, 0);
+        grid->addWidget(textLabel(valueLabel(value.name)), row, 1);
+        if (value.secondName) {
             grid->addWidget(new QLabel(QString::fromUtf8(value.secondCaption)), row, 2);
-            QLabel* second = valueLabel(value.secondName);
-            values_.*value.second = second;
+            QLabel* second = textLabel(valueLabel(value.secondName));
             second->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(second, row, 3);
         }
         ++row;
     }
-    grid->addWidget(noteLabel(QString::fromUtf8(kWhyTransitsDiffer), "whyTransitsDiffer"), row++, 0, 1, 4);
-    values_.skyNote = noteLabel(QString(), "skyNote");
-    grid->addWidget(values_.skyNote, row++, 0, 1, 4);
+    grid->addWidget(noteLabel(day::whyTransitsDiffer(), "whyTransitsDiffer"), row++, 0, 1, 4);
+    grid->addWidget(textLabel(noteLabel(QString(), day::kSkyNote)), row++, 0, 1, 4);
 
-    values_.polar = valueLabel("polar");
-    values_.polar->setWordWrap(true);
-    grid->addWidget(values_.polar, row++, 0, 1, 4);
+    QLabel* polar = textLabel(valueLabel(day::kPolar));
+    polar->setWordWrap(true);
+    grid->addWidget(polar, row++, 0, 1, 4);
 
     crossings_ = new day::CrossingTableModel(this);
     crossingsView_ = new QTableView;
@@ -320,9 +259,9 @@ QWidget* SunDayWindow::buildValues()
     grid->addWidget(crossingsView_, row++, 0, 1, 4);
     grid->addLayout(buildTintedHours(), row++, 0, 1, 4);
 
-    values_.outsideYearsNote = noteLabel(text::outsideYearsFootnote(), "outsideYearsNote");
-    grid->addWidget(values_.outsideYearsNote, row++, 0, 1, 4);
-    grid->addWidget(noteLabel(QString::fromUtf8(kDefinitions), "definitions"), row++, 0, 1, 4);
+    outsideYearsNote_ = noteLabel(text::outsideYearsFootnote(), "outsideYearsNote");
+    grid->addWidget(outsideYearsNote_, row++, 0, 1, 4);
+    grid->addWidget(noteLabel(day::sunDefinitions(), "definitions"), row++, 0, 1, 4);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
     return panel;
@@ -334,16 +273,17 @@ QGridLayout* SunDayWindow::buildTintedHours()
     auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(10);
-    for (std::size_t i = 0; i < std::size(kTintedHours); ++i) {
-        const TintedHourLabel& hour = kTintedHours[i];
+    const auto hours = day::tintedHourRows();
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+        const day::TintedHourRow& hour = hours[i];
         const int row = static_cast<int>(i / 2);
         const int column = static_cast<int>(i % 2) * 2;
         auto* caption = new QLabel(text::tintedHourName(hour.tint, hour.half));
+        caption->setObjectName(QString::fromUtf8(hour.name) + QStringLiteral("Caption"));
         caption->setToolTip(hour.tint == almanac::Tint::Blue ? QStringLiteral("太陽の中心の高度が −6° から −4° の間")
                                                              : QStringLiteral("太陽の中心の高度が −4° から +6° の間"));
         grid->addWidget(caption, row, column);
-        values_.tintedHours[i] = valueLabel(hour.name);
-        grid->addWidget(values_.tintedHours[i], row, column + 1);
+        grid->addWidget(textLabel(valueLabel(hour.name)), row, column + 1);
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -387,7 +327,7 @@ QWidget* SunDayWindow::buildButtons()
     auto* saveButton = button(QStringLiteral("保存…"), "save", panel);
     auto* printButton = button(QStringLiteral("印刷…"), "print", panel);
     auto* closeButton = button(QStringLiteral("閉じる"), "close", panel);
-    saveButton->setToolTip(QStringLiteral("2つの図を PNG・SVG・PDF で保存します"));
+    saveButton->setToolTip(QStringLiteral("2つの図を PNG・SVG で、値を添えて印刷と同じページを PDF で保存します"));
     connect(saveButton, &QPushButton::clicked, this, &SunDayWindow::save);
     connect(printButton, &QPushButton::clicked, this, &SunDayWindow::print);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -452,44 +392,23 @@ void SunDayWindow::showValues()
 {
     const almanac::CivilDate& date = day_.date;
     setWindowTitle(day::dayTitle(placeName_, date));
-    values_.place->setText(text::placeWithCoordinates(placeName_, day_.observer.longitude, day_.observer.latitude));
-    values_.date->setText(text::dateKanji(date));
+    place_->setText(text::placeWithCoordinates(placeName_, day_.observer.longitude, day_.observer.latitude));
+    date_->setText(text::dateKanji(date));
     {
         const QSignalBlocker quiet(dateEdit_);
         dateEdit_->setDate(QDate(date.year, date.month, date.day));
     }
-    values_.sunrise->setText(eventText(date, day_.sunrise));
-    values_.sunriseAzimuth->setText(day_.sunrise ? text::azimuthSign(day_.sunrise->azimuth) : text::kNoValue);
-    values_.transitCaption->setText(text::transitName(day_.transit));
-    values_.transit->setText(day_.transit ? text::clockKanjiHms(date, day_.transit->hours) : QStringLiteral("なし"));
-    values_.transit->setToolTip(day_.transit ? QString() : text::noTransitReason());
-    values_.transitAltitude->setText(day_.transit ? text::degreesSign(day_.transit->altitude) : text::kNoValue);
-    values_.sunset->setText(eventText(date, day_.sunset));
-    values_.sunsetAzimuth->setText(day_.sunset ? text::azimuthSign(day_.sunset->azimuth) : text::kNoValue);
-    values_.dayLength->setText(dayLengthText(day_));
-    // The main window's own rule, from this window's sunrise and sunset.
-    values_.meanTransit->setText(day_.sunrise && day_.sunset
-            ? text::clockKanjiHm(date, (day_.sunrise->hours + day_.sunset->hours) / 2)
-            : text::kNoValue);
-    values_.polar->setText(text::polarSentence(day_));
-    values_.polar->setVisible(day_.polar != almanac::PolarState::None);
-    // Beside the values: why there is no transit, and how far ΔT leaves the times uncertain.
-    QStringList notes;
-    if (!day_.transit) {
-        notes << text::noTransitReason();
+    const day::ValueTexts texts = day::sunValueTexts(day_);
+    for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
+        values_.value(text.key())->setText(text.value());
     }
-    if (const QString warning = text::deltaTWarning(date.year); !warning.isEmpty()) {
-        notes << warning;
+    values_.value(QStringLiteral("transit"))->setToolTip(day_.transit ? QString() : text::noTransitReason());
+    // Beside the values: the polar day, why there is no transit, how far ΔT leaves the times uncertain.
+    for (const char* note : {day::kPolar, day::kSkyNote}) {
+        values_.value(QString::fromUtf8(note))->setVisible(!texts.value(QString::fromUtf8(note)).isEmpty());
     }
-    values_.skyNote->setText(notes.join('\n'));
-    values_.skyNote->setVisible(!notes.isEmpty());
-    values_.outsideYearsNote->setVisible(almanac::hasMomentOutsideYears(day_));
-
+    outsideYearsNote_->setVisible(almanac::hasMomentOutsideYears(day_));
     crossings_->setDay(day_);
-    for (std::size_t i = 0; i < std::size(kTintedHours); ++i) {
-        values_.tintedHours[i]->setText(
-            text::tintedHourText(date, almanac::tintedHour(day_, kTintedHours[i].tint, kTintedHours[i].half)));
-    }
     crossingsView_->resizeColumnsToContents();
     altitudeChart_->setDay(day_, samples_);
     pathChart_->setDay(day_, samples_);
@@ -688,19 +607,26 @@ void SunDayWindow::tell(const std::string& text)
 
 bool SunDayWindow::saveTo(const QString& path)
 {
-    return output_.saveChart(path, day::daySheet(day_, samples_, placeName_, sheetMoon()));
+    // A PDF is the printed page, values and all; PNG and SVG are the pictures alone, to be put
+    // into other documents.
+    const bool printedPage = QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
+    return output_.saveChart(path,
+        printedPage ? day::dayPage(day_, samples_, moon_, placeName_, sheetMoon())
+                    : day::daySheet(day_, samples_, placeName_, sheetMoon()));
 }
 
 void SunDayWindow::save()
 {
     const QString name = text::dayFileName(placeName_, day_.observer, day_.date, QStringLiteral("png"));
-    output_.saveChartInteractively(QStringLiteral("図を保存"), name, day::daySheet(day_, samples_, placeName_, sheetMoon()));
+    if (const QString path = output_.choosePath(QStringLiteral("図を保存"), name, chartFileFilter()); !path.isEmpty()) {
+        saveTo(path);
+    }
 }
 
 void SunDayWindow::print()
 {
-    const ChartSheet sheet = day::daySheet(day_, samples_, placeName_, sheetMoon());
-    output_.printInteractively([&sheet](QPrinter& printer) { return printChartSheet(printer, sheet); });
+    const ChartSheet page = day::dayPage(day_, samples_, moon_, placeName_, sheetMoon());
+    output_.printInteractively([&page](QPrinter& printer) { return printChartSheet(printer, page); });
 }
 
 void SunDayWindow::closeEvent(QCloseEvent* event)

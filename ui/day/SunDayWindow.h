@@ -6,9 +6,9 @@
 #include "ui/chart/ChartOutput.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -22,26 +22,6 @@ class QTableView;
 namespace horizontab {
 
 class MessageService;
-
-// The labels that show the day's values, kept as they are made.
-struct DayValueLabels {
-    QLabel* place = nullptr;
-    QLabel* date = nullptr;
-    QLabel* sunrise = nullptr;
-    QLabel* sunriseAzimuth = nullptr;
-    QLabel* transitCaption = nullptr;
-    QLabel* transit = nullptr;
-    QLabel* transitAltitude = nullptr;
-    QLabel* sunset = nullptr;
-    QLabel* sunsetAzimuth = nullptr;
-    QLabel* dayLength = nullptr;
-    QLabel* meanTransit = nullptr;
-    QLabel* polar = nullptr;
-    QLabel* skyNote = nullptr;  // no transit at a pole, the year's ΔT warning
-    QLabel* outsideYearsNote = nullptr;
-    // The blue and golden hours of the morning and the evening, in kTintedHours' order.
-    std::array<QLabel*, 4> tintedHours{};
-};
 
 namespace day {
 struct DayInputs;
@@ -88,8 +68,8 @@ public:
     // The moon as the pictures draw it, and whether each draws it (the choice is remembered).
     day::SheetMoon sheetMoon() const;
 
-    // Saves both pictures by the file name's suffix (.png, .svg, .pdf); tells the user when
-    // it cannot.
+    // Saves by the file name's suffix: both pictures as .png or .svg, the printed page (the
+    // pictures and the values) as .pdf; tells the user when it cannot.
     bool saveTo(const QString& path);
     // Where saving and printing ask the user; tests answer instead (see ChartOutput).
     ChartOutput& output() { return output_; }
@@ -116,6 +96,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Keeps the label as the one for the text of its name.
+    QLabel* textLabel(QLabel* label);
     QWidget* buildValues();
     QGridLayout* buildTintedHours();
     void buildPictures();
@@ -149,7 +131,11 @@ private:
     bool dateChosenHere_ = false;
     std::optional<almanac::CivilDate> mainDate_;
 
-    DayValueLabels values_;
+    QLabel* place_ = nullptr;
+    QLabel* date_ = nullptr;
+    QLabel* outsideYearsNote_ = nullptr;
+    // The labels of the day's texts (day::sunValueTexts), by their names.
+    QHash<QString, QLabel*> values_;
     QLineEdit* elevation_ = nullptr;
     QDateEdit* dateEdit_ = nullptr;
     QLabel* inputsNote_ = nullptr;

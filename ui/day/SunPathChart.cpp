@@ -161,17 +161,32 @@ void paintPath(QPainter& painter, const std::vector<QPolygonF>& runs, const QCol
     }
 }
 
-// Which line is whose, at the right of the title row, when the moon's is drawn as well.
-void paintPathLegend(QPainter& painter, const QRectF& rect)
+// Boxes of `size` in the corners under the title row and above the caption, right ones first.
+std::vector<QRectF> cornerBoxes(const QRectF& rect, const QSizeF& size)
+{
+    const double top = rect.top() + kTitleHeight;
+    const double bottom = rect.bottom() - kCaptionHeight;
+    return {
+        alignedBox(QPointF(rect.right() - 8, top), size, Qt::AlignRight | Qt::AlignTop),
+        alignedBox(QPointF(rect.left() + 8, top), size, Qt::AlignLeft | Qt::AlignTop),
+        alignedBox(QPointF(rect.right() - 8, bottom), size, Qt::AlignRight | Qt::AlignBottom),
+        alignedBox(QPointF(rect.left() + 8, bottom), size, Qt::AlignLeft | Qt::AlignBottom),
+    };
+}
+
+// Which line is whose, when the moon's is drawn as well: in a corner under the title row or
+// above the caption that the paths and labels leave free, for the title row's right belongs
+// to the sun's read-out.
+void paintPathLegend(QPainter& painter, const QRectF& rect, LabelPlacer& labels)
 {
     const std::vector<chart::LegendEntry> entries = {
         {QStringLiteral("太陽"), chart::LegendEntry::Mark::Line, kSunPathColour},
         {QStringLiteral("月"), chart::LegendEntry::Mark::Line, chart::kMoonColour},
     };
     const std::vector<QRectF> boxes = chart::legendBoxes(entries, QPointF(0, 0), rect.width(), kSmallPixels);
-    const QSizeF size(boxes.back().right(), boxes.back().bottom());
-    const QRectF at = alignedBox(QPointF(rect.right() - 8, rect.top() + kTitleHeight / 2), size, Qt::AlignRight | Qt::AlignVCenter);
-    chart::paintLegend(painter, entries, at.topLeft(), size.width() + 1, kSmallPixels);
+    const QSizeF size(boxes.back().right() + 1, boxes.back().bottom());
+    const QRectF at = labels.place(cornerBoxes(rect, size));
+    chart::paintLegend(painter, entries, at.topLeft(), size.width(), kSmallPixels);
 }
 
 // The sun's direction of travel on the map at `hours`, from the samples around it.
@@ -249,8 +264,10 @@ void paintHours(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& label
     }
 }
 
-void paintSun(QPainter& painter, const QRectF& rect, const SkyChartGeometry& g, const almanac::SunDay& day,
-    const almanac::SunPoint& sun)
+// The sun as a disc, and its read-out beside the title, or in a free corner where the title
+// leaves it no room.
+void paintSun(QPainter& painter, const QRectF& rect, const SkyChartGeometry& g, LabelPlacer& labels,
+    const QRectF& title, const almanac::SunDay& day, const almanac::SunPoint& sun)
 {
     if (sun.altitude >= 0) {
         painter.setPen(QPen(chart::kInk, 1.5));
@@ -262,16 +279,28 @@ void paintSun(QPainter& painter, const QRectF& rect, const SkyChartGeometry& g, 
         + QStringLiteral("　方位 ") + text::azimuthSign(sun.azimuth);
     painter.setFont(font);
     painter.setPen(chart::kInk);
-    painter.drawText(QRectF(rect.left() + 8, rect.top(), rect.width() - 16, kTitleHeight), Qt::AlignRight | Qt::AlignVCenter,
-        text);
+    const QSizeF size = tagSize(text, font);
+    QRectF box = alignedBox(QPointF(rect.right() - 8, rect.top() + kTitleHeight / 2), size, Qt::AlignRight | Qt::AlignVCenter);
+    if (box.left() < title.right() + 8) {
+        box = labels.place(cornerBoxes(rect, size));
+    } else {
+        labels.fix(box);
+    }
+    painter.drawText(box, Qt::AlignCenter, text);
 }
 
-void paintTexts(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const SkyChartGeometry& g)
+// The title, the caption and the polar night's note; returns the title's box.
+QRectF paintTexts(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const SkyChartGeometry& g,
+    LabelPlacer& labels)
 {
     painter.setPen(chart::kInk);
-    painter.setFont(chart::chartFont(kTitlePixels, true));
-    painter.drawText(QRectF(rect.left() + 8, rect.top(), rect.width() - 16, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("太陽の通り道"));
+    const QFont title = chart::chartFont(kTitlePixels, true);
+    const QString titleText = QStringLiteral("太陽の通り道");
+    const QRectF titleBox = alignedBox(QPointF(rect.left() + 8, rect.top() + kTitleHeight / 2), tagSize(titleText, title),
+        Qt::AlignLeft | Qt::AlignVCenter);
+    painter.setFont(title);
+    painter.drawText(titleBox, Qt::AlignCenter, titleText);
+    labels.fix(titleBox);
     painter.setFont(chart::chartFont(kSmallPixels));
     painter.drawText(QRectF(rect.left() + 8, rect.bottom() - kCaptionHeight, rect.width() - 16, kCaptionHeight),
         Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("中心が天頂、円が地平線　点は毎正時（数字は時）"));
@@ -281,6 +310,7 @@ void paintTexts(QPainter& painter, const QRectF& rect, const almanac::SunDay& da
         drawTag(painter, alignedBox(g.centre() + QPointF(0, g.radius() / 2), tagSize(text, font), Qt::AlignCenter), text,
             font, chart::kInk);
     }
+    return titleBox;
 }
 
 }  // namespace
@@ -326,12 +356,12 @@ std::vector<QRectF> paintSunPathChart(QPainter& painter, const QRectF& rect, con
     paintPath(painter, moonRuns, chart::kMoonColour);
     paintPath(painter, runs, kSunPathColour);
     paintHours(painter, g, labels, samples);
-    paintTexts(painter, rect, day, g);
-    if (!moon.empty()) {
-        paintPathLegend(painter, rect);
-    }
+    const QRectF title = paintTexts(painter, rect, day, g, labels);
     if (sun) {
-        paintSun(painter, rect, g, day, *sun);
+        paintSun(painter, rect, g, labels, title, day, *sun);
+    }
+    if (!moon.empty()) {
+        paintPathLegend(painter, rect, labels);
     }
     painter.restore();
     return labels.labels();

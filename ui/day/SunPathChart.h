@@ -34,8 +34,9 @@ private:
 // clock hour, and rays to the sunrise and sunset azimuths with their degrees; the moon's path
 // above the horizon too when `moon` has points, with a legend for the two; with a `sun`, the
 // sun at that moment as a disc where it is above the horizon and its time, altitude and
-// azimuth in the corner. Draws only inside `rect`.
-// Returns the boxes of its labels (degrees, directions, rays and hours), none over another.
+// azimuth beside the title. Draws only inside `rect`.
+// Returns the boxes of its labels (title, degrees, directions, rays, hours, legend and
+// read-out), none over another.
 std::vector<QRectF> paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
     const almanac::DaySamples& samples, const std::vector<almanac::MoonPoint>& moon = {},
     const std::optional<almanac::SunPoint>& sun = std::nullopt);

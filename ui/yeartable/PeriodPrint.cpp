@@ -4,6 +4,7 @@
 #include "period/PeriodTableModel.h"
 #include "ui/chart/ChartExport.h"
 #include "ui/chart/ChartStyle.h"
+#include "ui/yeartable/PeriodPrintLayout.h"
 #include "ui/yeartable/RowMarkStyle.h"
 
 #include <QFontMetricsF>
@@ -24,11 +25,6 @@ namespace {
 constexpr double kTitlePt = 13;
 constexpr double kPlacePt = 9.5;
 constexpr double kDefinitionPt = 7;
-constexpr double kTablePt = 8;
-constexpr double kSmallestTablePt = 4;
-constexpr double kCellPadding = 0.35;  // of the type size, on either side
-constexpr double kFooterHeight = 18;
-constexpr double kMarginMm = 12;
 
 const QColor kInk = chart::kInk;
 const QColor kRule{150, 150, 160};
@@ -38,24 +34,24 @@ QFont pageFont(double pt, bool bold = false)
     return chart::chartFont(pt, bold);
 }
 
-struct Page {
+struct Month {
     QString period;         // 2024年3月
     std::vector<int> rows;  // model rows
 };
 
-// One page for each month of the model's rows, in order.
-std::vector<Page> pagesOf(const PeriodTableModel& model)
+// The model's rows month by month, in order.
+std::vector<Month> monthsOf(const PeriodTableModel& model)
 {
-    std::vector<Page> pages;
+    std::vector<Month> months;
     const auto& rows = model.table().rows;
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const almanac::CivilDate& date = rows[static_cast<std::size_t>(row)].day.date;
-        if (pages.empty() || rows[static_cast<std::size_t>(pages.back().rows.front())].day.date.month != date.month) {
-            pages.push_back({QStringLiteral("%1年%2月").arg(date.year).arg(date.month), {}});
+        if (months.empty() || rows[static_cast<std::size_t>(months.back().rows.front())].day.date.month != date.month) {
+            months.push_back({QStringLiteral("%1年%2月").arg(date.year).arg(date.month), {}});
         }
-        pages.back().rows.push_back(row);
+        months.back().rows.push_back(row);
     }
-    return pages;
+    return months;
 }
 
 // The page's printable area in points, with the painter scaled to points.
@@ -69,13 +65,20 @@ QRectF beginPointSpace(QPainter& painter, QPrinter& printer)
     return QRectF(QPointF(0, 0), points.size());
 }
 
+constexpr int kParagraphFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+
+// The height wrapped text takes at a width; measured alike for the page's plan and its painting.
+double paragraphHeight(const QString& text, const QFont& font, double width)
+{
+    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), kParagraphFlags, text).height();
+}
+
 // Draws wrapped text from the top of `area` and returns the height it took.
 double drawParagraph(QPainter& painter, const QRectF& area, const QString& text, const QFont& font)
 {
     painter.setFont(font);
-    const QRectF used = painter.boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-    painter.drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-    return used.height();
+    painter.drawText(area, kParagraphFlags, text);
+    return paragraphHeight(text, font, area.width());
 }
 
 // "3 / 13" centred at the foot of the page.
@@ -83,23 +86,13 @@ void drawPageNumber(QPainter& painter, const QRectF& area, int pageNumber, int p
 {
     painter.setFont(pageFont(kDefinitionPt + 1));
     painter.setPen(kInk);
-    painter.drawText(QRectF(area.left(), area.bottom() - kFooterHeight, area.width(), kFooterHeight), Qt::AlignCenter,
-        QStringLiteral("%1 / %2").arg(pageNumber).arg(pageCount));
+    painter.drawText(QRectF(area.left(), area.bottom() - kPrintFooterHeight, area.width(), kPrintFooterHeight),
+        Qt::AlignCenter, QStringLiteral("%1 / %2").arg(pageNumber).arg(pageCount));
 }
 
-// The title, the place and the definitions at the head of a table page; returns where the
-// table starts.
-double paintPageHead(QPainter& painter, const QRectF& area, const PeriodTableModel& model, const Page& page,
-    const PeriodPrintHeading& heading)
+// The definitions under the heading of a page with the given rows.
+QStringList definitionsOf(const PeriodTableModel& model, const std::vector<int>& rows)
 {
-    painter.setPen(kInk);
-    double y = area.top();
-    painter.setFont(pageFont(kTitlePt, true));
-    painter.drawText(QRectF(area.left(), y, area.width(), kTitlePt * 1.6), Qt::AlignLeft | Qt::AlignVCenter,
-        heading.title + QStringLiteral("　") + page.period);
-    y += kTitlePt * 1.7;
-    y += drawParagraph(painter, QRectF(area.left(), y, area.width(), area.height()), heading.placeLine, pageFont(kPlacePt));
-    y += 4;
     QStringList definitions = periodDefinitions();
     if (model.optionalColumns().test(kMoonColumnsBit)) {
         definitions << moonDefinition();
@@ -107,70 +100,45 @@ double paintPageHead(QPainter& painter, const QRectF& area, const PeriodTableMod
     if (const QString warning = text::deltaTWarning(model.table().period.year); !warning.isEmpty()) {
         definitions.prepend(warning);
     }
-    const bool anyOutsideYears = std::any_of(page.rows.begin(), page.rows.end(),
-        [&](int row) { return model.marksOf(row) & PeriodTableModel::OutsideYearsMark; });
+    const bool anyOutsideYears = std::any_of(
+        rows.begin(), rows.end(), [&](int row) { return model.marksOf(row) & PeriodTableModel::OutsideYearsMark; });
     if (anyOutsideYears) {
         definitions << text::outsideYearsFootnote();
     }
+    return definitions;
+}
+
+constexpr double kTitleHeight = kTitlePt * 1.7;
+constexpr double kPlaceGap = 4;
+constexpr double kTableGap = 8;
+
+// Where the table starts below the head of a page of `width` points.
+double tableTop(const PeriodPrintHeading& heading, const QStringList& definitions, double width)
+{
+    double y = kTitleHeight + paragraphHeight(heading.placeLine, pageFont(kPlacePt), width) + kPlaceGap;
+    for (const QString& line : definitions) {
+        y += paragraphHeight(line, pageFont(kDefinitionPt), width);
+    }
+    return y + kTableGap;
+}
+
+// The title, the place and the definitions at the head of a table page; returns where the
+// table starts.
+double paintPageHead(QPainter& painter, const QRectF& area, const QStringList& definitions, const QString& period,
+    const PeriodPrintHeading& heading)
+{
+    painter.setPen(kInk);
+    double y = area.top();
+    painter.setFont(pageFont(kTitlePt, true));
+    painter.drawText(QRectF(area.left(), y, area.width(), kTitlePt * 1.6), Qt::AlignLeft | Qt::AlignVCenter,
+        heading.title + QStringLiteral("　") + period);
+    y += kTitleHeight;
+    y += drawParagraph(painter, QRectF(area.left(), y, area.width(), area.height()), heading.placeLine, pageFont(kPlacePt));
+    y += kPlaceGap;
     for (const QString& line : definitions) {
         y += drawParagraph(painter, QRectF(area.left(), y, area.width(), area.height()), line, pageFont(kDefinitionPt));
     }
-    return y + 8;
-}
-
-// The table's type size, column widths and row heights for the room it has.
-struct TableMeasure {
-    double pt = kTablePt;
-    std::vector<double> widths;
-    double width = 0;
-    double headerHeight = 0;
-    double rowHeight = 0;
-};
-
-double sum(const std::vector<double>& widths)
-{
-    return std::accumulate(widths.begin(), widths.end(), 0.0);
-}
-
-// Columns as wide as their widest cell, headers wrapping onto a second line.
-std::vector<double> columnWidths(const PeriodTableModel& model, const Page& page, double pt)
-{
-    const QFontMetricsF bold(pageFont(pt, true));
-    std::vector<double> widths(static_cast<std::size_t>(model.columnCount()), 0);
-    for (int c = 0; c < model.columnCount(); ++c) {
-        const QString header = model.headerData(c, Qt::Horizontal).toString();
-        // A short header stays on one line.
-        double w = header.size() <= 3 ? bold.horizontalAdvance(header)
-                                      : std::max(bold.horizontalAdvance(header.left((header.size() + 1) / 2)),
-                                          bold.horizontalAdvance(header.mid((header.size() + 1) / 2)));
-        for (int row : page.rows) {
-            w = std::max(w, bold.horizontalAdvance(model.data(model.index(row, c)).toString()));
-        }
-        widths[static_cast<std::size_t>(c)] = w + 2 * kCellPadding * pt;
-    }
-    return widths;
-}
-
-// With many columns the whole table shrinks its type to fit the page's width; spare width
-// goes to the columns evenly, so that the table spans the page.
-TableMeasure measureTable(const PeriodTableModel& model, const Page& page, const QSizeF& room)
-{
-    TableMeasure m;
-    m.widths = columnWidths(model, page, m.pt);
-    while (sum(m.widths) > room.width() && m.pt > kSmallestTablePt) {
-        m.pt = std::max(kSmallestTablePt, m.pt * std::min(0.97, room.width() / sum(m.widths)));
-        m.widths = columnWidths(model, page, m.pt);
-    }
-    const double spare = std::max(0.0, room.width() - sum(m.widths)) / model.columnCount();
-    for (double& w : m.widths) {
-        w += std::min(spare, 2 * kCellPadding * m.pt);
-    }
-    m.width = sum(m.widths);
-    const double lineHeight = QFontMetricsF(pageFont(m.pt, true)).height();
-    m.headerHeight = 2 * lineHeight + 4;
-    m.rowHeight = std::min(lineHeight * 1.7,
-        (room.height() - m.headerHeight) / static_cast<double>(std::max<std::size_t>(page.rows.size(), 1)));
-    return m;
+    return y + kTableGap;
 }
 
 struct RowStyle {
@@ -179,57 +147,66 @@ struct RowStyle {
     bool header = false;
 };
 
-void drawTableRow(QPainter& painter, const PeriodTableModel& model, const TableMeasure& m, const QPointF& topLeft,
-    double height, const QStringList& cells, const RowStyle& style)
+void drawTableRow(QPainter& painter, const PeriodTableModel& model, const PrintedColumns& part, double pt,
+    const QPointF& topLeft, double height, const QStringList& cells, const RowStyle& style)
 {
+    const double width = part.width();
     if (style.background.isValid()) {
-        painter.fillRect(QRectF(topLeft.x(), topLeft.y(), m.width, height), style.background);
+        painter.fillRect(QRectF(topLeft.x(), topLeft.y(), width, height), style.background);
     }
-    painter.setFont(pageFont(m.pt, style.bold));
+    painter.setFont(pageFont(pt, style.bold));
     painter.setPen(kInk);
     double x = topLeft.x();
-    for (int c = 0; c < model.columnCount(); ++c) {
-        const double w = m.widths[static_cast<std::size_t>(c)];
-        const Qt::Alignment align = style.header
-            ? Qt::Alignment(Qt::AlignCenter | Qt::TextWrapAnywhere)
-            : model.data(model.index(0, c), Qt::TextAlignmentRole).value<Qt::Alignment>() | Qt::AlignVCenter;
-        const double pad = kCellPadding * m.pt;
-        painter.drawText(QRectF(x + pad, topLeft.y(), w - 2 * pad, height), static_cast<int>(align), cells[c]);
+    for (std::size_t i = 0; i < part.columns.size(); ++i) {
+        const double w = part.widths[i];
+        const double pad = kPrintedCellPadding * pt;
+        const QRectF cell(x + pad, topLeft.y(), w - 2 * pad, height);
+        const QString& text = cells[static_cast<qsizetype>(i)];
+        if (style.header) {
+            painter.drawText(cell, Qt::AlignCenter, printedHeader(text, cell.width(), pt));
+        } else {
+            const auto align = model.data(model.index(0, part.columns[i]), Qt::TextAlignmentRole).value<Qt::Alignment>();
+            painter.drawText(cell, static_cast<int>(align | Qt::AlignVCenter), text);
+        }
         x += w;
     }
     painter.setPen(QPen(kRule, style.header ? 0.8 : 0.3));
-    painter.drawLine(QPointF(topLeft.x(), topLeft.y() + height), QPointF(topLeft.x() + m.width, topLeft.y() + height));
+    painter.drawLine(QPointF(topLeft.x(), topLeft.y() + height), QPointF(topLeft.x() + width, topLeft.y() + height));
 }
 
-void drawTable(QPainter& painter, const PeriodTableModel& model, const Page& page, const TableMeasure& m, QPointF at)
+void drawTable(QPainter& painter, const PeriodTableModel& model, const Month& month, const PrintedColumns& part,
+    double pt, const QRectF& room)
 {
+    const double headerHeight = printedHeaderHeight(pt);
+    const double rowHeight = std::min(printedLineHeight(pt) * 1.7,
+        (room.height() - headerHeight) / static_cast<double>(std::max<std::size_t>(month.rows.size(), 1)));
     QStringList headers;
-    for (int c = 0; c < model.columnCount(); ++c) {
+    for (int c : part.columns) {
         headers << model.headerData(c, Qt::Horizontal).toString();
     }
+    QPointF at = room.topLeft();
     painter.setPen(QPen(kRule, 0.8));
-    painter.drawLine(at, QPointF(at.x() + m.width, at.y()));
-    drawTableRow(painter, model, m, at, m.headerHeight, headers, {QColor(236, 236, 240), true, true});
-    at.ry() += m.headerHeight;
-    for (int row : page.rows) {
+    painter.drawLine(at, QPointF(at.x() + part.width(), at.y()));
+    drawTableRow(painter, model, part, pt, at, headerHeight, headers, {QColor(236, 236, 240), true, true});
+    at.ry() += headerHeight;
+    for (int row : month.rows) {
         QStringList cells;
-        for (int c = 0; c < model.columnCount(); ++c) {
+        for (int c : part.columns) {
             cells << model.data(model.index(row, c)).toString();
         }
         const int marks = model.marksOf(row);
-        drawTableRow(painter, model, m, at, m.rowHeight, cells,
+        drawTableRow(painter, model, part, pt, at, rowHeight, cells,
             {rowMarkBackground(marks & ~PeriodTableModel::TodayMark), (marks & PeriodTableModel::SolarTermMark) != 0, false});
-        at.ry() += m.rowHeight;
+        at.ry() += rowHeight;
     }
 }
 
-void paintTablePage(QPainter& painter, const QRectF& area, const PeriodTableModel& model, const Page& page,
-    const PeriodPrintHeading& heading, int pageNumber, int pageCount)
+void paintTablePage(QPainter& painter, const QRectF& area, const PeriodTableModel& model, const Month& month,
+    const PrintedTableLayout& layout, std::size_t part, const PeriodPrintHeading& heading)
 {
-    const double top = paintPageHead(painter, area, model, page, heading);
-    const TableMeasure measure = measureTable(model, page, QSizeF(area.width(), area.bottom() - kFooterHeight - top));
-    drawTable(painter, model, page, measure, QPointF(area.left(), top));
-    drawPageNumber(painter, area, pageNumber, pageCount);
+    const double top = paintPageHead(painter, area, definitionsOf(model, month.rows), month.period, heading);
+    drawTable(painter, model, month, layout.parts[part], layout.pt,
+        QRectF(QPointF(area.left(), top), QPointF(area.right(), area.bottom() - kPrintFooterHeight)));
 }
 
 }  // namespace
@@ -252,32 +229,50 @@ QString moonDefinition()
                           "月相は朔・上弦・望・下弦で、月の時刻は分に丸めたもの。");
 }
 
+PrintedTableLayout printedTableLayout(const PeriodTableModel& model, const PeriodPrintHeading& heading)
+{
+    std::vector<int> allRows(static_cast<std::size_t>(model.rowCount()));
+    std::iota(allRows.begin(), allRows.end(), 0);
+    // Every page's head as tall as the tallest: the one whose rows need every footnote.
+    const QStringList definitions = definitionsOf(model, allRows);
+    std::size_t rowsPerPage = 0;
+    for (const Month& month : monthsOf(model)) {
+        rowsPerPage = std::max(rowsPerPage, month.rows.size());
+    }
+    return fitPrintedTable(model, static_cast<int>(rowsPerPage),
+        [&](double width) { return tableTop(heading, definitions, width); });
+}
+
 bool printPeriod(QPrinter& printer, const PeriodTableModel& model, const PeriodPrintHeading& heading, const ChartSheet& chart)
 {
-    const std::vector<Page> pages = pagesOf(model);
-    const int pageCount = static_cast<int>(pages.size()) + 1;
+    const std::vector<Month> months = monthsOf(model);
+    const PrintedTableLayout layout = printedTableLayout(model, heading);
+    const int pageCount = static_cast<int>(months.size() * layout.parts.size()) + 1;
     printer.setDocName(heading.title);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-        QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
+    printer.setPageLayout(periodPrintPage(layout.orientation));
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;
     }
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) {
-            printer.newPage();
+    int pageNumber = 0;
+    for (const Month& month : months) {
+        for (std::size_t part = 0; part < layout.parts.size(); ++part) {
+            if (pageNumber++ > 0) {
+                printer.newPage();
+            }
+            const QRectF area = beginPointSpace(painter, printer);
+            paintTablePage(painter, area, model, month, layout, part, heading);
+            drawPageNumber(painter, area, pageNumber, pageCount);
         }
-        const QRectF area = beginPointSpace(painter, printer);
-        paintTablePage(painter, area, model, pages[i], heading, static_cast<int>(i) + 1, pageCount);
     }
 
     // The chart lies across its page.
     printer.setPageOrientation(QPageLayout::Landscape);
-    if (!pages.empty()) {
+    if (pageNumber > 0) {
         printer.newPage();
     }
     const QRectF area = beginPointSpace(painter, printer);
-    paintSheetFitted(painter, area.adjusted(0, 0, 0, -kFooterHeight), chart);
+    paintSheetFitted(painter, area.adjusted(0, 0, 0, -kPrintFooterHeight), chart);
     drawPageNumber(painter, area, pageCount, pageCount);
     return painter.end() && printer.printerState() != QPrinter::Error;
 }

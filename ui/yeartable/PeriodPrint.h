@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/yeartable/PeriodPrintLayout.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,9 +26,12 @@ QStringList periodDefinitions();
 // And the moon's, when the table has its columns.
 QString moonDefinition();
 
-// The table as A4 portrait pages, one month a page with its heading, definitions and page
-// number, the columns the model has; then the chart on an A4 landscape page. False when
-// the printer could not start or reported an error.
+// How the model's table goes on the printed pages under the heading (fitPrintedTable).
+PrintedTableLayout printedTableLayout(const PeriodTableModel& model, const PeriodPrintHeading& heading);
+
+// The table on A4 pages, each month on a page for each part of its columns with its heading,
+// definitions and page number; then the chart on an A4 landscape page. False when the
+// printer could not start or reported an error.
 bool printPeriod(QPrinter& printer, const PeriodTableModel& model, const PeriodPrintHeading& heading,
     const ChartSheet& chart);
 

@@ -52,6 +52,7 @@ constexpr int kProgressDelayMs = 100;
 constexpr int kProgressUpdateMs = 50;
 constexpr QSize kFirstSize(1060, 800);
 const QString kOptionalColumnsKey = QStringLiteral("periodTable/optionalColumns");
+const QString kLightChartKey = QStringLiteral("periodTable/lightChart");
 
 // The table view hands Ctrl+C to the window, which copies whole rows with the header; its 日付
 // column stays in sight while the others scroll sideways.
@@ -73,6 +74,15 @@ protected:
 private:
     std::function<void()> copy_;
 };
+
+void rememberSetting(const QString& key, const QVariant& value)
+{
+    if (setAsideUnreadableSettings(userSettings().fileName())) {
+        QSettings settings = userSettings();
+        settings.setValue(key, value);
+        syncUserSettings(settings);
+    }
+}
 
 std::optional<almanac::CivilDate> currentDate()
 {
@@ -97,6 +107,8 @@ PeriodTableWindow::PeriodTableWindow(const PeriodPlace& place, int year, Message
     model_->setToday(today_);
     buildControls();
     restoreOptionalColumns();
+    lightChartChoice_->setChecked(userSettings().value(kLightChartKey, false).toBool());
+    applyLightChart();
     connect(computation_, &PeriodComputation::finished, this, &PeriodTableWindow::showResult);
     connect(computation_, &PeriodComputation::failed, this, &PeriodTableWindow::showFailure);
     {
@@ -175,6 +187,9 @@ QHBoxLayout* PeriodTableWindow::buildSettingsRow()
     saveCsvButton_ = button(QStringLiteral("CSVで保存…"), "saveCsvButton");
     saveChartButton_ = button(QStringLiteral("グラフを保存…"), "saveChartButton");
     printButton_ = button(QStringLiteral("印刷…"), "printButton");
+    lightChartChoice_ = new QCheckBox(QStringLiteral("明るい配色"), this);
+    lightChartChoice_->setObjectName(QStringLiteral("lightChartChoice"));
+    lightChartChoice_->setToolTip(QStringLiteral("年間グラフを印刷と同じ明るい配色で表示し、その配色で保存します"));
 
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("年:"), this));
@@ -186,6 +201,7 @@ QHBoxLayout* PeriodTableWindow::buildSettingsRow()
     row->addWidget(new QLabel(QStringLiteral("標高:"), this));
     row->addWidget(elevationSpin_);
     row->addStretch(1);
+    row->addWidget(lightChartChoice_);
     row->addWidget(saveCsvButton_);
     row->addWidget(saveChartButton_);
     row->addWidget(printButton_);
@@ -258,6 +274,10 @@ void PeriodTableWindow::connectControls()
     for (QCheckBox* choice : columnChoices_) {
         connect(choice, &QCheckBox::toggled, this, &PeriodTableWindow::applyOptionalColumns);
     }
+    connect(lightChartChoice_, &QCheckBox::toggled, this, [this] {
+        applyLightChart();
+        rememberSetting(kLightChartKey, lightChart());
+    });
     connect(table_->verticalScrollBar(), &QScrollBar::rangeChanged, this, &PeriodTableWindow::showTodayRow);
     connect(progressTimer_, &QTimer::timeout, this, &PeriodTableWindow::updateProgress);
     connect(yearSpin_, &QSpinBox::valueChanged, this, [this] {
@@ -314,11 +334,22 @@ void PeriodTableWindow::rememberOptionalColumns()
             chosen << QString::fromUtf8(optionalColumnsId(i));
         }
     }
-    if (setAsideUnreadableSettings(userSettings().fileName())) {
-        QSettings settings = userSettings();
-        settings.setValue(kOptionalColumnsKey, chosen);
-        syncUserSettings(settings);
-    }
+    rememberSetting(kOptionalColumnsKey, chosen);
+}
+
+void PeriodTableWindow::setLightChart(bool light)
+{
+    lightChartChoice_->setChecked(light);
+}
+
+bool PeriodTableWindow::lightChart() const
+{
+    return lightChartChoice_->isChecked();
+}
+
+void PeriodTableWindow::applyLightChart()
+{
+    chart_->setChartPalette(lightChart() ? chart::kLightPalette : chart::kScreenPalette);
 }
 
 void PeriodTableWindow::closeEvent(QCloseEvent* event)
@@ -492,12 +523,13 @@ QString PeriodTableWindow::chartHeading() const
     return QStringLiteral("日の出・南中・日の入り　%1年　%2").arg(yearSpin_->value()).arg(text::placeLine(place_.name, observer()));
 }
 
-ChartSheet PeriodTableWindow::chartSheet() const
+ChartSheet PeriodTableWindow::chartSheet(const chart::ChartPalette& palette) const
 {
     YearChartContent content;
     content.year = year_.get();
     content.heading = chartHeading();
     content.today = today_;
+    content.palette = palette;
     // The sheet holds its own share of the year, so it stays whole however long it is kept.
     const std::shared_ptr<const almanac::PeriodTable> year = year_;
     return ChartSheet{kYearChartSize, QStringLiteral("日の出・日の入り 年間グラフ"), content.heading,
@@ -548,12 +580,12 @@ void PeriodTableWindow::saveChart()
     }
     QString name = defaultPeriodCsvFileName(place_.name, observer(), almanac::Period{yearSpin_->value(), std::nullopt});
     name.replace(QStringLiteral(".csv"), QStringLiteral(".png"));
-    output_.saveChartInteractively(QStringLiteral("グラフを保存"), name, chartSheet());
+    output_.saveChartInteractively(QStringLiteral("グラフを保存"), name, chartSheet(chart_->content().palette));
 }
 
 bool PeriodTableWindow::saveChartTo(const QString& path)
 {
-    return output_.saveChart(path, chartSheet());
+    return output_.saveChart(path, chartSheet(chart_->content().palette));
 }
 
 void PeriodTableWindow::print()
@@ -562,7 +594,9 @@ void PeriodTableWindow::print()
         return;
     }
     const PeriodPrintHeading heading{QStringLiteral("日の出・日の入り 年間表"), text::placeLine(place_.name, observer())};
-    const ChartSheet sheet = chartSheet();
+    // Paper takes the light palette whatever the screen shows: the screen's night would print
+    // as a page of ink.
+    const ChartSheet sheet = chartSheet(chart::kLightPalette);
     output_.printInteractively(
         [&](QPrinter& printer) { return printPeriod(printer, *model_, heading, sheet); });
 }

@@ -3,6 +3,7 @@
 #include "almanac/PeriodTable.h"
 #include "period/PeriodColumns.h"
 #include "ui/chart/ChartOutput.h"
+#include "ui/chart/ChartStyle.h"
 
 #include <QString>
 #include <QWidget>
@@ -73,8 +74,12 @@ public:
     bool isComputing() const;
     // The year's table behind the chart; null before the first result.
     const almanac::PeriodTable* yearTable() const { return year_.get(); }
-    // What the chart sheet shows; also what is saved and printed.
-    ChartSheet chartSheet() const;
+    // The chart on screen and in the saved files, in the screen's palette or, where the user
+    // asked for it, the light one; the printout is always light.
+    void setLightChart(bool light);
+    bool lightChart() const;
+    // The chart as a sheet to save or print, in the given palette.
+    ChartSheet chartSheet(const chart::ChartPalette& palette) const;
 
     // Where saving and printing ask the user; tests answer instead (see ChartOutput).
     ChartOutput& output() { return output_; }
@@ -108,6 +113,7 @@ private:
     void applyOptionalColumns();
     void restoreOptionalColumns();
     void rememberOptionalColumns();
+    void applyLightChart();
     void recompute();
     void showResult(const std::shared_ptr<const almanac::PeriodTable>& year);
     void showFailure(const QString& message);
@@ -139,6 +145,7 @@ private:
     QPushButton* saveCsvButton_ = nullptr;
     QPushButton* saveChartButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
+    QCheckBox* lightChartChoice_ = nullptr;
     std::vector<QCheckBox*> columnChoices_;
     QTabWidget* tabs_ = nullptr;
     QTableView* table_ = nullptr;

@@ -39,13 +39,8 @@ constexpr double kTickLength = 4;
 constexpr double kHourLabelWidth = 32;
 constexpr double kMonthLabelHeight = 18;
 
-using chart::kInk;
-using chart::kPaper;
 // The levels the chart shades over the night, from the darkest up.
 constexpr std::array<Light, 4> kSkyLevels = {Light::Astronomical, Light::Nautical, Light::Civil, Light::Day};
-const QColor kGrid{128, 128, 150, 80};
-const QColor kMonthLine{96, 96, 120, 150};
-const QColor kTermTick{60, 110, 60};
 
 const char* const kMonthNames[] = {"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"};
 
@@ -58,21 +53,21 @@ QFont font(double px, bool bold = false)
 
 // The sun's events and today as lines, the sky's levels as every chart lists them, the terms'
 // ticks and the moon's marks.
-std::vector<chart::LegendEntry> yearChartLegend()
+std::vector<chart::LegendEntry> yearChartLegend(const chart::ChartPalette& palette)
 {
     using Mark = chart::LegendEntry::Mark;
     std::vector<chart::LegendEntry> entries = {
-        {QStringLiteral("日の出"), Mark::Line, chart::kSunriseColour},
-        {QStringLiteral("南中"), Mark::Line, chart::kTransitColour},
-        {QStringLiteral("日の入り"), Mark::Line, chart::kSunsetColour},
-        {QStringLiteral("今日"), Mark::DashedLine, chart::kNowColour},
+        {QStringLiteral("日の出"), Mark::Line, palette.sunrise},
+        {QStringLiteral("南中"), Mark::Line, palette.transit},
+        {QStringLiteral("日の入り"), Mark::Line, palette.sunset},
+        {QStringLiteral("今日"), Mark::DashedLine, palette.now},
     };
-    for (const chart::LegendEntry& sky : chart::skyLegend()) {
+    for (const chart::LegendEntry& sky : chart::skyLegend(palette)) {
         entries.push_back(sky);
     }
-    entries.push_back({QStringLiteral("二十四節気"), Mark::Tick, kTermTick});
-    entries.push_back({QStringLiteral("朔（新月）"), Mark::Disc, chart::kMoonColour});
-    entries.push_back({QStringLiteral("望（満月）"), Mark::Ring, chart::kMoonColour});
+    entries.push_back({QStringLiteral("二十四節気"), Mark::Tick, palette.termTick});
+    entries.push_back({QStringLiteral("朔（新月）"), Mark::Disc, palette.moon});
+    entries.push_back({QStringLiteral("望（満月）"), Mark::Ring, palette.moon});
     return entries;
 }
 
@@ -158,11 +153,12 @@ double runEdge(const YearChartLayout& layout, int row, int rowCount)
 
 void paintSky(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
 {
-    painter.fillRect(layout.plot, chart::skyColour(Light::Night));
+    const chart::ChartPalette& palette = content.palette;
+    painter.fillRect(layout.plot, palette.skyColour(Light::Night));
     painter.setPen(Qt::NoPen);
     const int n = rowCount(content);
     for (std::size_t level = 0; level < kSkyLevels.size(); ++level) {
-        painter.setBrush(chart::skyColour(kSkyLevels[level]));
+        painter.setBrush(palette.skyColour(kSkyLevels[level]));
         // One polygon for each run of days on which the sun rises above the level.
         int row = 0;
         while (row < n) {
@@ -198,12 +194,12 @@ void paintSky(QPainter& painter, const YearChartLayout& layout, const YearChartC
 
 void paintGrid(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
 {
-    painter.setPen(QPen(kGrid, 0.8));
+    painter.setPen(QPen(content.palette.grid, 0.8));
     for (int h = 1; h < 24; ++h) {
         const double y = layout.yOfHour(h);
         painter.drawLine(QPointF(layout.plot.left(), y), QPointF(layout.plot.right(), y));
     }
-    painter.setPen(QPen(kMonthLine, 1));
+    painter.setPen(QPen(content.palette.rule, 1));
     for (int row = 1; row < rowCount(content); ++row) {
         if (dayOf(content, row).date.day == 1) {
             const double x = layout.xOfDay(row);
@@ -242,11 +238,12 @@ void paintCurve(QPainter& painter, const YearChartLayout& layout, const YearChar
 
 void paintCurves(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
 {
+    const chart::ChartPalette& palette = content.palette;
     paintCurve(painter, layout, content,
-        [](const SunDay& d) { return d.sunrise ? std::optional(d.sunrise->hours) : std::nullopt; }, chart::kSunriseColour);
-    paintCurve(painter, layout, content, [](const SunDay& d) { return d.transit ? std::optional(d.transit->hours) : std::nullopt; }, chart::kTransitColour);
+        [](const SunDay& d) { return d.sunrise ? std::optional(d.sunrise->hours) : std::nullopt; }, palette.sunrise);
+    paintCurve(painter, layout, content, [](const SunDay& d) { return d.transit ? std::optional(d.transit->hours) : std::nullopt; }, palette.transit);
     paintCurve(painter, layout, content,
-        [](const SunDay& d) { return d.sunset ? std::optional(d.sunset->hours) : std::nullopt; }, chart::kSunsetColour);
+        [](const SunDay& d) { return d.sunset ? std::optional(d.sunset->hours) : std::nullopt; }, palette.sunset);
 }
 
 int rowOfDate(const YearChartContent& content, const almanac::CivilDate& date)
@@ -266,14 +263,14 @@ void paintToday(QPainter& painter, const YearChartLayout& layout, const YearChar
         return;
     }
     const double x = centreOf(layout, row);
-    painter.setPen(QPen(chart::kNowColour, 1.6, Qt::DashLine));
+    painter.setPen(QPen(content.palette.now, 1.6, Qt::DashLine));
     painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, layout.plot.bottom()));
 }
 
 void paintAxes(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
 {
     const QRectF& plot = layout.plot;
-    painter.setPen(QPen(kInk, 1));
+    painter.setPen(QPen(content.palette.ink, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot);
 
@@ -321,9 +318,9 @@ void paintSolarTerms(QPainter& painter, const YearChartLayout& layout, const Yea
         const double x = layout.xOfDay(row) + (term->hour + term->minute / 60.0) / 24 * layout.dayWidth;
         // Names alternate between two rows so that neighbours never overlap.
         const double labelBottom = layout.plot.top() - kTickLength - (index % 2) * kTermRowHeight;
-        painter.setPen(QPen(kTermTick, 1.2));
+        painter.setPen(QPen(content.palette.termTick, 1.2));
         painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, labelBottom));
-        painter.setPen(kInk);
+        painter.setPen(content.palette.ink);
         painter.drawText(QRectF(x - 30, labelBottom - kTermRowHeight, 60, kTermRowHeight), Qt::AlignHCenter | Qt::AlignBottom,
             text::termName(*term));
         ++index;
@@ -333,15 +330,15 @@ void paintSolarTerms(QPainter& painter, const YearChartLayout& layout, const Yea
 void paintMoonMarks(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
 {
     for (const MoonPhaseMark& mark : yearChartMoonMarks(layout, content)) {
-        chart::paintRoundMark(painter, mark.centre, kMoonMarkRadius, chart::kMoonColour, mark.newMoon);
+        chart::paintRoundMark(painter, mark.centre, kMoonMarkRadius, content.palette.moon, mark.newMoon, content.palette.paper);
     }
 }
 
-void paintLegend(QPainter& painter, const YearChartLayout& layout)
+void paintLegend(QPainter& painter, const YearChartLayout& layout, const chart::ChartPalette& palette)
 {
     const double width = layout.plot.width();
     const QPointF topLeft(layout.plot.left(), layout.area.bottom() - kMargin - legendHeight(width));
-    chart::paintLegend(painter, yearChartLegend(), topLeft, width, kLabelPx);
+    chart::paintLegend(painter, yearChartLegend(palette), topLeft, width, kLabelPx, palette);
 }
 
 void paintReadOut(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
@@ -350,8 +347,9 @@ void paintReadOut(QPainter& painter, const YearChartLayout& layout, const YearCh
     if (row < 0 || row >= rowCount(content)) {
         return;
     }
+    const chart::ChartPalette& palette = content.palette;
     const double x = centreOf(layout, row);
-    painter.setPen(QPen(kInk, 1));
+    painter.setPen(QPen(palette.ink, 1));
     painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, layout.plot.bottom()));
 
     const QStringList lines = yearChartReadOut(content.year->rows[static_cast<std::size_t>(row)]);
@@ -367,10 +365,12 @@ void paintReadOut(QPainter& painter, const YearChartLayout& layout, const YearCh
     box.moveLeft(x + box.width() + 12 <= layout.plot.right() ? x + 10 : x - 10 - box.width());
     box.moveTop(layout.plot.top() + layout.plot.height() * 0.38);
     box.moveLeft(std::clamp(box.left(), layout.plot.left() + 2, layout.plot.right() - 2 - box.width()));
-    painter.setPen(QPen(kInk, 1));
-    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.setPen(QPen(palette.ink, 1));
+    QColor boxColour = palette.paper;
+    boxColour.setAlpha(235);
+    painter.setBrush(boxColour);
     painter.drawRoundedRect(box, 4, 4);
-    painter.setPen(kInk);
+    painter.setPen(palette.ink);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         painter.setFont(font(kReadOutPx, i == 0));
         painter.drawText(QRectF(box.left() + 8, box.top() + 5 + i * lineHeight, width + 4, lineHeight),
@@ -426,10 +426,10 @@ void paintYearChart(QPainter& painter, const QRectF& area, const YearChartConten
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.fillRect(area, chart::kPaper);
+    painter.fillRect(area, content.palette.paper);
     const YearChartLayout layout = yearChartLayout(area, rowCount(content));
 
-    painter.setPen(kInk);
+    painter.setPen(content.palette.ink);
     painter.setFont(font(kHeadingPx, true));
     const double headingWidth = area.width() - 2 * kMargin;
     painter.drawText(QRectF(area.left() + kMargin, area.top() + kMargin, headingWidth, kHeadingHeight),
@@ -446,7 +446,7 @@ void paintYearChart(QPainter& painter, const QRectF& area, const YearChartConten
         painter.restore();
         paintSolarTerms(painter, layout, content);
         paintAxes(painter, layout, content);
-        paintLegend(painter, layout);
+        paintLegend(painter, layout, content.palette);
         paintReadOut(painter, layout, content);
     }
     painter.restore();
@@ -497,6 +497,12 @@ void YearChartWidget::setYear(const almanac::PeriodTable* year, const QString& h
 void YearChartWidget::setToday(std::optional<almanac::CivilDate> today)
 {
     content_.today = today;
+    update();
+}
+
+void YearChartWidget::setChartPalette(const chart::ChartPalette& palette)
+{
+    content_.palette = palette;
     update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "almanac/PeriodTable.h"
 #include "ui/chart/ChartLegend.h"
+#include "ui/chart/ChartStyle.h"
 
 #include <QRectF>
 #include <QString>
@@ -22,6 +23,7 @@ struct YearChartContent {
     QString heading;
     std::optional<almanac::CivilDate> today;
     int highlightedRow = -1;  // the read-out of this row, or none
+    chart::ChartPalette palette = chart::kScreenPalette;
 };
 
 // The size the chart is designed for; it draws at any size, lettering keeps its pixel size.
@@ -49,7 +51,7 @@ inline constexpr double kMoonMarkRadius = 4.5;
 std::vector<MoonPhaseMark> yearChartMoonMarks(const YearChartLayout& layout, const YearChartContent& content);
 
 // The legend's entries, in the order they are set.
-std::vector<chart::LegendEntry> yearChartLegend();
+std::vector<chart::LegendEntry> yearChartLegend(const chart::ChartPalette& palette = chart::kScreenPalette);
 
 // Draws the chart inside `area` and nowhere else: on a widget, an image, SVG, PDF or paper.
 // January to December on x with month ticks, JST 0 to 24 h on y; night and the three
@@ -69,6 +71,7 @@ public:
     // The table must outlive the widget or be replaced before it goes.
     void setYear(const almanac::PeriodTable* year, const QString& heading);
     void setToday(std::optional<almanac::CivilDate> today);
+    void setChartPalette(const chart::ChartPalette& palette);
     int highlightedRow() const { return content_.highlightedRow; }
     const YearChartContent& content() const { return content_; }
 
