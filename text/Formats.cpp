@@ -25,9 +25,35 @@ std::optional<ClockTime> clockOf(const CivilDate& date, double hours)
 
 }  // namespace
 
+namespace {
+
+// `n` as `width` digits or more, zero-padded, or nothing when it is negative: QString::arg
+// writes the same, at many times the cost, and a year's table writes tens of thousands.
+bool appendDigits(QString& text, int n, int width)
+{
+    if (n < 0) {
+        return false;
+    }
+    constexpr int kRoom = 12;  // more than any int's digits
+    char16_t digits[kRoom];
+    int start = kRoom;
+    do {
+        digits[--start] = static_cast<char16_t>(u'0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    while (kRoom - start < width) {
+        digits[--start] = u'0';
+    }
+    text.append(QStringView(digits + start, kRoom - start));
+    return true;
+}
+
+}  // namespace
+
 QString twoDigits(int n)
 {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    QString text;
+    return appendDigits(text, n, 2) ? text : QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
 QString weekdayKanji(const CivilDate& date)
@@ -40,6 +66,12 @@ QString weekdayKanji(const CivilDate& date)
 
 QString isoDate(const CivilDate& date)
 {
+    QString text;
+    text.reserve(10);
+    if (appendDigits(text, date.year, 4)) {
+        text += QLatin1Char('-') + twoDigits(date.month) + QLatin1Char('-') + twoDigits(date.day);
+        return text;
+    }
     return QStringLiteral("%1-%2-%3").arg(date.year, 4, 10, QLatin1Char('0')).arg(twoDigits(date.month), twoDigits(date.day));
 }
 
