@@ -102,6 +102,12 @@ QString dateKanji(const CivilDate& date)
 
 QString clockHms(const ClockTime& t)
 {
+    QString text;
+    text.reserve(8);
+    if (appendDigits(text, t.hour, 2) && appendDigits(text.append(QLatin1Char(':')), t.minute, 2)
+        && appendDigits(text.append(QLatin1Char(':')), t.second, 2)) {
+        return text;
+    }
     return twoDigits(t.hour) + QLatin1Char(':') + twoDigits(t.minute) + QLatin1Char(':') + twoDigits(t.second);
 }
 
