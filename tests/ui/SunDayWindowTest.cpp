@@ -883,6 +883,47 @@ private slots:
         QVERIFY2(smallest >= 7 * 1.05, qPrintable(QString::number(smallest)));
     }
 
+    // Paper takes the light palette whatever the window shows, so that neither a summer's
+    // night nor a polar night's whole day prints as a block of ink; the window and the
+    // pictures saved from it keep the sky's deep night.
+    void printsLightWhileTheScreenKeepsItsNight_data()
+    {
+        QTest::addColumn<Inputs>("inputs");
+        QTest::newRow("Tokyo at midsummer") << Inputs{"139.69", "35.69", "2025", "6", "21"};
+        QTest::newRow("70 N at midwinter") << Inputs{"25", "70", "2025", "12", "21"};
+    }
+
+    void printsLightWhileTheScreenKeepsItsNight()
+    {
+        QFETCH(Inputs, inputs);
+        SunDayWindow* window = open(inputs);
+        QVERIFY(window);
+        QCOMPARE(control<day::DayAltitudeChart>(window, "altitudeChart")->chartPalette(), chart::kScreenPalette);
+        QCOMPARE(control<day::SunPathChart>(window, "pathChart")->chartPalette(), chart::kScreenPalette);
+
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("day.png"));
+        QVERIFY(window->saveTo(png));
+        const QImage shown(png);
+        QVERIFY(fixtures::darkShare(shown, shown.rect()) > 0.1);
+
+        const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+        testing::PdfFilePrinterChooser chooser(printed);
+        window->output().setPrinterChooser(chooser);
+        QTest::mouseClick(control<QPushButton>(window, "print"), Qt::LeftButton);
+        const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+        QVERIFY(window->saveTo(saved));
+        QVERIFY(messages_.shown.empty());
+        for (const QString& pdf : {printed, saved}) {
+            const QImage page = fixtures::pdfPageImage(pdf, 1);
+            QVERIFY(page.width() > page.height());
+            // The lettering alone takes about 1 %; the screen's colours took 8 % in Tokyo, 19 %
+            // on the polar night.
+            const double pageDark = fixtures::darkShare(page, page.rect());
+            QVERIFY2(pageDark < 0.025, qPrintable(QString::number(pageDark)));
+        }
+    }
+
     void savesAndPrintsBothPictures()
     {
         SunDayWindow* window = open(kTokyoEquinox);
