@@ -17,6 +17,7 @@
 #include "ui/day/SunDayWindow.h"
 #include "ui/day/SunPathChart.h"
 #include "ui/places/PlaceElevations.h"
+#include "ui/yeartable/PeriodTableWindow.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -922,6 +923,32 @@ private slots:
             const double pageDark = fixtures::darkShare(page, page.rect());
             QVERIFY2(pageDark < 0.025, qPrintable(QString::number(pageDark)));
         }
+    }
+
+    // 明るい配色 shows the printout's colours and saves the pictures in them; the choice is one
+    // for the day window and the 年間表 and is remembered.
+    void lightColoursOnScreenOnlyWhenAskedAndSharedWithTheYearTable()
+    {
+        SunDayWindow* window = open(Inputs{"25", "70", "2025", "12", "21"});
+        auto* choice = control<QCheckBox>(window, "lightChartChoice");
+        QVERIFY(!choice->isChecked());
+        choice->click();
+        QCOMPARE(control<day::DayAltitudeChart>(window, "altitudeChart")->chartPalette(), chart::kLightPalette);
+        QCOMPARE(control<day::SunPathChart>(window, "pathChart")->chartPalette(), chart::kLightPalette);
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("light.png"));
+        QVERIFY(window->saveTo(png));
+        const QImage saved(png);
+        QVERIFY(fixtures::darkShare(saved, saved.rect()) < 0.02);
+
+        QWidget owner;
+        const period::PeriodTableWindow yearTable(period::PeriodPlace{25, 70, QString()}, 2025, messages_, &owner);
+        QVERIFY(yearTable.lightChart());
+        main_ = std::make_unique<Form1>(state_, messages_);
+        window = open(kTokyoEquinox);
+        QVERIFY(control<QCheckBox>(window, "lightChartChoice")->isChecked());
+        control<QCheckBox>(window, "lightChartChoice")->click();
+        QCOMPARE(control<day::DayAltitudeChart>(window, "altitudeChart")->chartPalette(), chart::kScreenPalette);
     }
 
     void savesAndPrintsBothPictures()
