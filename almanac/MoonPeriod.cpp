@@ -11,9 +11,8 @@ constexpr double kMonthAndMoreDays = 33;
 
 }  // namespace
 
-MoonOfDay computeMoonOfDay(const Observer& observer, const CivilDate& date)
+MoonOfDay computeMoonOfDay(const Observer& observer, const CivilDate& date, MoonAndSun sky)
 {
-    MoonAndSun sky;
     MoonOfDay moon;
     moon.day = computeMoonDay(observer, date, sky.moonEphemeris());
     moon.noon = sky.stateAt(date, 12);
@@ -23,7 +22,15 @@ MoonOfDay computeMoonOfDay(const Observer& observer, const CivilDate& date)
     return moon;
 }
 
-MoonPeriod computeMoonPeriod(const Observer& observer, const std::vector<CivilDate>& dates)
+MoonPeriodSpan moonPeriodSpan(const std::vector<CivilDate>& dates)
+{
+    if (dates.empty()) {
+        return {};
+    }
+    return {ttDaysAtJst(dates.front(), 0) - kMonthAndMoreDays, ttDaysAtJst(dates.back(), 24) + 1};
+}
+
+MoonPeriod computeMoonPeriod(const Observer& observer, const std::vector<CivilDate>& dates, MoonAndSun sky)
 {
     MoonPeriod period;
     if (dates.empty()) {
@@ -32,10 +39,8 @@ MoonPeriod computeMoonPeriod(const Observer& observer, const std::vector<CivilDa
     for (const CivilDate& date : dates) {
         checkObserverAndDate(observer, date);
     }
-    MoonAndSun sky;
-    const double from = ttDaysAtJst(dates.front(), 0);
-    const double to = ttDaysAtJst(dates.back(), 24);
-    const std::vector<PhaseMoment> phases = sky.phasesBetween(from - kMonthAndMoreDays, to + 1);
+    const MoonPeriodSpan span = moonPeriodSpan(dates);
+    const std::vector<PhaseMoment> phases = sky.phasesBetween(span.fromTtDays, span.toTtDays);
 
     period.rows.reserve(dates.size());
     for (const CivilDate& date : dates) {

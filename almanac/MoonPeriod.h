@@ -31,10 +31,20 @@ struct MoonOfDay {
     PhaseMoment nextFullMoon;
 };
 
-// Throws AlmanacError for what computeMoonDay refuses.
-MoonOfDay computeMoonOfDay(const Observer& observer, const CivilDate& date);
+// Throws AlmanacError for what computeMoonDay refuses. The sky may be shared with the sun's
+// day of the date and with other dates.
+MoonOfDay computeMoonOfDay(const Observer& observer, const CivilDate& date, MoonAndSun sky = {});
 
-// `dates` in order, one day apart. Throws AlmanacError for what computeMoonDay refuses.
-MoonPeriod computeMoonPeriod(const Observer& observer, const std::vector<CivilDate>& dates);
+// `dates` in order, one day apart. Throws AlmanacError for what computeMoonDay refuses. The
+// sky may come with its places worked out already (MoonPeriodSpan).
+MoonPeriod computeMoonPeriod(const Observer& observer, const std::vector<CivilDate>& dates, MoonAndSun sky = {});
+
+// The moments whose places of the moon and the sun computeMoonPeriod looks at, TT days from
+// J2000.0: the phases from a month and more before the first date to a day after the last.
+struct MoonPeriodSpan {
+    double fromTtDays = 0;
+    double toTtDays = 0;
+};
+MoonPeriodSpan moonPeriodSpan(const std::vector<CivilDate>& dates);
 
 }  // namespace horizontab::almanac

@@ -80,6 +80,23 @@ double MoonAndSun::elongation(double ttDays)
     return wrapTo360(eclipticLongitude(moon_->at(ERFA_DJ00, ttDays)) - eclipticLongitude(sun_->at(ERFA_DJ00, ttDays)));
 }
 
+std::optional<PhaseMoment> MoonAndSun::crossingIn(double a, double b, double atA, double atB, double from, double to)
+{
+    // The next multiple of 90 degrees above the difference at a, if b has reached it.
+    const double target = 90 * (std::floor(atA / 90) + 1);
+    const double reachedBy = atB < atA ? atB + 360 : atB;
+    if (reachedBy < target) {
+        return std::nullopt;
+    }
+    const auto offset = [&](double t) { return wrapTo180(elongation(t) - target); };
+    const double t = illinoisRoot(offset, a, b, offset(a), offset(b), kToleranceDays);
+    if (!(t >= from && t < to)) {
+        return std::nullopt;
+    }
+    const int quarter = static_cast<int>(target / 90) % 4;
+    return momentOf(static_cast<PrincipalPhase>(quarter), t);
+}
+
 std::vector<PhaseMoment> MoonAndSun::phasesBetween(double fromTtDays, double toTtDays)
 {
     std::vector<PhaseMoment> found;
@@ -88,16 +105,8 @@ std::vector<PhaseMoment> MoonAndSun::phasesBetween(double fromTtDays, double toT
     while (a < toTtDays) {
         const double b = std::min(a + kStepDays, toTtDays);
         const double atB = elongation(b);
-        // The next multiple of 90 degrees above the difference at a, if b has reached it.
-        const double target = 90 * (std::floor(atA / 90) + 1);
-        const double reachedBy = atB < atA ? atB + 360 : atB;
-        if (reachedBy >= target) {
-            const auto offset = [&](double t) { return wrapTo180(elongation(t) - target); };
-            const double t = illinoisRoot(offset, a, b, offset(a), offset(b), kToleranceDays);
-            if (t >= fromTtDays && t < toTtDays) {
-                const int quarter = static_cast<int>(target / 90) % 4;
-                found.push_back(momentOf(static_cast<PrincipalPhase>(quarter), t));
-            }
+        if (auto moment = crossingIn(a, b, atA, atB, fromTtDays, toTtDays)) {
+            found.push_back(*moment);
         }
         a = b;
         atA = atB;
@@ -107,6 +116,11 @@ std::vector<PhaseMoment> MoonAndSun::phasesBetween(double fromTtDays, double toT
 
 std::optional<PhaseMoment> MoonAndSun::lastIn(PrincipalPhase phase, double from, double to)
 {
+    if (to - from <= 2 * kEstimateDays) {
+        if (auto moment = onlyIn(phase, from, to)) {
+            return moment;
+        }
+    }
     std::optional<PhaseMoment> found;
     for (const PhaseMoment& m : phasesBetween(from, to)) {
         if (m.phase == phase) {
@@ -114,6 +128,43 @@ std::optional<PhaseMoment> MoonAndSun::lastIn(PrincipalPhase phase, double from,
         }
     }
     return found;
+}
+
+std::optional<PhaseMoment> MoonAndSun::onlyIn(PrincipalPhase phase, double from, double to)
+{
+    // The steps phasesBetween takes.
+    std::vector<double> ends{from};
+    while (ends.back() < to) {
+        ends.push_back(std::min(ends.back() + kStepDays, to));
+    }
+    std::vector<std::optional<double>> differences(ends.size());
+    const auto difference = [&](std::size_t k) {
+        if (!differences[k]) {
+            differences[k] = elongation(ends[k]);
+        }
+        return *differences[k];
+    };
+    // Past the phase: less than half a turn beyond its angle. The window spans far less than a
+    // quarter turn, so this turns true once, at the crossing.
+    const double angle = 90.0 * static_cast<int>(phase);
+    const auto past = [&](std::size_t k) { return wrapTo360(difference(k) - angle) < 180; };
+    for (std::size_t k = (ends.size() - 1) / 2; k + 1 < ends.size();) {
+        if (past(k)) {
+            if (k == 0) {
+                return std::nullopt;
+            }
+            --k;
+        } else if (!past(k + 1)) {
+            ++k;
+        } else {
+            std::optional<PhaseMoment> moment = crossingIn(ends[k], ends[k + 1], difference(k), difference(k + 1), from, to);
+            if (moment && moment->phase == phase) {
+                return moment;
+            }
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 PhaseMoment MoonAndSun::next(PrincipalPhase phase, double ttDays)

@@ -77,8 +77,19 @@ public:
     const std::shared_ptr<MoonEphemeris>& moonEphemeris() const { return moon_; }
 
 private:
+    // The principal phase whose angle the difference reaches within one step of
+    // phasesBetween, from a to b, if any and if its moment lies in [from, to).
+    std::optional<PhaseMoment> crossingIn(double a, double b, double atA, double atB, double from, double to);
+
     // The last `phase` in [from, to), if any.
     std::optional<PhaseMoment> lastIn(PrincipalPhase phase, double from, double to);
+
+    // lastIn over a window of a few days, which the difference crosses the phase's angle in
+    // once at most: only the step of phasesBetween that holds the crossing is looked at, found
+    // from the window's middle outwards, so that a day's moon works out few places of the
+    // window's ends. Empty where that is not plain (no crossing seen inside, or a step's end
+    // exactly on a quarter): lastIn then scans the whole window.
+    std::optional<PhaseMoment> onlyIn(PrincipalPhase phase, double from, double to);
 
     std::shared_ptr<MoonEphemeris> moon_;
     std::shared_ptr<SunEphemeris> sun_;

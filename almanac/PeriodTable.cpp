@@ -26,11 +26,35 @@ void placeTerms(PeriodTable& table, int year, const std::shared_ptr<SunEphemeris
     }
 }
 
-// The moon needs nothing of the sun's days: worked out on a thread of its own meanwhile, it
-// costs no wall time where a second core is free.
-std::future<MoonPeriod> startMoon(const Observer& observer, const std::vector<CivilDate>& dates)
+// The exact places of the sun and the moon that the days of `dates`, their terms and the
+// moon's phases need, each worked out once and on both cores: the sun's are the bigger part of
+// a year's work, and the sun's days and the moon's phases would otherwise each work them out.
+struct PreparedSky {
+    std::shared_ptr<SunEphemeris> sun = std::make_shared<SunEphemeris>();
+    std::shared_ptr<MoonEphemeris> moon = std::make_shared<MoonEphemeris>();
+};
+
+PreparedSky prepareSky(const std::vector<CivilDate>& dates)
 {
-    return std::async(std::launch::async, [observer, dates] { return computeMoonPeriod(observer, dates); });
+    PreparedSky sky;
+    if (dates.empty()) {
+        return sky;
+    }
+    // A place's day reaches half a day before its date's and a day after it.
+    const MoonPeriodSpan span = moonPeriodSpan(dates);
+    sky.sun->prepare(std::min(span.fromTtDays, ttDaysAtJst(dates.front(), -12)), span.toTtDays + 1);
+    sky.moon->prepare(span.fromTtDays, span.toTtDays);
+    return sky;
+}
+
+// The moon needs nothing of the sun's days: worked out on a thread of its own meanwhile, with
+// copies of the prepared places (an ephemeris is for one thread), it costs no wall time where
+// a second core is free.
+std::future<MoonPeriod> startMoon(const Observer& observer, const std::vector<CivilDate>& dates, const PreparedSky& sky)
+{
+    MoonAndSun moonAndSun(std::make_shared<MoonEphemeris>(*sky.moon), std::make_shared<SunEphemeris>(*sky.sun));
+    return std::async(std::launch::async,
+        [observer, dates, moonAndSun] { return computeMoonPeriod(observer, dates, moonAndSun); });
 }
 
 // Each row's moon, the rows being the dates the moon was started for, in order.
@@ -61,9 +85,10 @@ std::vector<CivilDate> datesOf(const Period& period)
 PeriodTable computePeriodTable(const Observer& observer, const Period& period, const PeriodProgress& progress)
 {
     const std::vector<CivilDate> dates = datesOf(period);
-    std::future<MoonPeriod> moonRows = startMoon(observer, dates);
-    // One ephemeris for every day and the terms: each exact place of the sun is worked out once.
-    const auto ephemeris = std::make_shared<SunEphemeris>();
+    const PreparedSky sky = prepareSky(dates);
+    std::future<MoonPeriod> moonRows = startMoon(observer, dates, sky);
+    // One ephemeris for every day and the terms.
+    const std::shared_ptr<SunEphemeris>& ephemeris = sky.sun;
     PeriodTable table{observer, period, {}};
     table.rows.reserve(dates.size());
     const int total = static_cast<int>(dates.size());
@@ -83,8 +108,9 @@ PeriodTable computePeriodTable(const Observer& observer, const Period& period, c
 PeriodTable computeDatesTable(const Observer& observer, const std::vector<CivilDate>& dates)
 {
     PeriodTable table{observer, Period{dates.empty() ? kFirstYear : dates.front().year, std::nullopt}, {}};
-    std::future<MoonPeriod> moonRows = startMoon(observer, dates);
-    const auto ephemeris = std::make_shared<SunEphemeris>();
+    const PreparedSky sky = prepareSky(dates);
+    std::future<MoonPeriod> moonRows = startMoon(observer, dates, sky);
+    const std::shared_ptr<SunEphemeris>& ephemeris = sky.sun;
     table.rows.reserve(dates.size());
     for (const CivilDate& date : dates) {
         table.rows.push_back(PeriodRow{computeSunDay(observer, date, ephemeris), std::nullopt, {}});

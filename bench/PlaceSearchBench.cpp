@@ -17,7 +17,7 @@ void BM_SearchPlaces(benchmark::State& bench)
 {
     const char* query = queries[bench.range(0)];
     bench.SetLabel(query);
-    searchPlaces(query);  // the place rows are made on first use, once
+    searchPlaces(query);  // the places it finds are made on first use, once
     std::size_t found = 0;
     for (auto _ : bench) {
         const auto matches = searchPlaces(query);

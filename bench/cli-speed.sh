@@ -18,6 +18,7 @@ commands=(
   "$program day --place 札幌 --date 2025-06-21 --format json"
   "$program table --place 札幌 --year 2025"
   "$program table --place 札幌 --year 2025 --format csv"
+  "$program table --place 札幌 --year 2025 --format json"
 )
 json=$(mktemp)
 trap 'rm -f "$json" "$json.rss"' EXIT
@@ -42,5 +43,6 @@ probe = rows[0]
 for name, row in (("day --place", rows[2]), ("day --lon --lat", rows[3])):
     print(f"{name} / probe: wall {row[0] / probe[0]:.2f}x, CPU {row[1] / probe[1]:.2f}x, "
           f"peak RSS {row[2] / probe[2]:.2f}x (at most 1.3x)")
-print(f"table --year: {rows[5][0]:.1f} ms wall (at most 60 ms), --version {rows[1][0]:.1f} ms")
+print(f"table --year: text {rows[5][0]:.1f}, csv {rows[6][0]:.1f}, json {rows[7][0]:.1f} ms wall (at most 60 ms), "
+      f"--version {rows[1][0]:.1f} ms")
 PY

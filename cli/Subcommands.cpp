@@ -51,11 +51,20 @@ QByteArray bytes(const Json& json)
     return QByteArray::fromStdString(json.text());
 }
 
+// The places of the sun and the moon that `day` looks at, each worked out once: the sun's day
+// and the moon's phases both look at the sun around the date, and a range's dates at the
+// places of the dates beside them.
+struct DaySky {
+    std::shared_ptr<almanac::SunEphemeris> sun = std::make_shared<almanac::SunEphemeris>();
+    almanac::MoonAndSun moonAndSun{std::make_shared<almanac::MoonEphemeris>(), sun};
+};
+
 // The sun's day: the place's own day in JST, or the events of the zone's calendar day.
-almanac::SunDay sunDayOn(const almanac::Observer& observer, const almanac::CivilDate& date, const text::ZoneClock& clock)
+almanac::SunDay sunDayOn(const almanac::Observer& observer, const almanac::CivilDate& date, const text::ZoneClock& clock,
+    const DaySky& sky)
 {
     if (clock.isJapan()) {
-        return almanac::computeSunDay(observer, date);
+        return almanac::computeSunDay(observer, date, sky.sun);
     }
     const auto [start, end] = clock.dayBounds(date);
     return almanac::computeSunDayWithin(observer, date, start, end);
@@ -63,19 +72,19 @@ almanac::SunDay sunDayOn(const almanac::Observer& observer, const almanac::Civil
 
 // One date's object: the sun, the main window's texts and the moon.
 Json dayRecord(const Location& location, const almanac::Observer& observer, const almanac::CivilDate& date,
-    const text::ZoneClock& clock)
+    const text::ZoneClock& clock, const DaySky& sky)
 {
     const WindowTexts window = mainWindowTexts(windowInputs(location, date));
-    Json json = dayJson(location, sunDayOn(observer, date, clock), &window, clock);
-    json.add("moon", moonJson(almanac::computeMoonOfDay(observer, date)));
+    Json json = dayJson(location, sunDayOn(observer, date, clock, sky), &window, clock);
+    json.add("moon", moonJson(almanac::computeMoonOfDay(observer, date, sky.moonAndSun)));
     return json;
 }
 
 QString dayBlock(const Location& location, const almanac::Observer& observer, const almanac::CivilDate& date,
-    const text::ZoneClock& clock)
+    const text::ZoneClock& clock, const DaySky& sky)
 {
-    return dayText(location, sunDayOn(observer, date, clock), clock) + QLatin1Char('\n')
-        + moonText(almanac::computeMoonOfDay(observer, date), !clock.isJapan());
+    return dayText(location, sunDayOn(observer, date, clock, sky), clock) + QLatin1Char('\n')
+        + moonText(almanac::computeMoonOfDay(observer, date, sky.moonAndSun), !clock.isJapan());
 }
 
 // --events for the calendar: the default kinds when absent; refused with any other format.
@@ -141,20 +150,21 @@ CommandOutput runDay(const QStringList& arguments)
     if (format == QLatin1String("ics")) {
         return {calendar(location, almanac::computeDatesTable(observer, span.dates), kinds)};
     }
+    const DaySky sky;
     if (format == QLatin1String("json")) {
         if (!span.isRange) {
-            return {bytes(dayRecord(location, observer, span.dates.front(), clock))};
+            return {bytes(dayRecord(location, observer, span.dates.front(), clock, sky))};
         }
         Json days = Json::array();
         for (const almanac::CivilDate& date : span.dates) {
-            days.push(dayRecord(location, observer, date, clock));
+            days.push(dayRecord(location, observer, date, clock, sky));
         }
         return {bytes(days)};
     }
     // A range's days one under another, an empty line between them.
     QStringList blocks;
     for (const almanac::CivilDate& date : span.dates) {
-        blocks << dayBlock(location, observer, date, clock);
+        blocks << dayBlock(location, observer, date, clock, sky);
     }
     return {blocks.join(QLatin1Char('\n')).toUtf8()};
 }

@@ -30,8 +30,19 @@ struct SearchIndex {
     SpellingTextBuilder prefectureSpellings;
     SpellingTextBuilder addressPrefixes;
     std::vector<std::uint32_t> cityRows;
+    std::vector<int> pids;
+    std::vector<std::string> kinds;
     std::array<index::RowRange, prefectureCount + 1> municipalityRows{};
 };
+
+std::string kindName(PlaceKind kind) {
+    switch (kind) {
+    case PlaceKind::PrefectureCapital: return "PlaceKind::PrefectureCapital";
+    case PlaceKind::Municipality: return "PlaceKind::Municipality";
+    case PlaceKind::Ward: return "PlaceKind::Ward";
+    }
+    return {};
+}
 
 SearchIndex buildIndex() {
     SearchIndex index;
@@ -42,14 +53,16 @@ SearchIndex buildIndex() {
         index.prefectureSpellings.addRow(spellingsOfPid[pid]);
         index.addressPrefixes.addRow(
             pid == 0 ? std::vector<std::string>{}
-                     : std::vector<std::string>{normaliseForSearch(data::prefectureRows()[pid - 1].pref),
-                                                normaliseForSearch(data::prefectureRows()[pid - 1].prefKana)});
+                     : std::vector<std::string>{normaliseForSearch(data::text(data::prefectureRows()[pid - 1].pref)),
+                                                normaliseForSearch(data::text(data::prefectureRows()[pid - 1].prefKana))});
     }
 
     const auto places = allPlaces();
     index.cityRows.assign(places.size(), index::noCity);
     for (std::size_t row = 0; row < places.size(); ++row) {
         const Place& place = places[row];
+        index.pids.push_back(place.pid);
+        index.kinds.push_back(kindName(place.kind));
         std::vector<std::string> romaji;
         std::vector<std::string> written;
         for (auto& s : spellingsOfPlace(place, spellingsOfPid[place.pid]))
@@ -94,17 +107,17 @@ void writeText(std::ostream& out, const SpellingTextBuilder& text) {
 }
 
 template <typename T>
-void writeNumbers(std::ostream& out, const T& numbers) {
+void writeValues(std::ostream& out, const T& values) {
     std::size_t n = 0;
-    for (const auto number : numbers)
-        out << (n++ % 12 == 0 ? "\n    " : " ") << number << ",";
+    for (const auto& value : values)
+        out << (n++ % 12 == 0 ? "\n    " : " ") << value << ",";
 }
 
 void writeSpellingText(std::ostream& out, std::string_view name, const SpellingTextBuilder& text, bool romaji) {
     out << "constexpr char " << name << "Text[] =";
     writeText(out, text);
     out << ";\nconstexpr std::uint32_t " << name << "RowStarts[] = {";
-    writeNumbers(out, text.rowStarts);
+    writeValues(out, text.rowStarts);
     out << "\n};\nconstexpr SpellingText " << name << "{{" << name << "Text, sizeof " << name << "Text - 1}, "
         << name << "RowStarts, " << (romaji ? "true" : "false") << "};\n\n";
 }
@@ -118,8 +131,12 @@ std::string source(const SearchIndex& index) {
     writeSpellingText(out, "romaji", index.romaji, true);
     writeSpellingText(out, "prefecture", index.prefectureSpellings, false);
     writeSpellingText(out, "address", index.addressPrefixes, false);
-    out << "constexpr std::uint32_t cityRowOf[] = {";
-    writeNumbers(out, index.cityRows);
+    out << "constexpr std::uint8_t pidOf[] = {";
+    writeValues(out, index.pids);
+    out << "\n};\n\nconstexpr PlaceKind kindOf[] = {";
+    writeValues(out, index.kinds);
+    out << "\n};\n\nconstexpr std::uint32_t cityRowOf[] = {";
+    writeValues(out, index.cityRows);
     out << "\n};\n\nconstexpr RowRange municipalityRowsOf[] = {";
     std::size_t n = 0;
     for (const auto& range : index.municipalityRows)
@@ -129,6 +146,8 @@ std::string source(const SearchIndex& index) {
            "const SpellingText& romajiSpellings() { return romaji; }\n"
            "const SpellingText& prefectureSpellings() { return prefecture; }\n"
            "const SpellingText& addressPrefixes() { return address; }\n"
+           "std::span<const std::uint8_t> rowPids() { return pidOf; }\n"
+           "std::span<const PlaceKind> rowKinds() { return kindOf; }\n"
            "std::span<const std::uint32_t> cityRows() { return cityRowOf; }\n"
            "std::span<const RowRange> municipalityRows() { return municipalityRowsOf; }\n\n"
            "}  // namespace horizontab::places::index\n";

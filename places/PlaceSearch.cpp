@@ -2,6 +2,7 @@
 // terms' matches combined per row, the rows ranked.
 
 #include "places/PlaceIndex.h"
+#include "places/PlaceRows.h"
 #include "places/Romaji.h"
 #include "places/SearchIndexData.h"
 #include "places/Spellings.h"
@@ -189,12 +190,13 @@ std::vector<RankedRow> rankedRows(std::string_view query) {
     if (terms.size() > 1)
         whole = matchTerm(index, withoutBlanks(normalised)).own;
 
-    const auto places = allPlaces();
+    const auto pids = index::rowPids();
+    const auto kinds = index::rowKinds();
     std::vector<RankedRow> ranked;
     for (std::size_t row = 0; row < index.rowCount(); ++row) {
-        const Rank rank = std::min(Rank{whole[row], ownTermsOnly}, combined(index, termMatches, row, places[row].pid));
+        const Rank rank = std::min(Rank{whole[row], ownTermsOnly}, combined(index, termMatches, row, pids[row]));
         if (rank.quality != noMatch)
-            ranked.push_back(packed(rank, places[row].kind, row));
+            ranked.push_back(packed(rank, kinds[row], row));
     }
     std::sort(ranked.begin(), ranked.end());
     return ranked;
@@ -206,18 +208,16 @@ std::vector<Match> searchPlaces(std::string_view query, std::size_t limit) {
     std::vector<RankedRow> ranked = limit == 0 ? std::vector<RankedRow>{} : rankedRows(query);
     if (ranked.size() > limit)
         ranked.resize(limit);
-    const auto places = allPlaces();
     std::vector<Match> matches;
     matches.reserve(ranked.size());
     for (const auto key : ranked)
-        matches.push_back({&places[rowOf(key)],
+        matches.push_back({&placeAt(rowOf(key)),
                            static_cast<MatchQuality>(std::min(qualityOf(key), static_cast<Quality>(MatchQuality::Substring)))});
     return matches;
 }
 
 std::vector<const Place*> bestMatches(std::string_view query) {
     const std::vector<RankedRow> ranked = rankedRows(query);
-    const auto places = allPlaces();
     // The prefecture's office is what a prefecture's or its capital's name means: the kind
     // ranks it before the rest of its tie.
     const bool oneOffice = ranked.size() > 1 && kindOf(ranked[0]) == PlaceKind::PrefectureCapital
@@ -226,7 +226,7 @@ std::vector<const Place*> bestMatches(std::string_view query) {
     for (const auto key : ranked) {
         if (!sameRank(key, ranked.front()) || (oneOffice && !best.empty()))
             break;
-        best.push_back(&places[rowOf(key)]);
+        best.push_back(&placeAt(rowOf(key)));
     }
     return best;
 }

@@ -21,6 +21,10 @@ const SpellingText& romajiSpellings();
 const SpellingText& prefectureSpellings();
 const SpellingText& addressPrefixes();
 
+// Each row's prefecture (1 … 47) and kind, which the ranking needs of every row it finds.
+std::span<const std::uint8_t> rowPids();
+std::span<const PlaceKind> rowKinds();
+
 // The row of the designated city a ward belongs to, or noCity.
 constexpr std::uint32_t noCity = UINT32_MAX;
 std::span<const std::uint32_t> cityRows();

@@ -69,8 +69,8 @@ std::string withoutBlanks(std::string_view text) {
 
 std::vector<std::string> spellingsOfPrefecture(const data::PrefectureRow& prefecture) {
     std::vector<std::string> spellings;
-    addName(spellings, normaliseForSearch(prefecture.pref), normaliseForSearch(prefecture.prefKana));
-    add(spellings, foldRomaji(normaliseForSearch(prefecture.prefEnglish)));
+    addName(spellings, normaliseForSearch(data::text(prefecture.pref)), normaliseForSearch(data::text(prefecture.prefKana)));
+    add(spellings, foldRomaji(normaliseForSearch(data::text(prefecture.prefEnglish))));
     return spellings;
 }
 

@@ -17,7 +17,8 @@ public:
     BodySky(const Observer& observer, const CivilDate& date, std::shared_ptr<InterpolatedPlaces> ephemeris);
 
     // At `hours` JST from 0 h JST of the date, topocentric: the parallax is in the place itself.
-    SkyPlace at(double hours) const;
+    SkyPlace at(double hours, SkyDetail detail = SkyDetail::Full) const;
+    // The places events are found by (SkyDetail::ForEvents).
     SkyTrack track() const;
 
     const CivilDate& date() const { return date_; }

@@ -13,7 +13,8 @@
 
 namespace horizontab::almanac {
 
-// The body's place at `hours` JST from 0 h JST of the date the caller counts from.
+// The body's place at `hours` JST from 0 h JST of the date the caller counts from: its
+// altitude, hour angle and distances at least (SkyDetail::ForEvents).
 using SkyTrack = std::function<SkyPlace(double hours)>;
 
 // The altitude of the body's centre that counts as the event, degrees: a fixed one, or one

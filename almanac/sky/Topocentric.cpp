@@ -28,7 +28,7 @@ ObserverFrame::ObserverFrame(const Observer& observer)
     east_ = {-sinLon, cosLon, 0};
 }
 
-SkyPlace ObserverFrame::see(const ApparentPlace& place, const SkyInstant& instant) const
+SkyPlace ObserverFrame::see(const ApparentPlace& place, const SkyInstant& instant, SkyDetail detail) const
 {
     // Into the Earth-fixed frame by the apparent sidereal time, then from the observer.
     const double sidereal = apparentSiderealTime(instant, place.equationOfOrigins);
@@ -40,11 +40,13 @@ SkyPlace ObserverFrame::see(const ApparentPlace& place, const SkyInstant& instan
 
     SkyPlace seen;
     seen.altitude = toDegrees(std::asin(std::clamp(dot(fromObserver, up_) / distance, -1.0, 1.0)));
-    seen.azimuth = wrapTo360(toDegrees(std::atan2(dot(fromObserver, east_), dot(fromObserver, north_))));
     seen.hourAngle = wrapTo180(toDegrees(longitude_ - std::atan2(fromObserver[1], fromObserver[0])));
-    seen.declination = toDegrees(std::asin(std::clamp(fromObserver[2] / distance, -1.0, 1.0)));
     seen.distanceAu = std::sqrt(dot(p, p));
     seen.rangeAu = distance;
+    if (detail == SkyDetail::Full) {
+        seen.azimuth = wrapTo360(toDegrees(std::atan2(dot(fromObserver, east_), dot(fromObserver, north_))));
+        seen.declination = toDegrees(std::asin(std::clamp(fromObserver[2] / distance, -1.0, 1.0)));
+    }
     return seen;
 }
 

@@ -19,11 +19,16 @@ struct SkyPlace {
     double rangeAu = 0;      // from the observer
 };
 
+// What of the place to work out: all of it, or what finding events compares (the altitude,
+// the hour angle and the distances), which a day's many samples need and no more.
+enum class SkyDetail { Full, ForEvents };
+
 class ObserverFrame {
 public:
     explicit ObserverFrame(const Observer& observer);
 
-    SkyPlace see(const ApparentPlace& place, const SkyInstant& instant) const;
+    // ForEvents leaves the azimuth and the declination 0.
+    SkyPlace see(const ApparentPlace& place, const SkyInstant& instant, SkyDetail detail = SkyDetail::Full) const;
 
 private:
     double longitude_;  // radians

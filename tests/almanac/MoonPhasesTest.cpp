@@ -118,6 +118,32 @@ TEST(MoonPhases, AYearHasItsPhasesInOrderEachAQuarterAfterTheLast)
     EXPECT_EQ(principalPhaseName(PrincipalPhase::LastQuarter), "下弦");
 }
 
+// next and last look near where the mean motion puts a phase, from the middle of a few days
+// outwards; from moments up to a week before or after, they find the phase a year's whole
+// scan finds (a moment is known to a tenth of a second, so not from the moment itself).
+TEST(MoonPhases, NextAndLastFindThePhasesOfTheWholeScanFromMomentsAround)
+{
+    MoonAndSun sky;
+    for (const int year : {1, 2025, 9999}) {
+        const std::vector<PhaseMoment> phases = moonPhasesOfYear(year, sky);
+        for (std::size_t i = 1; i + 1 < phases.size(); ++i) {
+            const PhaseMoment& m = phases[i];
+            for (const double before : {6.9, 3.7, 1.2, 0.4, 1e-3}) {
+                const PhaseMoment next = sky.next(m.phase, m.ttDays - before);
+                EXPECT_EQ(next.phase, m.phase) << year << " " << i << " " << before;
+                EXPECT_NEAR(next.ttDays, m.ttDays, 2e-6) << year << " " << i << " " << before;
+            }
+            for (const double after : {1e-3, 0.4, 1.2, 3.7, 6.9}) {
+                const PhaseMoment last = sky.last(m.phase, m.ttDays + after);
+                EXPECT_EQ(last.phase, m.phase) << year << " " << i << " " << after;
+                EXPECT_NEAR(last.ttDays, m.ttDays, 2e-6) << year << " " << i << " " << after;
+            }
+            // From the phase itself, the next is a month on.
+            EXPECT_GT(sky.next(m.phase, m.ttDays + 1e-3).ttDays - m.ttDays, 29) << year << " " << i;
+        }
+    }
+}
+
 // A moment rounded past 23:59:30 belongs to the next date, as the almanac writes it.
 TEST(MoonPhases, RoundingToTheMinuteMayCarryIntoTheNextDate)
 {
