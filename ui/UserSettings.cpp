@@ -99,4 +99,13 @@ void syncUserSettings(QSettings& settings)
     }
 }
 
+void rememberUserSetting(const QString& key, const QVariant& value)
+{
+    if (setAsideUnreadableSettings(userSettings().fileName())) {
+        QSettings settings = userSettings();
+        settings.setValue(key, value);
+        syncUserSettings(settings);
+    }
+}
+
 }  // namespace horizontab

@@ -23,4 +23,7 @@ bool setAsideUnreadableSettings(const QString& path);
 // Writes `settings` out; a failure is told on stderr with the file's path.
 void syncUserSettings(QSettings& settings);
 
+// Writes one choice of the user at once, through the two above.
+void rememberUserSetting(const QString& key, const QVariant& value);
+
 }  // namespace horizontab

@@ -64,6 +64,25 @@ QSizeF pdfPageSize(const QString& path)
     return rotation % 180 == 0 ? size : size.transposed();
 }
 
+QImage pdfPageImage(const QString& path, int page, int dpi)
+{
+    const QString prefix = path + QStringLiteral("-page%1").arg(page);
+    runTool("pdftoppm", {"-png", "-r", QString::number(dpi), "-singlefile", "-f", QString::number(page), "-l",
+        QString::number(page), path, prefix});
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+double darkShare(const QImage& picture, const QRect& part)
+{
+    int dark = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) {
+            dark += qGray(picture.pixel(x, y)) < 96 ? 1 : 0;
+        }
+    }
+    return double(dark) / (part.width() * part.height());
+}
+
 int pdfImageCount(const QString& path)
 {
     // A heading of two lines, then one line per image.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
+#include <QRect>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -22,6 +24,11 @@ int pdfPageCount(const QString& path);
 QSizeF pdfPageSize(const QString& path);
 // Number of images placed on the pages.
 int pdfImageCount(const QString& path);
+
+// One page (from 1) as the paper would show it, rasterised by pdftoppm at `dpi` beside the file.
+QImage pdfPageImage(const QString& path, int page, int dpi = 60);
+// The share of dark pixels in a part of a picture: what a printer would cover with ink.
+double darkShare(const QImage& picture, const QRect& part);
 
 // A word with its box in points from the top-left corner of the page.
 struct PdfWord {

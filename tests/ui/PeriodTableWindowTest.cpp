@@ -37,34 +37,13 @@ namespace {
 
 const PeriodPlace kTokyo{139.74, 35.66, QStringLiteral("東京")};
 
-// The share of dark pixels in a part of a picture: what a printer would cover with ink.
-double darkShare(const QImage& picture, const QRect& part)
-{
-    int dark = 0;
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        for (int x = part.left(); x <= part.right(); ++x) {
-            dark += qGray(picture.pixel(x, y)) < 96 ? 1 : 0;
-        }
-    }
-    return double(dark) / (part.width() * part.height());
-}
-
 // The same in the plot of a saved PNG of the year chart.
 double darkShareOfPlot(const QString& png)
 {
     const QImage picture(png);
     const double scale = picture.width() / kYearChartSize.width();
     const QRectF plot = yearChartLayout(QRectF(QPointF(0, 0), kYearChartSize), 366).plot;
-    return darkShare(picture, QRectF(plot.topLeft() * scale, plot.size() * scale).toRect());
-}
-
-// One page of a PDF as the paper would show it, at 60 dpi.
-QImage pdfPage(const QString& path, int page)
-{
-    const QString prefix = path + QStringLiteral("-page%1").arg(page);
-    fixtures::runTool("pdftoppm", {"-png", "-r", "60", "-singlefile", "-f", QString::number(page), "-l",
-        QString::number(page), path, prefix});
-    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    return fixtures::darkShare(picture, QRectF(plot.topLeft() * scale, plot.size() * scale).toRect());
 }
 
 }  // namespace
@@ -395,9 +374,9 @@ private slots:
         window->print();
         QCOMPARE(fixtures::pdfPageCount(path), 2);
         // The plot fills most of the landscape page.
-        const QImage printed = pdfPage(path, 2);
+        const QImage printed = fixtures::pdfPageImage(path, 2);
         QVERIFY(printed.width() > printed.height());
-        const double printedDark = darkShare(printed, printed.rect());
+        const double printedDark = fixtures::darkShare(printed, printed.rect());
         QVERIFY2(printedDark < 0.03, qPrintable(QString::number(printedDark)));
 
         control<QCheckBox>(window, "lightChartChoice")->click();

@@ -17,6 +17,7 @@
 #include "ui/day/SunDayWindow.h"
 #include "ui/day/SunPathChart.h"
 #include "ui/places/PlaceElevations.h"
+#include "ui/yeartable/PeriodTableWindow.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -881,6 +882,73 @@ private slots:
         }
         // A word's box is as tall as its font, a little more than the type size.
         QVERIFY2(smallest >= 7 * 1.05, qPrintable(QString::number(smallest)));
+    }
+
+    // Paper takes the light palette whatever the window shows, so that neither a summer's
+    // night nor a polar night's whole day prints as a block of ink; the window and the
+    // pictures saved from it keep the sky's deep night.
+    void printsLightWhileTheScreenKeepsItsNight_data()
+    {
+        QTest::addColumn<Inputs>("inputs");
+        QTest::newRow("Tokyo at midsummer") << Inputs{"139.69", "35.69", "2025", "6", "21"};
+        QTest::newRow("70 N at midwinter") << Inputs{"25", "70", "2025", "12", "21"};
+    }
+
+    void printsLightWhileTheScreenKeepsItsNight()
+    {
+        QFETCH(Inputs, inputs);
+        SunDayWindow* window = open(inputs);
+        QVERIFY(window);
+        QCOMPARE(control<day::DayAltitudeChart>(window, "altitudeChart")->chartPalette(), chart::kScreenPalette);
+        QCOMPARE(control<day::SunPathChart>(window, "pathChart")->chartPalette(), chart::kScreenPalette);
+
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("day.png"));
+        QVERIFY(window->saveTo(png));
+        const QImage shown(png);
+        QVERIFY(fixtures::darkShare(shown, shown.rect()) > 0.1);
+
+        const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+        testing::PdfFilePrinterChooser chooser(printed);
+        window->output().setPrinterChooser(chooser);
+        QTest::mouseClick(control<QPushButton>(window, "print"), Qt::LeftButton);
+        const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+        QVERIFY(window->saveTo(saved));
+        QVERIFY(messages_.shown.empty());
+        for (const QString& pdf : {printed, saved}) {
+            const QImage page = fixtures::pdfPageImage(pdf, 1);
+            QVERIFY(page.width() > page.height());
+            // The lettering alone takes about 1 %; the screen's colours took 8 % in Tokyo, 19 %
+            // on the polar night.
+            const double pageDark = fixtures::darkShare(page, page.rect());
+            QVERIFY2(pageDark < 0.025, qPrintable(QString::number(pageDark)));
+        }
+    }
+
+    // 明るい配色 shows the printout's colours and saves the pictures in them; the choice is one
+    // for the day window and the 年間表 and is remembered.
+    void lightColoursOnScreenOnlyWhenAskedAndSharedWithTheYearTable()
+    {
+        SunDayWindow* window = open(Inputs{"25", "70", "2025", "12", "21"});
+        auto* choice = control<QCheckBox>(window, "lightChartChoice");
+        QVERIFY(!choice->isChecked());
+        choice->click();
+        QCOMPARE(control<day::DayAltitudeChart>(window, "altitudeChart")->chartPalette(), chart::kLightPalette);
+        QCOMPARE(control<day::SunPathChart>(window, "pathChart")->chartPalette(), chart::kLightPalette);
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("light.png"));
+        QVERIFY(window->saveTo(png));
+        const QImage saved(png);
+        QVERIFY(fixtures::darkShare(saved, saved.rect()) < 0.02);
+
+        QWidget owner;
+        const period::PeriodTableWindow yearTable(period::PeriodPlace{25, 70, QString()}, 2025, messages_, &owner);
+        QVERIFY(yearTable.lightChart());
+        main_ = std::make_unique<Form1>(state_, messages_);
+        window = open(kTokyoEquinox);
+        QVERIFY(control<QCheckBox>(window, "lightChartChoice")->isChecked());
+        control<QCheckBox>(window, "lightChartChoice")->click();
+        QCOMPARE(control<day::DayAltitudeChart>(window, "altitudeChart")->chartPalette(), chart::kScreenPalette);
     }
 
     void savesAndPrintsBothPictures()

@@ -24,6 +24,15 @@ struct ChartPalette {
     QColor sunset;
     // The moon beside the sun: its altitude and path in the day window, its phases on the year chart.
     QColor moon;
+    // The sun's own path and disc in the day window's pictures.
+    QColor sunPath;
+    QColor sunDisc;
+    // The moon's phase as a disc: its lit side, its dark side and its rim.
+    QColor moonLit;
+    QColor moonShadow;
+    QColor moonRim;
+    // Notes under the values, quieter than the ink.
+    QColor note;
     // The present: the line of the current time in the day's chart and of today in the year's.
     QColor now;
     QColor termTick;
@@ -51,6 +60,12 @@ inline constexpr ChartPalette kScreenPalette{
     .transit = {190, 30, 30},
     .sunset = {150, 40, 140},
     .moon = {0, 128, 110},
+    .sunPath = {214, 78, 18},
+    .sunDisc = {255, 200, 40},
+    .moonLit = {0xF6, 0xE7, 0xA6},
+    .moonShadow = {0x5A, 0x60, 0x6E},
+    .moonRim = {0x30, 0x34, 0x3C},
+    .note = {0x55, 0x55, 0x55},
     .now = {220, 0, 60},
     .termTick = {60, 110, 60},
     .sky = {{{31, 40, 72}, {52, 68, 112}, {86, 110, 160}, {150, 175, 214}, {232, 242, 252}}},
@@ -70,6 +85,12 @@ inline constexpr ChartPalette kLightPalette{
     .transit = {190, 30, 30},
     .sunset = {150, 40, 140},
     .moon = {0, 120, 100},
+    .sunPath = {214, 78, 18},
+    .sunDisc = {255, 200, 40},
+    .moonLit = {0xFB, 0xF0, 0xC0},
+    .moonShadow = {0xB4, 0xB8, 0xC4},
+    .moonRim = {0x30, 0x34, 0x3C},
+    .note = {0x55, 0x55, 0x55},
     .now = {220, 0, 60},
     .termTick = {50, 110, 50},
     .sky = {{{204, 206, 214}, {217, 222, 238}, {229, 235, 248}, {241, 245, 253}, {255, 255, 255}}},

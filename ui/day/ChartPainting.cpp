@@ -47,11 +47,12 @@ QRectF alignedBox(const QPointF& at, const QSizeF& size, Qt::Alignment align)
     return box;
 }
 
-void drawTag(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& ink)
+void drawTag(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& ink,
+    const QColor& paper)
 {
     painter.save();
     painter.setPen(QPen(QColor(ink.red(), ink.green(), ink.blue(), 90), 0.8));
-    painter.setBrush(QColor(255, 255, 255, 228));
+    painter.setBrush(QColor(paper.red(), paper.green(), paper.blue(), 228));
     painter.drawRoundedRect(box, 3, 3);
     painter.setPen(ink);
     painter.setFont(font);

@@ -14,17 +14,17 @@ class QPainter;
 
 namespace horizontab::day {
 
-// Paper, ink, lettering and the sky's colours are the chart kit's (ui/chart/ChartStyle.h);
-// the sun's path is the sky chart's own.
-inline const QColor kSunPathColour{214, 78, 18};
+// Every colour comes from the chart kit's palette (ui/chart/ChartStyle.h), so that the same
+// picture draws on screen and on paper.
 
 // A box of `size` whose corner, edge midpoint or centre named by `align` lies at `at`
 // (AlignLeft | AlignTop: its top left corner; no flag of a direction centres in it).
 QRectF alignedBox(const QPointF& at, const QSizeF& size, Qt::Alignment align);
 
-// A short label in a white box, so that it reads on night and day alike; "\n" breaks lines.
+// A short label in a box of paper, so that it reads on night and day alike; "\n" breaks lines.
 QSizeF tagSize(const QString& lines, const QFont& font);
-void drawTag(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& ink);
+void drawTag(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& ink,
+    const QColor& paper);
 
 // Finds a place for each label where it covers neither an earlier label nor the lines given.
 class LabelPlacer {

@@ -49,7 +49,7 @@ void paintBands(QPainter& painter, const DayAltitudeGeometry& g)
     for (const almanac::LightSpan& span : g.spans()) {
         const double left = std::clamp(g.x(span.from), plot.left(), plot.right());
         const double right = std::clamp(g.x(span.to), plot.left(), plot.right());
-        painter.setBrush(chart::spanColour(span.light, span.tint));
+        painter.setBrush(g.palette().spanColour(span.light, span.tint));
         painter.drawRect(QRectF(left, plot.top(), right - left, plot.height()));
     }
     painter.restore();
@@ -58,8 +58,7 @@ void paintBands(QPainter& painter, const DayAltitudeGeometry& g)
 void paintGrid(QPainter& painter, const DayAltitudeGeometry& g, const almanac::SunDay& day)
 {
     const QRectF plot = g.plot();
-    const QPen grid(QColor(110, 120, 145, 95), 0.8);
-    painter.setPen(grid);
+    painter.setPen(QPen(g.palette().grid, 0.8));
     for (double a = std::ceil(g.lowAltitude() / g.altitudeStep()) * g.altitudeStep(); a <= g.highAltitude(); a += g.altitudeStep()) {
         if (a != 0) {
             painter.drawLine(QPointF(plot.left(), g.y(a)), QPointF(plot.right(), g.y(a)));
@@ -79,7 +78,7 @@ void paintAxes(QPainter& painter, const DayAltitudeGeometry& g, const almanac::S
     const QFont font = chart::chartFont(kTickPixels);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
-    painter.setPen(QPen(chart::kInk, 1));
+    painter.setPen(QPen(g.palette().ink, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot);
     for (double a = std::ceil(g.lowAltitude() / g.altitudeStep()) * g.altitudeStep(); a <= g.highAltitude(); a += g.altitudeStep()) {
@@ -107,13 +106,14 @@ void paintAxes(QPainter& painter, const DayAltitudeGeometry& g, const almanac::S
 
 void paintLegend(QPainter& painter, const DayAltitudeGeometry& g)
 {
-    chart::paintLegend(painter, g.legend(), QPointF(g.plot().left(), g.legendTop()), g.plot().width(), kLegendPixels);
+    chart::paintLegend(painter, g.legend(), QPointF(g.plot().left(), g.legendTop()), g.plot().width(), kLegendPixels,
+        g.palette());
 }
 
 void paintTitle(QPainter& painter, const QRectF& rect, const DayAltitudeGeometry& g, const almanac::SunDay& day)
 {
     const QRectF row(g.plot().left(), rect.top(), g.plot().width(), kTitleHeight);
-    painter.setPen(chart::kInk);
+    painter.setPen(g.palette().ink);
     painter.setFont(chart::chartFont(kTitlePixels, true));
     painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, kTitle);
     // The date too, where it fits beside the title.
@@ -130,41 +130,43 @@ void paintMidnights(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeo
 {
     const QRectF plot = g.plot();
     const QFont font = chart::chartFont(kTickPixels);
+    const QColor ink = g.palette().ink;
     for (double h = std::ceil(day.dayStart / 24) * 24; h < day.dayEnd; h += 24) {
         const double x = g.x(h);
-        painter.setPen(QPen(QColor(chart::kInk.red(), chart::kInk.green(), chart::kInk.blue(), 150), 1, Qt::DashLine));
+        painter.setPen(QPen(QColor(ink.red(), ink.green(), ink.blue(), 150), 1, Qt::DashLine));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         const almanac::CivilDate begins = almanac::addDays(day.date, static_cast<int>(h / 24));
         const QString text = text::monthDayKanji(begins) + QStringLiteral("→");
         const QSizeF size = tagSize(text, font);
         const QRectF box = labels.place(boxesAround(QPointF(x, plot.top() + 3), size, 3,
             {Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight | Qt::AlignTop}));
-        drawTag(painter, box, text, font, chart::kInk);
+        drawTag(painter, box, text, font, ink, g.palette().paper);
     }
 }
 
-void paintCurve(QPainter& painter, const QPolygonF& curve)
+void paintCurve(QPainter& painter, const QPolygonF& curve, const chart::ChartPalette& palette)
 {
-    painter.setPen(QPen(kSunPathColour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(palette.sunPath, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(curve);
 }
 
-// A white edge keeps the moon apart from the bands, on the night's dark and on paper.
-void paintMoonCurve(QPainter& painter, const QPolygonF& curve)
+// An edge of paper keeps the moon apart from the bands, on the night's dark and on paper.
+void paintMoonCurve(QPainter& painter, const QPolygonF& curve, const chart::ChartPalette& palette)
 {
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(255, 255, 255, 200), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QColor& paper = palette.paper;
+    painter.setPen(QPen(QColor(paper.red(), paper.green(), paper.blue(), 200), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(curve);
-    painter.setPen(QPen(chart::kMoonColour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(palette.moon, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(curve);
     painter.restore();
 }
 
-void paintMark(QPainter& painter, const QPointF& at, const QColor& colour)
+void paintMark(QPainter& painter, const QPointF& at, const QColor& colour, const QColor& paper)
 {
-    painter.setPen(QPen(Qt::white, 1.2));
+    painter.setPen(QPen(paper, 1.2));
     painter.setBrush(colour);
     painter.drawEllipse(at, 4.5, 4.5);
 }
@@ -180,18 +182,19 @@ struct EventMark {
 void paintEventMarks(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometry& g, const almanac::SunDay& day)
 {
     const QRectF plot = g.plot();
+    const chart::ChartPalette& palette = g.palette();
     std::vector<EventMark> marks;
     const auto inDay = [&](double h) { return h >= day.dayStart && h <= day.dayEnd; };
     if (day.sunrise && inDay(day.sunrise->hours)) {
         marks.push_back({QPointF(g.x(day.sunrise->hours), g.y(day.riseSetAltitude)),
-            QStringLiteral("日の出 ") + text::clockShortHm(day.date, day.sunrise->hours), chart::kSunriseColour,
+            QStringLiteral("日の出 ") + text::clockShortHm(day.date, day.sunrise->hours), palette.sunrise,
             {Qt::AlignRight | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight | Qt::AlignTop,
                 Qt::AlignLeft | Qt::AlignBottom},
             true});
     }
     if (day.sunset && inDay(day.sunset->hours)) {
         marks.push_back({QPointF(g.x(day.sunset->hours), g.y(day.riseSetAltitude)),
-            QStringLiteral("日の入り ") + text::clockShortHm(day.date, day.sunset->hours), chart::kSunsetColour,
+            QStringLiteral("日の入り ") + text::clockShortHm(day.date, day.sunset->hours), palette.sunset,
             {Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignTop, Qt::AlignLeft | Qt::AlignTop,
                 Qt::AlignRight | Qt::AlignBottom},
             true});
@@ -200,7 +203,7 @@ void paintEventMarks(QPainter& painter, LabelPlacer& labels, const DayAltitudeGe
         marks.push_back({QPointF(g.x(day.transit->hours), g.y(day.transit->altitude)),
             text::transitName(day.transit) + QStringLiteral(" ") + text::clockShortHm(day.date, day.transit->hours)
                 + QStringLiteral(" ") + text::degreesSign(day.transit->altitude),
-            chart::kTransitColour,
+            palette.transit,
             {Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignBottom,
                 Qt::AlignHCenter | Qt::AlignTop},
             false});
@@ -214,9 +217,9 @@ void paintEventMarks(QPainter& painter, LabelPlacer& labels, const DayAltitudeGe
     }
     const QFont font = chart::chartFont(kTagPixels);
     for (const EventMark& mark : marks) {
-        paintMark(painter, mark.at, mark.colour);
+        paintMark(painter, mark.at, mark.colour, palette.paper);
         const QRectF box = labels.place(boxesAround(mark.at, tagSize(mark.text, font), 6, mark.sides));
-        drawTag(painter, box, mark.text, font, mark.colour.darker(130));
+        drawTag(painter, box, mark.text, font, mark.colour.darker(130), palette.paper);
     }
 }
 
@@ -224,7 +227,7 @@ void paintHorizon(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeome
 {
     const QRectF plot = g.plot();
     const double y = g.y(0);
-    painter.setPen(QPen(chart::kInk, 1.3));
+    painter.setPen(QPen(g.palette().ink, 1.3));
     painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     const QFont font = chart::chartFont(kTickPixels);
     const QString text = QStringLiteral("地平線");
@@ -233,28 +236,28 @@ void paintHorizon(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeome
         alignedBox(QPointF(plot.right() - 4, y + 3), size, Qt::AlignRight | Qt::AlignTop),
         alignedBox(QPointF(plot.left() + 4, y - 3), size, Qt::AlignLeft | Qt::AlignBottom),
         alignedBox(QPointF(plot.left() + 4, y + 3), size, Qt::AlignLeft | Qt::AlignTop)});
-    drawTag(painter, box, text, font, chart::kInk);
+    drawTag(painter, box, text, font, g.palette().ink, g.palette().paper);
 }
 
 void paintNow(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometry& g, const almanac::SunDay& day, double now)
 {
     const QRectF plot = g.plot();
     const double x = g.x(now);
-    painter.setPen(QPen(chart::kNowColour, 1.6));
+    painter.setPen(QPen(g.palette().now, 1.6));
     painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     const QFont font = chart::chartFont(kTagPixels);
     const QString text = QStringLiteral("現在 ") + text::clockShortHm(day.date, now);
     const QRectF box = labels.place(boxesAround(QPointF(x, plot.bottom() - 3), tagSize(text, font), 3,
         {Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignVCenter,
             Qt::AlignRight | Qt::AlignVCenter}));
-    drawTag(painter, box, text, font, chart::kNowColour);
+    drawTag(painter, box, text, font, g.palette().now, g.palette().paper);
 }
 
 // The hover's line goes under the other labels; its point and read-out over them.
 void paintHoverLine(QPainter& painter, const DayAltitudeGeometry& g, const almanac::SunPoint& point)
 {
     const QRectF plot = g.plot();
-    painter.setPen(QPen(chart::kInk, 1, Qt::DashLine));
+    painter.setPen(QPen(g.palette().ink, 1, Qt::DashLine));
     painter.drawLine(QPointF(g.x(point.hours), plot.top()), QPointF(g.x(point.hours), plot.bottom()));
 }
 
@@ -262,7 +265,7 @@ void paintHover(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometr
     const almanac::SunPoint& point)
 {
     const QPointF at(g.x(point.hours), g.y(point.altitude));
-    paintMark(painter, at, chart::kInk);
+    paintMark(painter, at, g.palette().ink, g.palette().paper);
     const QFont font = chart::chartFont(kTagPixels);
     QString text = hoverReadout(day.date, point);
     if (tagSize(text, font).width() > g.plot().width() / 2) {
@@ -273,18 +276,18 @@ void paintHover(QPainter& painter, LabelPlacer& labels, const DayAltitudeGeometr
     const QRectF box = labels.place(boxesAround(at, tagSize(text, font), 8,
         {Qt::AlignLeft | Qt::AlignBottom, Qt::AlignRight | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignTop,
             Qt::AlignRight | Qt::AlignTop}));
-    drawTag(painter, box, text, font, chart::kInk);
+    drawTag(painter, box, text, font, g.palette().ink, g.palette().paper);
 }
 
 }  // namespace
 
 DayAltitudeGeometry::DayAltitudeGeometry(const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples,
-    const std::vector<almanac::MoonPoint>& moon)
-    : dayStart_(day.dayStart), dayEnd_(day.dayEnd), spans_(almanac::lightSpans(day, samples)),
-      legend_(chart::spanLegend(spans_))
+    const std::vector<almanac::MoonPoint>& moon, const chart::ChartPalette& palette)
+    : dayStart_(day.dayStart), dayEnd_(day.dayEnd), palette_(palette), spans_(almanac::lightSpans(day, samples)),
+      legend_(chart::spanLegend(spans_, palette))
 {
     if (!moon.empty()) {
-        legend_.push_back({QStringLiteral("月の高度"), chart::LegendEntry::Mark::Line, chart::kMoonColour});
+        legend_.push_back({QStringLiteral("月の高度"), chart::LegendEntry::Mark::Line, palette.moon});
     }
     const double width = std::max(1.0, rect.width() - kLeftMargin - kRightMargin);
     const double legend = chart::legendHeight(legend_, width, kLegendPixels);
@@ -333,14 +336,14 @@ double DayAltitudeGeometry::hoursAt(double x) const
 }
 
 std::vector<QRectF> paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
-    const almanac::DaySamples& samples, const DayChartMarks& marks)
+    const almanac::DaySamples& samples, const DayChartMarks& marks, const chart::ChartPalette& palette)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(rect, chart::kPaper);
+    painter.fillRect(rect, palette.paper);
     const bool withMoon = !marks.moon.empty();
-    const DayAltitudeGeometry g(rect, day, samples, marks.moon);
+    const DayAltitudeGeometry g(rect, day, samples, marks.moon, palette);
 
     const auto curveOf = [&g](const std::vector<almanac::SunPoint>& points) {
         QPolygonF curve;
@@ -359,9 +362,9 @@ std::vector<QRectF> paintDayAltitudeChart(QPainter& painter, const QRectF& rect,
     paintGrid(painter, g, day);
     paintMidnights(painter, labels, g, day);
     if (withMoon) {
-        paintMoonCurve(painter, moonCurve);
+        paintMoonCurve(painter, moonCurve, palette);
     }
-    paintCurve(painter, curve);
+    paintCurve(painter, curve, palette);
     if (marks.hover) {
         paintHoverLine(painter, g, *marks.hover);
     }
@@ -407,6 +410,12 @@ void DayAltitudeChart::setMoon(std::vector<almanac::MoonPoint> moon)
     update();
 }
 
+void DayAltitudeChart::setChartPalette(const chart::ChartPalette& palette)
+{
+    palette_ = palette;
+    update();
+}
+
 void DayAltitudeChart::setNow(std::optional<double> nowHours)
 {
     if (marks_.nowHours != nowHours) {
@@ -424,10 +433,10 @@ void DayAltitudeChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (!day_) {
-        painter.fillRect(rect(), chart::kPaper);
+        painter.fillRect(rect(), palette_.paper);
         return;
     }
-    paintDayAltitudeChart(painter, QRectF(rect()), *day_, samples_, marks_);
+    paintDayAltitudeChart(painter, QRectF(rect()), *day_, samples_, marks_, palette_);
 }
 
 void DayAltitudeChart::mouseMoveEvent(QMouseEvent* event)

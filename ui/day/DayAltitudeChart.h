@@ -29,7 +29,7 @@ class DayAltitudeGeometry {
 public:
     // With the moon the altitude scale takes it in too, and the legend has its entry.
     DayAltitudeGeometry(const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples,
-        const std::vector<almanac::MoonPoint>& moon = {});
+        const std::vector<almanac::MoonPoint>& moon = {}, const chart::ChartPalette& palette = chart::kScreenPalette);
 
     QRectF plot() const { return plot_; }
     double x(double hours) const;
@@ -43,6 +43,7 @@ public:
     // The bands of the sky's light, and the legend that names each of their colours once.
     const std::vector<almanac::LightSpan>& spans() const { return spans_; }
     const std::vector<chart::LegendEntry>& legend() const { return legend_; }
+    const chart::ChartPalette& palette() const { return palette_; }
 
 private:
     QRectF plot_;
@@ -52,6 +53,7 @@ private:
     double high_ = 90;
     double step_ = 30;
     double legendTop_ = 0;
+    chart::ChartPalette palette_;
     std::vector<almanac::LightSpan> spans_;
     std::vector<chart::LegendEntry> legend_;
 };
@@ -59,10 +61,11 @@ private:
 // The picture of the day's altitude: the place's day across in JST clock hours, the light of
 // the sky behind it as bands (night, the three twilights, day; blue and golden hour tinted),
 // the horizon, the sun's altitude, sunrise, transit and sunset marked and labelled, and the
-// moon's altitude when the marks carry it. Draws only inside `rect`. Returns the boxes of the
-// labels inside the plot, none over another.
+// moon's altitude when the marks carry it, in the palette's colours. Draws only inside `rect`.
+// Returns the boxes of the labels inside the plot, none over another.
 std::vector<QRectF> paintDayAltitudeChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
-    const almanac::DaySamples& samples, const DayChartMarks& marks = {});
+    const almanac::DaySamples& samples, const DayChartMarks& marks = {},
+    const chart::ChartPalette& palette = chart::kScreenPalette);
 
 // "14時32分05秒　高度 35.2°　方位 240.1°".
 QString hoverReadout(const almanac::CivilDate& date, const almanac::SunPoint& point);
@@ -77,6 +80,8 @@ public:
     void setNow(std::optional<double> nowHours);
     // The moon's altitude through the day; none draws no moon.
     void setMoon(std::vector<almanac::MoonPoint> moon);
+    void setChartPalette(const chart::ChartPalette& palette);
+    const chart::ChartPalette& chartPalette() const { return palette_; }
     // The read-out shown now; empty while the pointer is off the plot.
     QString hoverText() const;
 
@@ -97,6 +102,7 @@ private:
     almanac::DaySamples samples_;
     std::optional<almanac::SunTrack> track_;
     DayChartMarks marks_;
+    chart::ChartPalette palette_ = chart::kScreenPalette;
 };
 
 }  // namespace horizontab::day

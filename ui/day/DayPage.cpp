@@ -28,7 +28,9 @@ constexpr double kMinColumnGap = 14;
 constexpr double kSheetGap = 8;
 constexpr double kDiscSize = 34;
 
-const QColor kNoteInk{0x55, 0x55, 0x55};  // the window's notes are grey too
+// Paper takes the light palette whatever the screen shows: the screen's night would print as
+// a block of ink, a polar night's day as a page of it.
+const chart::ChartPalette& kPagePalette = chart::kLightPalette;
 
 // A small table of texts: its lines of cells, each column as wide as its widest cell.
 struct Grid {
@@ -251,7 +253,7 @@ double drawGrid(QPainter& painter, const QPointF& topLeft, const Grid& grid, int
         y += line;
         if (heading) {
             painter.save();
-            painter.setPen(QPen(chart::kGuide, 0.5));
+            painter.setPen(QPen(kPagePalette.guide, 0.5));
             painter.drawLine(QPointF(topLeft.x(), y), QPointF(topLeft.x() + gridWidth(grid, pt), y));
             painter.restore();
         }
@@ -286,7 +288,7 @@ void paintValues(QPainter& painter, const QRectF& area, const PageValues& values
             const std::vector<double> widths = cellWidths(grid, pt);
             const double left = x + gridWidth(grid, pt) - widths.back();
             MoonPhaseDisc::paint(painter, QRectF(left, area.top() + 4 * lineHeight(pt), widths.back(), 3 * lineHeight(pt)),
-                moon, latitude);
+                moon, latitude, kPagePalette);
         }
         x += columnWidth(column, pt) + gap;
     }
@@ -295,7 +297,7 @@ void paintValues(QPainter& painter, const QRectF& area, const PageValues& values
     if (!values.polar.isEmpty()) {
         y += drawParagraph(painter, QRectF(area.left(), y, area.width(), area.bottom() - y), values.polar, pt) + 2;
     }
-    painter.setPen(kNoteInk);
+    painter.setPen(kPagePalette.note);  // the window's notes are grey too
     for (const QString& note : values.notes) {
         y += drawParagraph(painter, QRectF(area.left(), y, area.width(), area.bottom() - y), note, kNotePt) + 2;
     }
@@ -305,11 +307,11 @@ void paintDayPage(QPainter& painter, const QRectF& rect, const ChartSheet& sheet
     const almanac::MoonOfDay& moon, double latitude)
 {
     painter.save();
-    painter.fillRect(rect, chart::kPaper);
+    painter.fillRect(rect, kPagePalette.paper);
     // The pictures as wide as the page: their lettering keeps its size on paper.
     const double sheetHeight = rect.width() * sheet.size.height() / sheet.size.width();
     paintSheetFitted(painter, QRectF(rect.topLeft(), QSizeF(rect.width(), sheetHeight)), sheet);
-    painter.setPen(chart::kInk);
+    painter.setPen(kPagePalette.ink);
     paintValues(painter, rect.adjusted(0, sheetHeight + kSheetGap, 0, 0), values, moon, latitude);
     painter.restore();
 }
@@ -319,7 +321,7 @@ void paintDayPage(QPainter& painter, const QRectF& rect, const ChartSheet& sheet
 ChartSheet dayPage(const almanac::SunDay& day, const almanac::DaySamples& samples, const almanac::MoonOfDay& moon,
     const QString& placeName, const SheetMoon& sheetMoon)
 {
-    const ChartSheet sheet = daySheet(day, samples, placeName, sheetMoon);
+    const ChartSheet sheet = daySheet(day, samples, placeName, sheetMoon, kPagePalette);
     const PageValues values = pageValues(day, moon);
     const double latitude = day.observer.latitude;
     return ChartSheet{kPageSize, sheet.title, sheet.description,

@@ -30,11 +30,11 @@ QString sheetHeading(const almanac::SunDay& day, const QString& placeName)
 }
 
 void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples,
-    const QString& placeName, const SheetMoon& moon)
+    const QString& placeName, const SheetMoon& moon, const chart::ChartPalette& palette)
 {
     painter.save();
-    painter.fillRect(rect, chart::kPaper);
-    painter.setPen(chart::kInk);
+    painter.fillRect(rect, palette.paper);
+    painter.setPen(palette.ink);
     painter.setFont(chart::chartFont(16, true));
     painter.drawText(QRectF(rect.left() + 12, rect.top(), rect.width() - 24, kHeadingHeight), Qt::AlignLeft | Qt::AlignVCenter,
         sheetHeading(day, placeName));
@@ -46,18 +46,18 @@ void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay&
         marks.moon = moon.points;
     }
     paintDayAltitudeChart(painter, QRectF(body.left(), body.top(), body.width() - pathWidth, body.height()), day, samples,
-        marks);
+        marks, palette);
     paintSunPathChart(painter, QRectF(body.right() - pathWidth, body.top(), pathWidth, body.height()), day, samples,
-        moon.onPath ? moon.points : none);
+        moon.onPath ? moon.points : none, std::nullopt, palette);
     painter.restore();
 }
 
 ChartSheet daySheet(const almanac::SunDay& day, const almanac::DaySamples& samples, const QString& placeName,
-    const SheetMoon& moon)
+    const SheetMoon& moon, const chart::ChartPalette& palette)
 {
     return ChartSheet{kSheetSize, dayTitle(placeName, day.date), sheetHeading(day, placeName),
-        [day, samples, placeName, moon](QPainter& painter, const QRectF& rect) {
-            paintDaySheet(painter, rect, day, samples, placeName, moon);
+        [day, samples, placeName, moon, palette](QPainter& painter, const QRectF& rect) {
+            paintDaySheet(painter, rect, day, samples, placeName, moon, palette);
         }};
 }
 

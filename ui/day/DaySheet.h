@@ -4,6 +4,7 @@
 #include "almanac/SkyLight.h"
 #include "almanac/SunDay.h"
 #include "ui/chart/ChartExport.h"
+#include "ui/chart/ChartStyle.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -25,7 +26,7 @@ struct SheetMoon {
 };
 
 void paintDaySheet(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const almanac::DaySamples& samples,
-    const QString& placeName, const SheetMoon& moon = {});
+    const QString& placeName, const SheetMoon& moon = {}, const chart::ChartPalette& palette = chart::kScreenPalette);
 
 // The window's and the document's title: "太陽の一日 — 新宿区（東京都） 2025年6月21日", without a
 // place name "太陽の一日 — 2025年6月21日".
@@ -38,6 +39,6 @@ QString sheetHeading(const almanac::SunDay& day, const QString& placeName);
 // The sheet for saving and printing (ui/chart/ChartExport). It keeps its own copy of the day, so it
 // outlasts a change of the window's day.
 ChartSheet daySheet(const almanac::SunDay& day, const almanac::DaySamples& samples, const QString& placeName,
-    const SheetMoon& moon = {});
+    const SheetMoon& moon = {}, const chart::ChartPalette& palette = chart::kScreenPalette);
 
 }  // namespace horizontab::day

@@ -14,11 +14,6 @@ namespace horizontab::day {
 
 namespace {
 
-// Legible on screen and on paper alike: a pale lit side, a mid-grey dark side, a dark rim.
-const QColor kLit(0xF6, 0xE7, 0xA6);
-const QColor kDark(0x5A, 0x60, 0x6E);
-const QColor kRim(0x30, 0x34, 0x3C);
-
 bool waxing(const almanac::MoonOfDay& moon)
 {
     return moon.noon.elongation < 180;
@@ -41,7 +36,8 @@ void MoonPhaseDisc::setPhase(double illumination, bool waxing, bool southernHemi
     update();
 }
 
-void MoonPhaseDisc::paint(QPainter& painter, const QRectF& rect, double illumination, bool litOnRight)
+void MoonPhaseDisc::paint(QPainter& painter, const QRectF& rect, double illumination, bool litOnRight,
+    const chart::ChartPalette& palette)
 {
     const double r = std::min(rect.width(), rect.height()) / 2 - 1;
     const QPointF c = rect.center();
@@ -49,7 +45,7 @@ void MoonPhaseDisc::paint(QPainter& painter, const QRectF& rect, double illumina
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kDark);
+    painter.setBrush(palette.moonShadow);
     painter.drawEllipse(disc);
 
     // The lit half, then the terminator: an ellipse half as wide as |2k - 1| of the disc,
@@ -66,17 +62,18 @@ void MoonPhaseDisc::paint(QPainter& painter, const QRectF& rect, double illumina
     if (!litOnRight) {
         lit = QTransform().translate(2 * c.x(), 0).scale(-1, 1).map(lit);
     }
-    painter.setBrush(kLit);
+    painter.setBrush(palette.moonLit);
     painter.drawPath(lit);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kRim, 1));
+    painter.setPen(QPen(palette.moonRim, 1));
     painter.drawEllipse(disc);
     painter.restore();
 }
 
-void MoonPhaseDisc::paint(QPainter& painter, const QRectF& rect, const almanac::MoonOfDay& moon, double latitude)
+void MoonPhaseDisc::paint(QPainter& painter, const QRectF& rect, const almanac::MoonOfDay& moon, double latitude,
+    const chart::ChartPalette& palette)
 {
-    paint(painter, rect, moon.noon.illumination, litOnRight(waxing(moon), latitude < 0));
+    paint(painter, rect, moon.noon.illumination, litOnRight(waxing(moon), latitude < 0), palette);
 }
 
 void MoonPhaseDisc::paintEvent(QPaintEvent*)

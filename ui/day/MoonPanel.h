@@ -4,6 +4,7 @@
 // 月齢, 輝面比 and the phase name at 12:00 with a small drawn disc, and the next 朔 and 望.
 
 #include "almanac/MoonPeriod.h"
+#include "ui/chart/ChartStyle.h"
 
 #include <QGroupBox>
 #include <QHash>
@@ -23,9 +24,11 @@ public:
     QSize sizeHint() const override { return {44, 44}; }
 
     // Paints the disc into `rect` (its largest centred circle): the window and the printout.
-    static void paint(QPainter& painter, const QRectF& rect, double illumination, bool litOnRight);
+    static void paint(QPainter& painter, const QRectF& rect, double illumination, bool litOnRight,
+        const chart::ChartPalette& palette = chart::kScreenPalette);
     // The date's moon at 12:00 as a place at `latitude` sees it.
-    static void paint(QPainter& painter, const QRectF& rect, const almanac::MoonOfDay& moon, double latitude);
+    static void paint(QPainter& painter, const QRectF& rect, const almanac::MoonOfDay& moon, double latitude,
+        const chart::ChartPalette& palette = chart::kScreenPalette);
     static bool litOnRight(bool waxing, bool southernHemisphere) { return waxing != southernHemisphere; }
 
 protected:

@@ -7,6 +7,7 @@
 #include "ui/UserSettings.h"
 #include "ui/WindowPlacement.h"
 #include "ui/chart/ChartExport.h"
+#include "ui/chart/LightPaletteChoice.h"
 #include "ui/day/CrossingTableModel.h"
 #include "ui/day/DayAltitudeChart.h"
 #include "ui/day/DayInputs.h"
@@ -113,6 +114,7 @@ SunDayWindow::SunDayWindow(MessageService& messages, QWidget* parent)
     auto* window = new QVBoxLayout(this);
     window->addWidget(windowScrollArea(body), 1);
     window->addWidget(buildButtons());
+    showChosenPalette();
 
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left), this, this, &SunDayWindow::previousDay);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right), this, this, &SunDayWindow::nextDay);
@@ -323,6 +325,10 @@ QWidget* SunDayWindow::buildButtons()
     };
     moonAltitudeChoice_ = choice(QStringLiteral("月の高度"), "moonAltitude", kMoonAltitudeKey);
     moonPathChoice_ = choice(QStringLiteral("月の通り道"), "moonPath", kMoonPathKey);
+    lightChartChoice_ = chart::lightPaletteChoice(
+        QStringLiteral("2つの図を印刷と同じ明るい配色で表示し、その配色で PNG・SVG に保存します"), panel);
+    connect(lightChartChoice_, &QCheckBox::toggled, this, &SunDayWindow::showChosenPalette);
+    row->addWidget(lightChartChoice_);
     row->addStretch(1);
     auto* saveButton = button(QStringLiteral("保存…"), "save", panel);
     auto* printButton = button(QStringLiteral("印刷…"), "print", panel);
@@ -427,6 +433,17 @@ void SunDayWindow::showMoonOnCharts()
     const day::SheetMoon moon = sheetMoon();
     altitudeChart_->setMoon(moon.onAltitude ? moon.points : std::vector<almanac::MoonPoint>());
     pathChart_->setMoon(moon.onPath ? moon.points : std::vector<almanac::MoonPoint>());
+}
+
+void SunDayWindow::showChosenPalette()
+{
+    altitudeChart_->setChartPalette(chartPalette());
+    pathChart_->setChartPalette(chartPalette());
+}
+
+const chart::ChartPalette& SunDayWindow::chartPalette() const
+{
+    return chart::shownPalette(lightChartChoice_->isChecked());
 }
 
 void SunDayWindow::rememberMoonChoices()
@@ -612,7 +629,7 @@ bool SunDayWindow::saveTo(const QString& path)
     const bool printedPage = QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
     return output_.saveChart(path,
         printedPage ? day::dayPage(day_, samples_, moon_, placeName_, sheetMoon())
-                    : day::daySheet(day_, samples_, placeName_, sheetMoon()));
+                    : day::daySheet(day_, samples_, placeName_, sheetMoon(), chartPalette()));
 }
 
 void SunDayWindow::save()

@@ -31,6 +31,9 @@ class MoonPanel;
 class SunPathChart;
 struct SheetMoon;
 }  // namespace day
+namespace chart {
+struct ChartPalette;
+}  // namespace chart
 
 // The day window 「太陽の一日」: the sun's whole day at the main window's place and date, as
 // values on the left and two pictures on the right. Its date steps are its own and its
@@ -68,8 +71,13 @@ public:
     // The moon as the pictures draw it, and whether each draws it (the choice is remembered).
     day::SheetMoon sheetMoon() const;
 
-    // Saves by the file name's suffix: both pictures as .png or .svg, the printed page (the
-    // pictures and the values) as .pdf; tells the user when it cannot.
+    // The pictures' colours: the screen's, or the printout's light ones where the user asks
+    // for them (remembered, and shared with the 年間表).
+    const chart::ChartPalette& chartPalette() const;
+
+    // Saves by the file name's suffix: both pictures as .png or .svg in the colours shown, the
+    // printed page (the pictures and the values, light whatever is shown) as .pdf; tells the
+    // user when it cannot.
     bool saveTo(const QString& path);
     // Where saving and printing ask the user; tests answer instead (see ChartOutput).
     ChartOutput& output() { return output_; }
@@ -105,6 +113,7 @@ private:
     void showValues();
     void showMoonOnCharts();
     void rememberMoonChoices();
+    void showChosenPalette();
     void refreshNow();
     void stepDays(int days);
     void stepMonths(int months);
@@ -146,6 +155,7 @@ private:
     day::MoonPanel* moonPanel_ = nullptr;
     QCheckBox* moonAltitudeChoice_ = nullptr;
     QCheckBox* moonPathChoice_ = nullptr;
+    QCheckBox* lightChartChoice_ = nullptr;
 };
 
 }  // namespace horizontab

@@ -88,20 +88,22 @@ std::vector<QPolygonF> visibleRuns(const SkyChartGeometry& g, const std::vector<
     return runs;
 }
 
-void paintSky(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels, const almanac::SunDay& day)
+void paintSky(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels, const almanac::SunDay& day,
+    const chart::ChartPalette& palette)
 {
     const QPointF c = g.centre();
     const double r = g.radius();
+    const QColor sky = palette.skyColour(almanac::Light::Day);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(chart::skyColour(almanac::Light::Day));
+    painter.setBrush(sky);
     painter.drawEllipse(c, r, r);
-    painter.setPen(QPen(chart::kGuide, 0.8));
+    painter.setPen(QPen(palette.guide, 0.8));
     painter.drawLine(c + QPointF(0, -r), c + QPointF(0, r));
     painter.drawLine(c + QPointF(-r, 0), c + QPointF(r, 0));
     painter.setBrush(Qt::NoBrush);
     for (double altitude : kRingAltitudes) {
         const double ring = r * (90 - altitude) / 90;
-        painter.setPen(altitude == 0 ? QPen(chart::kInk, 1.4) : QPen(chart::kGuide, 0.9, Qt::DashLine));
+        painter.setPen(altitude == 0 ? QPen(palette.ink, 1.4) : QPen(palette.guide, 0.9, Qt::DashLine));
         painter.drawEllipse(c, ring, ring);
     }
 
@@ -112,7 +114,7 @@ void paintSky(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels,
         const QPointF at = g.at(altitude, labelAzimuth);
         const QString text = QStringLiteral("%1°").arg(altitude, 0, 'f', 0);
         const QRectF box = alignedBox(at + QPointF(3, 0), tagSize(text, small), Qt::AlignLeft | Qt::AlignVCenter);
-        chart::drawLabel(painter, box.center(), text, {small, chart::kGuide.darker(150), chart::skyColour(almanac::Light::Day), 3},
+        chart::drawLabel(painter, box.center(), text, {small, palette.guide.darker(150), sky, 3},
             Qt::AlignCenter);
         labels.fix(box);
     }
@@ -121,7 +123,7 @@ void paintSky(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels,
     for (const Cardinal& cardinal : kCardinals) {
         const QString text = QString::fromUtf8(cardinal.name);
         const QRectF box = alignedBox(c + unitToward(cardinal.azimuth) * (r + 4), tagSize(text, bold), cardinal.side);
-        painter.setPen(chart::kInk);
+        painter.setPen(palette.ink);
         painter.setFont(bold);
         painter.drawText(box, Qt::AlignCenter, text);
         labels.fix(box);
@@ -130,7 +132,7 @@ void paintSky(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels,
 
 // A ray from the zenith to the horizon at a sunrise or sunset, labelled outside the circle.
 void paintRay(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels, const QString& caption,
-    double azimuth, const QColor& colour)
+    double azimuth, const QColor& colour, const QColor& paper)
 {
     const QPointF c = g.centre();
     const QPointF toward = unitToward(azimuth);
@@ -149,7 +151,7 @@ void paintRay(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels,
         candidates.push_back(alignedBox(end + QPointF(0, vertical == Qt::AlignTop ? slide : -slide), size, horizontal | vertical));
     }
     const QRectF box = labels.place(candidates);
-    drawTag(painter, box, text, font, colour.darker(130));
+    drawTag(painter, box, text, font, colour.darker(130), paper);
 }
 
 void paintPath(QPainter& painter, const std::vector<QPolygonF>& runs, const QColor& colour)
@@ -177,16 +179,16 @@ std::vector<QRectF> cornerBoxes(const QRectF& rect, const QSizeF& size)
 // Which line is whose, when the moon's is drawn as well: in a corner under the title row or
 // above the caption that the paths and labels leave free, for the title row's right belongs
 // to the sun's read-out.
-void paintPathLegend(QPainter& painter, const QRectF& rect, LabelPlacer& labels)
+void paintPathLegend(QPainter& painter, const QRectF& rect, LabelPlacer& labels, const chart::ChartPalette& palette)
 {
     const std::vector<chart::LegendEntry> entries = {
-        {QStringLiteral("太陽"), chart::LegendEntry::Mark::Line, kSunPathColour},
-        {QStringLiteral("月"), chart::LegendEntry::Mark::Line, chart::kMoonColour},
+        {QStringLiteral("太陽"), chart::LegendEntry::Mark::Line, palette.sunPath},
+        {QStringLiteral("月"), chart::LegendEntry::Mark::Line, palette.moon},
     };
     const std::vector<QRectF> boxes = chart::legendBoxes(entries, QPointF(0, 0), rect.width(), kSmallPixels);
     const QSizeF size(boxes.back().right() + 1, boxes.back().bottom());
     const QRectF at = labels.place(cornerBoxes(rect, size));
-    chart::paintLegend(painter, entries, at.topLeft(), size.width(), kSmallPixels);
+    chart::paintLegend(painter, entries, at.topLeft(), size.width(), kSmallPixels, palette);
 }
 
 // The sun's direction of travel on the map at `hours`, from the samples around it.
@@ -222,7 +224,8 @@ int hourLabelStep(const std::vector<QPointF>& dots, double labelPixels)
 
 namespace {
 
-void paintHours(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels, const almanac::DaySamples& samples)
+void paintHours(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& labels, const almanac::DaySamples& samples,
+    const chart::ChartPalette& palette)
 {
     const QFont font = chart::chartFont(kSmallPixels);
     std::vector<std::pair<QPointF, almanac::SunPoint>> dots;
@@ -238,8 +241,8 @@ void paintHours(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& label
     }
     const int step = hourLabelStep(places, kSmallPixels);
     for (const auto& [at, point] : dots) {
-        painter.setPen(QPen(Qt::white, 1));
-        painter.setBrush(kSunPathColour);
+        painter.setPen(QPen(palette.paper, 1));
+        painter.setBrush(palette.sunPath);
         painter.drawEllipse(at, 3.5, 3.5);
         if (text::clockHour(point.hours) % step != 0) {
             continue;
@@ -260,25 +263,26 @@ void paintHours(QPainter& painter, const SkyChartGeometry& g, LabelPlacer& label
             candidates.push_back(alignedBox(at + offset, size, Qt::AlignCenter));
         }
         const QRectF box = labels.place(candidates);
-        chart::drawLabel(painter, box.center(), text, {font, chart::kInk, chart::skyColour(almanac::Light::Day), 3}, Qt::AlignCenter);
+        chart::drawLabel(painter, box.center(), text, {font, palette.ink, palette.skyColour(almanac::Light::Day), 3},
+            Qt::AlignCenter);
     }
 }
 
 // The sun as a disc, and its read-out beside the title, or in a free corner where the title
 // leaves it no room.
 void paintSun(QPainter& painter, const QRectF& rect, const SkyChartGeometry& g, LabelPlacer& labels,
-    const QRectF& title, const almanac::SunDay& day, const almanac::SunPoint& sun)
+    const QRectF& title, const almanac::SunDay& day, const almanac::SunPoint& sun, const chart::ChartPalette& palette)
 {
     if (sun.altitude >= 0) {
-        painter.setPen(QPen(chart::kInk, 1.5));
-        painter.setBrush(QColor(255, 200, 40));
+        painter.setPen(QPen(palette.ink, 1.5));
+        painter.setBrush(palette.sunDisc);
         painter.drawEllipse(g.at(sun.altitude, sun.azimuth), 7, 7);
     }
     const QFont font = chart::chartFont(kSmallPixels);
     const QString text = text::clockShortHm(day.date, sun.hours) + QStringLiteral("　高度 ") + text::degreesSign(sun.altitude)
         + QStringLiteral("　方位 ") + text::azimuthSign(sun.azimuth);
     painter.setFont(font);
-    painter.setPen(chart::kInk);
+    painter.setPen(palette.ink);
     const QSizeF size = tagSize(text, font);
     QRectF box = alignedBox(QPointF(rect.right() - 8, rect.top() + kTitleHeight / 2), size, Qt::AlignRight | Qt::AlignVCenter);
     if (box.left() < title.right() + 8) {
@@ -291,9 +295,9 @@ void paintSun(QPainter& painter, const QRectF& rect, const SkyChartGeometry& g, 
 
 // The title, the caption and the polar night's note; returns the title's box.
 QRectF paintTexts(QPainter& painter, const QRectF& rect, const almanac::SunDay& day, const SkyChartGeometry& g,
-    LabelPlacer& labels)
+    LabelPlacer& labels, const chart::ChartPalette& palette)
 {
-    painter.setPen(chart::kInk);
+    painter.setPen(palette.ink);
     const QFont title = chart::chartFont(kTitlePixels, true);
     const QString titleText = QStringLiteral("太陽の通り道");
     const QRectF titleBox = alignedBox(QPointF(rect.left() + 8, rect.top() + kTitleHeight / 2), tagSize(titleText, title),
@@ -308,7 +312,7 @@ QRectF paintTexts(QPainter& painter, const QRectF& rect, const almanac::SunDay& 
         const QFont font = chart::chartFont(kTagPixels);
         const QString text = QStringLiteral("一日中 地平線の下（極夜）");
         drawTag(painter, alignedBox(g.centre() + QPointF(0, g.radius() / 2), tagSize(text, font), Qt::AlignCenter), text,
-            font, chart::kInk);
+            font, palette.ink, palette.paper);
     }
     return titleBox;
 }
@@ -330,16 +334,16 @@ QPointF SkyChartGeometry::at(double altitude, double azimuth) const
 
 std::vector<QRectF> paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
     const almanac::DaySamples& samples, const std::vector<almanac::MoonPoint>& moon,
-    const std::optional<almanac::SunPoint>& sun)
+    const std::optional<almanac::SunPoint>& sun, const chart::ChartPalette& palette)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(rect, chart::kPaper);
+    painter.fillRect(rect, palette.paper);
     const SkyChartGeometry g(rect);
     LabelPlacer labels(rect.adjusted(2, kTitleHeight, -2, -kCaptionHeight));
 
-    paintSky(painter, g, labels, day);
+    paintSky(painter, g, labels, day, palette);
     const std::vector<QPolygonF> runs = visibleRuns(g, samples.curve);
     const std::vector<QPolygonF> moonRuns = visibleRuns(g, moon);
     for (const auto* path : {&runs, &moonRuns}) {
@@ -348,20 +352,20 @@ std::vector<QRectF> paintSunPathChart(QPainter& painter, const QRectF& rect, con
         }
     }
     if (day.sunrise) {
-        paintRay(painter, g, labels, QStringLiteral("日の出"), day.sunrise->azimuth, chart::kSunriseColour);
+        paintRay(painter, g, labels, QStringLiteral("日の出"), day.sunrise->azimuth, palette.sunrise, palette.paper);
     }
     if (day.sunset) {
-        paintRay(painter, g, labels, QStringLiteral("日の入り"), day.sunset->azimuth, chart::kSunsetColour);
+        paintRay(painter, g, labels, QStringLiteral("日の入り"), day.sunset->azimuth, palette.sunset, palette.paper);
     }
-    paintPath(painter, moonRuns, chart::kMoonColour);
-    paintPath(painter, runs, kSunPathColour);
-    paintHours(painter, g, labels, samples);
-    const QRectF title = paintTexts(painter, rect, day, g, labels);
+    paintPath(painter, moonRuns, palette.moon);
+    paintPath(painter, runs, palette.sunPath);
+    paintHours(painter, g, labels, samples, palette);
+    const QRectF title = paintTexts(painter, rect, day, g, labels, palette);
     if (sun) {
-        paintSun(painter, rect, g, labels, title, day, *sun);
+        paintSun(painter, rect, g, labels, title, day, *sun, palette);
     }
     if (!moon.empty()) {
-        paintPathLegend(painter, rect, labels);
+        paintPathLegend(painter, rect, labels, palette);
     }
     painter.restore();
     return labels.labels();
@@ -385,6 +389,12 @@ void SunPathChart::setMoon(std::vector<almanac::MoonPoint> moon)
     update();
 }
 
+void SunPathChart::setChartPalette(const chart::ChartPalette& palette)
+{
+    palette_ = palette;
+    update();
+}
+
 void SunPathChart::setSun(const std::optional<almanac::SunPoint>& sun)
 {
     sun_ = sun;
@@ -395,10 +405,10 @@ void SunPathChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (!day_) {
-        painter.fillRect(rect(), chart::kPaper);
+        painter.fillRect(rect(), palette_.paper);
         return;
     }
-    paintSunPathChart(painter, QRectF(rect()), *day_, samples_, moon_, sun_);
+    paintSunPathChart(painter, QRectF(rect()), *day_, samples_, moon_, sun_, palette_);
 }
 
 }  // namespace horizontab::day

@@ -3,6 +3,7 @@
 #include "almanac/MoonDay.h"
 #include "almanac/SkyLight.h"
 #include "almanac/SunDay.h"
+#include "ui/chart/ChartStyle.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -34,12 +35,13 @@ private:
 // clock hour, and rays to the sunrise and sunset azimuths with their degrees; the moon's path
 // above the horizon too when `moon` has points, with a legend for the two; with a `sun`, the
 // sun at that moment as a disc where it is above the horizon and its time, altitude and
-// azimuth beside the title. Draws only inside `rect`.
+// azimuth beside the title; all in the palette's colours. Draws only inside `rect`.
 // Returns the boxes of its labels (title, degrees, directions, rays, hours, legend and
 // read-out), none over another.
 std::vector<QRectF> paintSunPathChart(QPainter& painter, const QRectF& rect, const almanac::SunDay& day,
     const almanac::DaySamples& samples, const std::vector<almanac::MoonPoint>& moon = {},
-    const std::optional<almanac::SunPoint>& sun = std::nullopt);
+    const std::optional<almanac::SunPoint>& sun = std::nullopt,
+    const chart::ChartPalette& palette = chart::kScreenPalette);
 
 // Every how many clock hours the chart labels the hourly dots at these places, for labels of
 // `labelPixels`: 1 where the dots have room, 2, 3 or 6 where they crowd.
@@ -55,6 +57,8 @@ public:
     const std::optional<almanac::SunPoint>& sun() const { return sun_; }
     // The moon through the day; none draws no moon.
     void setMoon(std::vector<almanac::MoonPoint> moon);
+    void setChartPalette(const chart::ChartPalette& palette);
+    const chart::ChartPalette& chartPalette() const { return palette_; }
 
     QSize sizeHint() const override { return {400, 400}; }
     QSize minimumSizeHint() const override { return {320, 320}; }
@@ -67,6 +71,7 @@ private:
     almanac::DaySamples samples_;
     std::optional<almanac::SunPoint> sun_;
     std::vector<almanac::MoonPoint> moon_;
+    chart::ChartPalette palette_ = chart::kScreenPalette;
 };
 
 }  // namespace horizontab::day

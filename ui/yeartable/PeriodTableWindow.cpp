@@ -12,6 +12,7 @@
 #include "ui/WindowPlacement.h"
 #include "ui/places/PlaceElevations.h"
 #include "ui/chart/ChartExport.h"
+#include "ui/chart/LightPaletteChoice.h"
 #include "ui/yeartable/FrozenColumnTableView.h"
 #include "ui/yeartable/PeriodComputation.h"
 #include "ui/yeartable/PeriodPrint.h"
@@ -52,7 +53,6 @@ constexpr int kProgressDelayMs = 100;
 constexpr int kProgressUpdateMs = 50;
 constexpr QSize kFirstSize(1060, 800);
 const QString kOptionalColumnsKey = QStringLiteral("periodTable/optionalColumns");
-const QString kLightChartKey = QStringLiteral("periodTable/lightChart");
 
 // The table view hands Ctrl+C to the window, which copies whole rows with the header; its 日付
 // column stays in sight while the others scroll sideways.
@@ -74,15 +74,6 @@ protected:
 private:
     std::function<void()> copy_;
 };
-
-void rememberSetting(const QString& key, const QVariant& value)
-{
-    if (setAsideUnreadableSettings(userSettings().fileName())) {
-        QSettings settings = userSettings();
-        settings.setValue(key, value);
-        syncUserSettings(settings);
-    }
-}
 
 std::optional<almanac::CivilDate> currentDate()
 {
@@ -107,7 +98,6 @@ PeriodTableWindow::PeriodTableWindow(const PeriodPlace& place, int year, Message
     model_->setToday(today_);
     buildControls();
     restoreOptionalColumns();
-    lightChartChoice_->setChecked(userSettings().value(kLightChartKey, false).toBool());
     applyLightChart();
     connect(computation_, &PeriodComputation::finished, this, &PeriodTableWindow::showResult);
     connect(computation_, &PeriodComputation::failed, this, &PeriodTableWindow::showFailure);
@@ -187,9 +177,7 @@ QHBoxLayout* PeriodTableWindow::buildSettingsRow()
     saveCsvButton_ = button(QStringLiteral("CSVで保存…"), "saveCsvButton");
     saveChartButton_ = button(QStringLiteral("グラフを保存…"), "saveChartButton");
     printButton_ = button(QStringLiteral("印刷…"), "printButton");
-    lightChartChoice_ = new QCheckBox(QStringLiteral("明るい配色"), this);
-    lightChartChoice_->setObjectName(QStringLiteral("lightChartChoice"));
-    lightChartChoice_->setToolTip(QStringLiteral("年間グラフを印刷と同じ明るい配色で表示し、その配色で保存します"));
+    lightChartChoice_ = chart::lightPaletteChoice(QStringLiteral("年間グラフを印刷と同じ明るい配色で表示し、その配色で保存します"), this);
 
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("年:"), this));
@@ -274,10 +262,7 @@ void PeriodTableWindow::connectControls()
     for (QCheckBox* choice : columnChoices_) {
         connect(choice, &QCheckBox::toggled, this, &PeriodTableWindow::applyOptionalColumns);
     }
-    connect(lightChartChoice_, &QCheckBox::toggled, this, [this] {
-        applyLightChart();
-        rememberSetting(kLightChartKey, lightChart());
-    });
+    connect(lightChartChoice_, &QCheckBox::toggled, this, &PeriodTableWindow::applyLightChart);
     connect(table_->verticalScrollBar(), &QScrollBar::rangeChanged, this, &PeriodTableWindow::showTodayRow);
     connect(progressTimer_, &QTimer::timeout, this, &PeriodTableWindow::updateProgress);
     connect(yearSpin_, &QSpinBox::valueChanged, this, [this] {
@@ -334,7 +319,7 @@ void PeriodTableWindow::rememberOptionalColumns()
             chosen << QString::fromUtf8(optionalColumnsId(i));
         }
     }
-    rememberSetting(kOptionalColumnsKey, chosen);
+    rememberUserSetting(kOptionalColumnsKey, chosen);
 }
 
 void PeriodTableWindow::setLightChart(bool light)
@@ -349,7 +334,7 @@ bool PeriodTableWindow::lightChart() const
 
 void PeriodTableWindow::applyLightChart()
 {
-    chart_->setChartPalette(lightChart() ? chart::kLightPalette : chart::kScreenPalette);
+    chart_->setChartPalette(chart::shownPalette(lightChart()));
 }
 
 void PeriodTableWindow::closeEvent(QCloseEvent* event)
