@@ -27,33 +27,61 @@ std::optional<ClockTime> clockOf(const CivilDate& date, double hours)
 
 namespace {
 
-// `n` as `width` digits or more, zero-padded, or nothing when it is negative: QString::arg
-// writes the same, at many times the cost, and a year's table writes tens of thousands.
-bool appendDigits(QString& text, int n, int width)
+// A date's or a clock's few characters written in place and made a QString once: QString::arg
+// and concatenation write the same, at many times the cost, and a year's table writes tens of
+// thousands of them. Negative numbers are left to QString::arg.
+class ShortText {
+public:
+    // `n` as `width` digits or more, zero-padded; false when it is negative.
+    bool digits(int n, int width)
+    {
+        if (n < 0) {
+            return false;
+        }
+        char16_t reversed[12];
+        int count = 0;
+        do {
+            reversed[count++] = static_cast<char16_t>(u'0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        while (count < width) {
+            reversed[count++] = u'0';
+        }
+        while (count > 0) {
+            add(reversed[--count]);
+        }
+        return true;
+    }
+    ShortText& add(char16_t c)
+    {
+        chars_[size_++] = c;
+        return *this;
+    }
+    QString text() const { return QString(reinterpret_cast<const QChar*>(chars_), size_); }
+
+private:
+    // Room for the longest, an ISO date and time: six numbers of up to ten digits, five
+    // separators and "+09:00".
+    char16_t chars_[96];
+    int size_ = 0;
+};
+
+bool isoDateInto(ShortText& text, const CivilDate& date)
 {
-    if (n < 0) {
-        return false;
-    }
-    constexpr int kRoom = 12;  // more than any int's digits
-    char16_t digits[kRoom];
-    int start = kRoom;
-    do {
-        digits[--start] = static_cast<char16_t>(u'0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    while (kRoom - start < width) {
-        digits[--start] = u'0';
-    }
-    text.append(QStringView(digits + start, kRoom - start));
-    return true;
+    return text.digits(date.year, 4) && text.add(u'-').digits(date.month, 2) && text.add(u'-').digits(date.day, 2);
+}
+
+bool clockInto(ShortText& text, const ClockTime& t)
+{
+    return text.digits(t.hour, 2) && text.add(u':').digits(t.minute, 2) && text.add(u':').digits(t.second, 2);
 }
 
 }  // namespace
 
 QString twoDigits(int n)
 {
-    QString text;
-    return appendDigits(text, n, 2) ? text : QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    ShortText text;
+    return text.digits(n, 2) ? text.text() : QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
 QString weekdayKanji(const CivilDate& date)
@@ -66,11 +94,9 @@ QString weekdayKanji(const CivilDate& date)
 
 QString isoDate(const CivilDate& date)
 {
-    QString text;
-    text.reserve(10);
-    if (appendDigits(text, date.year, 4)) {
-        text += QLatin1Char('-') + twoDigits(date.month) + QLatin1Char('-') + twoDigits(date.day);
-        return text;
+    ShortText text;
+    if (isoDateInto(text, date)) {
+        return text.text();
     }
     return QStringLiteral("%1-%2-%3").arg(date.year, 4, 10, QLatin1Char('0')).arg(twoDigits(date.month), twoDigits(date.day));
 }
@@ -102,11 +128,9 @@ QString dateKanji(const CivilDate& date)
 
 QString clockHms(const ClockTime& t)
 {
-    QString text;
-    text.reserve(8);
-    if (appendDigits(text, t.hour, 2) && appendDigits(text.append(QLatin1Char(':')), t.minute, 2)
-        && appendDigits(text.append(QLatin1Char(':')), t.second, 2)) {
-        return text;
+    ShortText text;
+    if (clockInto(text, t)) {
+        return text.text();
     }
     return twoDigits(t.hour) + QLatin1Char(':') + twoDigits(t.minute) + QLatin1Char(':') + twoDigits(t.second);
 }
@@ -132,7 +156,15 @@ QString clockHmsIsoDate(const CivilDate& date, double hours)
 QString isoDateTime(const CivilDate& date, double hours)
 {
     const std::optional<ClockTime> t = clockOf(date, hours);
-    return t ? isoDate(t->date) + QLatin1Char('T') + clockHms(*t) + QStringLiteral("+09:00") : outsideYearsMark();
+    if (!t) {
+        return outsideYearsMark();
+    }
+    ShortText text;
+    if (isoDateInto(text, t->date) && clockInto(text.add(u'T'), *t)) {
+        text.add(u'+').add(u'0').add(u'9').add(u':').add(u'0').add(u'0');
+        return text.text();
+    }
+    return isoDate(t->date) + QLatin1Char('T') + clockHms(*t) + QStringLiteral("+09:00");
 }
 
 QString clockKanjiHms(const CivilDate& date, double hours)
