@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace horizontab;
 using namespace horizontab::period;
 
@@ -305,13 +307,32 @@ private slots:
             QVERIFY(curveNear(r.image, centre.x(), qRound(mark->centre.y() - kMoonMarkRadius), chart::kMoonColour));
         }
 
-        const std::vector<chart::LegendEntry> legend = yearChartLegend();
+        const std::vector<chart::LegendEntry> legend = yearChartLegend(content);
         const auto markOf = [&legend](const QString& text) {
             const auto entry = std::find_if(legend.begin(), legend.end(), [&](const chart::LegendEntry& e) { return e.text == text; });
             return entry == legend.end() ? std::optional<chart::LegendEntry::Mark>() : std::optional(entry->mark);
         };
         QCOMPARE(markOf(QStringLiteral("朔（新月）")), std::optional(chart::LegendEntry::Mark::Disc));
         QCOMPARE(markOf(QStringLiteral("望（満月）")), std::optional(chart::LegendEntry::Mark::Ring));
+    }
+
+    // 今日 is in the legend exactly when its line is drawn: in the year that holds today.
+    void theLegendListsTodayOnlyInTodaysYear()
+    {
+        const almanac::PeriodTable year =
+            almanac::computePeriodTable({139.74, 35.66, 0}, almanac::Period{2024, std::nullopt});
+        YearChartContent content;
+        content.year = &year;
+        const auto listsToday = [&content] {
+            const std::vector<chart::LegendEntry> legend = yearChartLegend(content);
+            return std::any_of(legend.begin(), legend.end(),
+                [](const chart::LegendEntry& e) { return e.text == QStringLiteral("今日"); });
+        };
+        QVERIFY(!listsToday());
+        content.today = almanac::CivilDate{2026, 12, 13};
+        QVERIFY(!listsToday());
+        content.today = almanac::CivilDate{2024, 5, 1};
+        QVERIFY(listsToday());
     }
 
     void theReadOutFollowsThePointer()

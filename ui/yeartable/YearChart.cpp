@@ -51,17 +51,21 @@ QFont font(double px, bool bold = false)
 
 }  // namespace
 
+namespace {
+
 // The sun's events and today as lines, the sky's levels as every chart lists them, the terms'
 // ticks and the moon's marks.
-std::vector<chart::LegendEntry> yearChartLegend(const chart::ChartPalette& palette)
+std::vector<chart::LegendEntry> legendEntries(const chart::ChartPalette& palette, bool withToday)
 {
     using Mark = chart::LegendEntry::Mark;
     std::vector<chart::LegendEntry> entries = {
         {QStringLiteral("日の出"), Mark::Line, palette.sunrise},
         {QStringLiteral("南中"), Mark::Line, palette.transit},
         {QStringLiteral("日の入り"), Mark::Line, palette.sunset},
-        {QStringLiteral("今日"), Mark::DashedLine, palette.now},
     };
+    if (withToday) {
+        entries.push_back({QStringLiteral("今日"), Mark::DashedLine, palette.now});
+    }
     for (const chart::LegendEntry& sky : chart::skyLegend(palette)) {
         entries.push_back(sky);
     }
@@ -71,11 +75,10 @@ std::vector<chart::LegendEntry> yearChartLegend(const chart::ChartPalette& palet
     return entries;
 }
 
-namespace {
-
+// Measured with every entry, so that the plot keeps its size whether or not the year holds today.
 double legendHeight(double width)
 {
-    return chart::legendHeight(yearChartLegend(), width, kLabelPx);
+    return chart::legendHeight(legendEntries(chart::kScreenPalette, true), width, kLabelPx);
 }
 
 int rowCount(const YearChartContent& content)
@@ -256,9 +259,15 @@ int rowOfDate(const YearChartContent& content, const almanac::CivilDate& date)
     return -1;
 }
 
+// The row today's line stands on, or -1 when today is not in the chart's year.
+int todayRow(const YearChartContent& content)
+{
+    return content.today ? rowOfDate(content, *content.today) : -1;
+}
+
 void paintToday(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
 {
-    const int row = content.today ? rowOfDate(content, *content.today) : -1;
+    const int row = todayRow(content);
     if (row < 0) {
         return;
     }
@@ -334,11 +343,11 @@ void paintMoonMarks(QPainter& painter, const YearChartLayout& layout, const Year
     }
 }
 
-void paintLegend(QPainter& painter, const YearChartLayout& layout, const chart::ChartPalette& palette)
+void paintLegend(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
 {
     const double width = layout.plot.width();
     const QPointF topLeft(layout.plot.left(), layout.area.bottom() - kMargin - legendHeight(width));
-    chart::paintLegend(painter, yearChartLegend(palette), topLeft, width, kLabelPx, palette);
+    chart::paintLegend(painter, yearChartLegend(content), topLeft, width, kLabelPx, content.palette);
 }
 
 void paintReadOut(QPainter& painter, const YearChartLayout& layout, const YearChartContent& content)
@@ -379,6 +388,11 @@ void paintReadOut(QPainter& painter, const YearChartLayout& layout, const YearCh
 }
 
 }  // namespace
+
+std::vector<chart::LegendEntry> yearChartLegend(const YearChartContent& content)
+{
+    return legendEntries(content.palette, todayRow(content) >= 0);
+}
 
 std::vector<MoonPhaseMark> yearChartMoonMarks(const YearChartLayout& layout, const YearChartContent& content)
 {
@@ -446,7 +460,7 @@ void paintYearChart(QPainter& painter, const QRectF& area, const YearChartConten
         painter.restore();
         paintSolarTerms(painter, layout, content);
         paintAxes(painter, layout, content);
-        paintLegend(painter, layout, content.palette);
+        paintLegend(painter, layout, content);
         paintReadOut(painter, layout, content);
     }
     painter.restore();

@@ -50,8 +50,9 @@ struct MoonPhaseMark {
 inline constexpr double kMoonMarkRadius = 4.5;
 std::vector<MoonPhaseMark> yearChartMoonMarks(const YearChartLayout& layout, const YearChartContent& content);
 
-// The legend's entries, in the order they are set.
-std::vector<chart::LegendEntry> yearChartLegend(const chart::ChartPalette& palette = chart::kScreenPalette);
+// The legend's entries, in the order they are set, in the content's palette; 今日 only when
+// the chart's year holds today, as its line is drawn only then.
+std::vector<chart::LegendEntry> yearChartLegend(const YearChartContent& content);
 
 // Draws the chart inside `area` and nowhere else: on a widget, an image, SVG, PDF or paper.
 // January to December on x with month ticks, JST 0 to 24 h on y; night and the three
