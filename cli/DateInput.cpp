@@ -1,6 +1,5 @@
 #include "cli/DateInput.h"
 
-#include <QDateTime>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -112,12 +111,6 @@ std::optional<almanac::CivilDate> parseDate(const QString& text)
         }
     }
     return std::nullopt;
-}
-
-almanac::CivilDate todayInJapan()
-{
-    const QDate today = QDateTime::currentDateTimeUtc().addSecs(9 * 3600).date();
-    return {today.year(), today.month(), today.day()};
 }
 
 }  // namespace horizontab::cli

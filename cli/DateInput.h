@@ -15,7 +15,4 @@ namespace horizontab::cli {
 // but not 平成31年5月1日), in full-width digits too. A real date of the almanac's years, or none.
 std::optional<almanac::CivilDate> parseDate(const QString& text);
 
-// Today's date in Japan Standard Time, which has no summer time.
-almanac::CivilDate todayInJapan();
-
 }  // namespace horizontab::cli

@@ -149,4 +149,9 @@ QDateTime ZoneClock::momentOf(const CivilDate& date, double hours)
     return QDateTime::fromMSecsSinceEpoch(jstMidnight(date) * 1000 + std::llround(hours * 3'600'000.0), QTimeZone::utc());
 }
 
+CivilDate todayInJapan()
+{
+    return ZoneClock().dateOf(QDateTime::currentDateTimeUtc());
+}
+
 }  // namespace horizontab::text

@@ -61,4 +61,9 @@ private:
     std::optional<QTimeZone> zone_;
 };
 
+// Today's date in Japan Standard Time, the program's clock: what 今日 means in every window,
+// wherever the machine's own clock is set.
+CivilDate todayInJapan();
+
+
 }  // namespace horizontab::text

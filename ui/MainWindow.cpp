@@ -5,6 +5,7 @@
 #include "calc/ResultDisplay.h"
 #include "core/NumberServices.h"
 #include "places/PlaceIndex.h"
+#include "text/ZoneClock.h"
 #include "typesetting/Fonts.h"
 #include "ui/AboutBox.h"
 #include "ui/ExplanationWindows.h"
@@ -21,7 +22,6 @@
 #include "ui/yeartable/PeriodTableWindow.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -333,10 +333,10 @@ void Form1::followInWindows()
 
 void Form1::fillToday()
 {
-    const QDate today = QDate::currentDate();
-    setText(controls::kYear, std::to_string(today.year()));
-    setText(controls::kMonth, std::to_string(today.month()));
-    setText(controls::kDay, std::to_string(today.day()));
+    const almanac::CivilDate today = text::todayInJapan();
+    setText(controls::kYear, std::to_string(today.year));
+    setText(controls::kMonth, std::to_string(today.month));
+    setText(controls::kDay, std::to_string(today.day));
 }
 
 void Form1::Command2_Click()
@@ -424,10 +424,10 @@ void Form1::openDayWindow()
     std::string month = inputText(controls::kMonth);
     std::string day = inputText(controls::kDay);
     if (year.empty() && month.empty() && day.empty()) {
-        const QDate today = QDate::currentDate();
-        year = std::to_string(today.year());
-        month = std::to_string(today.month());
-        day = std::to_string(today.day());
+        const almanac::CivilDate today = text::todayInJapan();
+        year = std::to_string(today.year);
+        month = std::to_string(today.month);
+        day = std::to_string(today.day);
     }
     const auto inputs = day::readDayInputs(inputText(controls::kLongitude), inputText(controls::kLatitude), year, month, day);
     if (const auto* problem = std::get_if<std::string>(&inputs)) {
@@ -447,7 +447,7 @@ void Form1::openPeriodTable()
     const auto& observer = std::get<almanac::Observer>(place);
     // The year typed when it is one the almanac takes, this year otherwise.
     const std::optional<double> typed = parseNumber(inputText(controls::kYear));
-    int year = QDate::currentDate().year();
+    int year = text::todayInJapan().year;
     if (typed && *typed == std::floor(*typed) && *typed >= almanac::kFirstYear && *typed <= almanac::kLastYear) {
         year = static_cast<int>(*typed);
     }

@@ -1,6 +1,7 @@
 #include "PrivateSettings.h"
 #include "period/PeriodCsv.h"
 #include "period/PeriodTableModel.h"
+#include "text/ZoneClock.h"
 #include "typesetting/Fonts.h"
 #include "ui/chart/ChartStyle.h"
 #include "ui/yeartable/PeriodTableWindow.h"
@@ -205,11 +206,11 @@ private slots:
     // This year's table opens with today's row in sight.
     void theCurrentYearOpensAtToday()
     {
-        const QDate today = QDate::currentDate();
-        PeriodTableWindow* window = open(kTokyo, today.year());
+        const almanac::CivilDate today = text::todayInJapan();
+        PeriodTableWindow* window = open(kTokyo, today.year);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         auto* table = control<QTableView>(window, "periodTable");
-        const int row = window->model().rowOf({today.year(), today.month(), today.day()});
+        const int row = window->model().rowOf(today);
         QVERIFY(row >= 0);
         const auto todayInSight = [&] {
             const int last = table->rowAt(table->viewport()->height() - 1);

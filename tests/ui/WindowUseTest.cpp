@@ -9,6 +9,7 @@
 #include "ui/MainWindow.h"
 #include "ui/day/SunDayWindow.h"
 #include "text/WindowWords.h"
+#include "text/ZoneClock.h"
 #include "ui/day/DayAltitudeChart.h"
 #include "ui/day/SunPathChart.h"
 #include "ui/yeartable/PeriodTableWindow.h"
@@ -315,8 +316,8 @@ private slots:
         QCOMPARE(window->sunDay().date, (almanac::CivilDate{2030, 5, 5}));
         // Ctrl+Home goes to today even from the date field.
         QTest::keyClick(field, Qt::Key_Home, Qt::ControlModifier);
-        const QDate today = QDate::currentDate();
-        QCOMPARE(window->sunDay().date, (almanac::CivilDate{today.year(), today.month(), today.day()}));
+        const almanac::CivilDate today = text::todayInJapan();
+        QCOMPARE(window->sunDay().date, today);
 
         // Past the last year the almanac takes: a message, and the day stays.
         field->setDate(QDate(9999, 12, 31));
@@ -332,17 +333,17 @@ private slots:
         typeOnMain("139.74", "35.66", "", "", "");
         const int controls = main_->findChildren<QWidget*>().size();
         SunDayWindow* window = openDayWindow();
-        const QDate today = QDate::currentDate();
-        QCOMPARE(window->sunDay().date, (almanac::CivilDate{today.year(), today.month(), today.day()}));
+        const almanac::CivilDate today = text::todayInJapan();
+        QCOMPARE(window->sunDay().date, today);
         QCOMPARE(control<QLineEdit>(main_.get(), "Text3")->text(), QString());
 
         activate(main_.get());
         auto* year = control<QLineEdit>(main_.get(), "Text3");
         year->setFocus();
         QTest::keyClick(year, Qt::Key_Home, Qt::ControlModifier);
-        QCOMPARE(year->text(), QString::number(today.year()));
-        QCOMPARE(control<QLineEdit>(main_.get(), "Text4")->text(), QString::number(today.month()));
-        QCOMPARE(control<QLineEdit>(main_.get(), "Text5")->text(), QString::number(today.day()));
+        QCOMPARE(year->text(), QString::number(today.year));
+        QCOMPARE(control<QLineEdit>(main_.get(), "Text4")->text(), QString::number(today.month));
+        QCOMPARE(control<QLineEdit>(main_.get(), "Text5")->text(), QString::number(today.day));
         QCOMPARE(main_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).contains(window), true);
         QCOMPARE(main_->findChildren<QWidget*>().size() - window->findChildren<QWidget*>().size() - 1, controls);
     }
@@ -384,9 +385,9 @@ private slots:
     // while it is there.
     void sunPathMarksTheSunNowOrUnderThePointer()
     {
-        const QDate today = QDate::currentDate();
-        typeOnMain("139.74", "35.66", QByteArray::number(today.year()).constData(),
-            QByteArray::number(today.month()).constData(), QByteArray::number(today.day()).constData());
+        const almanac::CivilDate today = text::todayInJapan();
+        typeOnMain("139.74", "35.66", QByteArray::number(today.year).constData(),
+            QByteArray::number(today.month).constData(), QByteArray::number(today.day).constData());
         SunDayWindow* window = openDayWindow();
         auto* path = control<day::SunPathChart>(window, "pathChart");
         const std::optional<double> now = SunDayWindow::nowInDay(window->sunDay(), QDateTime::currentDateTimeUtc());

@@ -20,6 +20,7 @@
 #include "text/Messages.h"
 #include "text/SunWords.h"
 #include "text/WindowWords.h"
+#include "text/ZoneClock.h"
 #include "ui/day/SunPathChart.h"
 #include "ui/places/PlaceElevations.h"
 
@@ -547,8 +548,7 @@ void SunDayWindow::nextMonth()
 
 void SunDayWindow::today()
 {
-    const QDate date = QDate::currentDate();
-    chooseDate({date.year(), date.month(), date.day()});
+    chooseDate(text::todayInJapan());
 }
 
 void SunDayWindow::previousDay()

@@ -6,6 +6,7 @@
 #include "text/Formats.h"
 #include "text/SunWords.h"
 #include "text/WindowWords.h"
+#include "text/ZoneClock.h"
 #include "ui/MessageService.h"
 #include "ui/ScrollPane.h"
 #include "ui/UserSettings.h"
@@ -24,7 +25,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
+#include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -75,12 +76,6 @@ private:
     std::function<void()> copy_;
 };
 
-std::optional<almanac::CivilDate> currentDate()
-{
-    const QDate d = QDate::currentDate();
-    return almanac::CivilDate{d.year(), d.month(), d.day()};
-}
-
 }  // namespace
 
 PeriodTableWindow::PeriodTableWindow(const PeriodPlace& place, int year, MessageService& messages, QWidget* parent)
@@ -90,7 +85,7 @@ PeriodTableWindow::PeriodTableWindow(const PeriodPlace& place, int year, Message
       model_(new PeriodTableModel(this)),
       styled_(new RowMarkStyleModel(this)),
       computation_(new PeriodComputation(this)),
-      today_(currentDate())
+      today_(text::todayInJapan())
 {
     setObjectName(QStringLiteral("PeriodTableWindow"));
     setWindowTitle(QStringLiteral("年間表"));
