@@ -1,22 +1,29 @@
 #include "cli/Json.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace horizontab::cli {
 
 namespace {
 
-void writeString(std::string& out, const std::string& text)
+bool needsEscape(char c)
+{
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+}
+
+void writeString(std::string& out, std::string_view text)
 {
     out += '"';
     // Runs that need no escape go in whole: UTF-8 passes through, the output is UTF-8.
     std::size_t plain = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = std::find_if(text.begin(), text.end(), needsEscape) - text.begin(); i < text.size(); ++i) {
         const char c = text[i];
-        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) {
+        if (!needsEscape(c)) {
             continue;
         }
-        out.append(text, plain, i - plain);
+        out.append(text.substr(plain, i - plain));
         plain = i + 1;
         switch (c) {
         case '"': out += "\\\""; break;
@@ -31,102 +38,160 @@ void writeString(std::string& out, const std::string& text)
         }
         }
     }
-    out.append(text, plain);
+    out.append(text.substr(plain));
     out += '"';
 }
 
-void newLine(std::string& out, int depth)
+// The quote that closes the string whose opening quote is at `open`: the first one after it
+// that an even number of backslashes stands before.
+std::size_t closingQuote(const std::string& body, std::size_t open)
 {
-    out += '\n';
-    out.append(static_cast<std::size_t>(2 * depth), ' ');
+    std::size_t quote = open;
+    for (;;) {
+        quote = body.find('"', quote + 1);
+        std::size_t backslashes = 0;
+        while (body[quote - 1 - backslashes] == '\\') {
+            ++backslashes;
+        }
+        if (backslashes % 2 == 0) {
+            return quote;
+        }
+    }
+}
+
+// Compact JSON, `body` followed by `closing` (or nothing for '\0'), with two-space indents and
+// one member or item a line; an empty array or object stays on its line. A year's table is a
+// megabyte: it is written through a pointer into room made ahead, each string in one copy.
+QByteArray indented(const std::string& body, char closing)
+{
+    const std::size_t size = body.size() + (closing ? 1 : 0);
+    const auto at = [&](std::size_t i) { return i < body.size() ? body[i] : closing; };
+    QByteArray out(static_cast<qsizetype>(size + size / 2 + 64), Qt::Uninitialized);
+    char* p = out.data();
+    // Room for `n` more bytes.
+    const auto room = [&](std::size_t n) {
+        const qsizetype used = p - out.data();
+        if (used + static_cast<qsizetype>(n) > out.size()) {
+            out.resize(std::max(2 * out.size(), used + static_cast<qsizetype>(n)));
+            p = out.data() + used;
+        }
+    };
+    int depth = 0;
+    const auto newLine = [&] {
+        room(1 + 2 * static_cast<std::size_t>(depth));
+        *p++ = '\n';
+        p = std::fill_n(p, 2 * depth, ' ');
+    };
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = at(i);
+        switch (c) {
+        case '"': {
+            // A string goes over whole: nothing in it is structure.
+            const std::size_t end = closingQuote(body, i);
+            room(end + 1 - i);
+            p = std::copy(body.data() + i, body.data() + end + 1, p);
+            i = end;
+            break;
+        }
+        case '[':
+        case '{':
+            room(2);
+            *p++ = c;
+            if (at(i + 1) == (c == '[' ? ']' : '}')) {
+                *p++ = at(++i);
+            } else {
+                ++depth;
+                newLine();
+            }
+            break;
+        case ']':
+        case '}':
+            --depth;
+            newLine();
+            room(1);
+            *p++ = c;
+            break;
+        case ',':
+            room(1);
+            *p++ = ',';
+            newLine();
+            break;
+        case ':':
+            room(2);
+            *p++ = ':';
+            *p++ = ' ';
+            break;
+        default:
+            room(1);
+            *p++ = c;
+        }
+    }
+    room(1);
+    *p++ = '\n';
+    out.truncate(p - out.data());
+    return out;
 }
 
 }  // namespace
 
-Json Json::null() { return Json(Kind::Null); }
+Json Json::null() { return {Kind::Scalar, "null"}; }
 
-Json Json::boolean(bool value)
+Json Json::boolean(bool value) { return {Kind::Scalar, value ? "true" : "false"}; }
+
+Json Json::number(std::string literal) { return {Kind::Scalar, std::move(literal)}; }
+
+Json Json::string(std::string_view utf8)
 {
-    Json json(Kind::Boolean);
-    json.scalar_ = value ? "true" : "false";
-    return json;
+    std::string compact;
+    compact.reserve(utf8.size() + 2);
+    writeString(compact, utf8);
+    return {Kind::Scalar, std::move(compact)};
 }
 
-Json Json::number(std::string literal)
-{
-    Json json(Kind::Number);
-    json.scalar_ = std::move(literal);
-    return json;
-}
+Json Json::array() { return {Kind::Array, "["}; }
+Json Json::object() { return {Kind::Object, "{"}; }
 
-Json Json::string(std::string utf8)
+Json& Json::push(const Json& item)
 {
-    Json json(Kind::String);
-    json.scalar_ = std::move(utf8);
-    return json;
-}
-
-Json Json::array() { return Json(Kind::Array); }
-Json Json::object() { return Json(Kind::Object); }
-
-Json& Json::push(Json item)
-{
-    items_.push_back(std::move(item));
+    if (!std::exchange(empty_, false)) {
+        compact_ += ',';
+    }
+    item.appendTo(compact_);
     return *this;
 }
 
-Json& Json::add(std::string key, Json value)
+Json& Json::add(std::string_view key, const Json& value)
 {
-    members_.emplace_back(std::move(key), std::move(value));
+    if (!std::exchange(empty_, false)) {
+        compact_ += ',';
+    }
+    writeString(compact_, key);
+    compact_ += ':';
+    value.appendTo(compact_);
     return *this;
 }
 
-std::string Json::text() const
-{
-    std::string out;
-    write(out, 0);
-    out += '\n';
-    return out;
-}
-
-void Json::write(std::string& out, int depth) const
+char Json::closing() const
 {
     switch (kind_) {
-    case Kind::Null: out += "null"; return;
-    case Kind::Boolean:
-    case Kind::Number: out += scalar_; return;
-    case Kind::String: writeString(out, scalar_); return;
-    case Kind::Array:
-        if (items_.empty()) {
-            out += "[]";
-            return;
-        }
-        out += '[';
-        for (std::size_t i = 0; i < items_.size(); ++i) {
-            out += i == 0 ? "" : ",";
-            newLine(out, depth + 1);
-            items_[i].write(out, depth + 1);
-        }
-        newLine(out, depth);
-        out += ']';
-        return;
-    case Kind::Object:
-        if (members_.empty()) {
-            out += "{}";
-            return;
-        }
-        out += '{';
-        for (std::size_t i = 0; i < members_.size(); ++i) {
-            out += i == 0 ? "" : ",";
-            newLine(out, depth + 1);
-            writeString(out, members_[i].first);
-            out += ": ";
-            members_[i].second.write(out, depth + 1);
-        }
-        newLine(out, depth);
-        out += '}';
-        return;
+    case Kind::Array: return ']';
+    case Kind::Object: return '}';
+    case Kind::Scalar: break;
     }
+    return '\0';
+}
+
+void Json::appendTo(std::string& out) const
+{
+    out += compact_;
+    if (const char c = closing()) {
+        out += c;
+    }
+}
+
+QByteArray Json::text() const
+{
+    return indented(compact_, closing());
 }
 
 }  // namespace horizontab::cli

@@ -4,9 +4,11 @@
 // QJsonObject would sort the keys; the command line's objects read in the order of the
 // window and of the day.
 
+#include <QByteArray>
+
 #include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 namespace horizontab::cli {
 
@@ -16,27 +18,32 @@ public:
     static Json boolean(bool value);
     // A number given as its literal ("90.97", "-18.0", "0"), so the caller decides the digits.
     static Json number(std::string literal);
-    static Json string(std::string utf8);
+    static Json string(std::string_view utf8);
     static Json array();
     static Json object();
 
     // Appends to an array.
-    Json& push(Json item);
+    Json& push(const Json& item);
     // Appends a member to an object.
-    Json& add(std::string key, Json value);
+    Json& add(std::string_view key, const Json& value);
 
-    // Two-space indents, one member or item a line, a line feed at the end.
-    std::string text() const;
+    // UTF-8 with two-space indents, one member or item a line, a line feed at the end.
+    QByteArray text() const;
 
 private:
-    enum class Kind { Null, Boolean, Number, String, Array, Object };
-    explicit Json(Kind kind) : kind_(kind) {}
-    void write(std::string& out, int depth) const;
+    enum class Kind { Scalar, Array, Object };
+    Json(Kind kind, std::string compact) : kind_(kind), compact_(std::move(compact)) {}
+    // The bracket that closes an array or object, which compact_ leaves open; '\0' for a scalar.
+    char closing() const;
+    // The value as compact JSON.
+    void appendTo(std::string& out) const;
 
     Kind kind_;
-    std::string scalar_;  // "true"/"false", the number's literal, or the string's text
-    std::vector<Json> items_;
-    std::vector<std::pair<std::string, Json>> members_;
+    // A year's table is some ten thousand values: each keeps its whole text in one string,
+    // compact, and text() indents it in one pass, so that it is not a tree of small blocks
+    // that the process has to fault in and free.
+    std::string compact_;
+    bool empty_ = true;
 };
 
 }  // namespace horizontab::cli

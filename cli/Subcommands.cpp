@@ -46,11 +46,6 @@ CommandOutput help(const char* command)
     return {{}, std::nullopt, QString::fromLatin1(command)};
 }
 
-QByteArray bytes(const Json& json)
-{
-    return QByteArray::fromStdString(json.text());
-}
-
 // The places of the sun and the moon that `day` looks at, each worked out once: the sun's day
 // and the moon's phases both look at the sun around the date, and a range's dates at the
 // places of the dates beside them.
@@ -153,13 +148,13 @@ CommandOutput runDay(const QStringList& arguments)
     const DaySky sky;
     if (format == QLatin1String("json")) {
         if (!span.isRange) {
-            return {bytes(dayRecord(location, observer, span.dates.front(), clock, sky))};
+            return {dayRecord(location, observer, span.dates.front(), clock, sky).text()};
         }
         Json days = Json::array();
         for (const almanac::CivilDate& date : span.dates) {
             days.push(dayRecord(location, observer, date, clock, sky));
         }
-        return {bytes(days)};
+        return {days.text()};
     }
     // A range's days one under another, an empty line between them.
     QStringList blocks;
@@ -193,7 +188,7 @@ CommandOutput runTable(const QStringList& arguments)
         return {tableCsv(std::move(table))};
     }
     if (format == QLatin1String("json")) {
-        return {bytes(tableJson(location, table))};
+        return {tableJson(location, table).text()};
     }
     return {tableText(location, std::move(table)).toUtf8()};
 }
@@ -251,7 +246,7 @@ CommandOutput runNext(const QStringList& arguments)
     if (!next) {
         return {{}, Message{phrases::kNoNextEvent, {key, QString::number(kNextSearchDays)}}, std::nullopt, 1};
     }
-    CommandOutput output{format == QLatin1String("json") ? bytes(nextJson(location, *next, clock))
+    CommandOutput output{format == QLatin1String("json") ? nextJson(location, *next, clock).text()
                                                          : nextText(location, observer, *next, clock).toUtf8()};
     if (options.isSet("wait")) {
         output.waitUntil = text::ZoneClock::momentOf(next->date, next->hours);
@@ -274,7 +269,7 @@ CommandOutput runNow(const QStringList& arguments)
 
     const almanac::Observer observer{location.longitude, location.latitude, elevation};
     const SunNow now = sunAt(observer, at);
-    return {format == QLatin1String("json") ? bytes(nowJson(location, now, clock))
+    return {format == QLatin1String("json") ? nowJson(location, now, clock).text()
                                             : nowText(location, observer, now, clock).toUtf8(),
         std::nullopt, std::nullopt, now.exitStatus};
 }
@@ -294,7 +289,7 @@ CommandOutput runPhases(const QStringList& arguments)
         return {phasesCsv(phases)};
     }
     if (format == QLatin1String("json")) {
-        return {bytes(phasesJson(phases))};
+        return {phasesJson(phases).text()};
     }
     return {phasesText(year, phases).toUtf8()};
 }
@@ -314,7 +309,7 @@ CommandOutput runPlaces(const QStringList& arguments)
 
     const std::vector<places::Match> matches = places::searchPlaces(query.toStdString());
     if (format == QLatin1String("json")) {
-        return {bytes(placesJson(matches))};
+        return {placesJson(matches).text()};
     }
     // Nothing found is an answer, not an error; only a person reading the text needs telling.
     if (matches.empty()) {
