@@ -23,10 +23,6 @@ std::optional<ClockTime> clockOf(const CivilDate& date, double hours)
     return almanac::toClockTime(date, hours);
 }
 
-}  // namespace
-
-namespace {
-
 // A date's or a clock's few characters written in place and made a QString once: QString::arg
 // and concatenation write the same, at many times the cost, and a year's table writes tens of
 // thousands of them. Negative numbers are left to QString::arg.
