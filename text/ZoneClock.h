@@ -65,5 +65,4 @@ private:
 // wherever the machine's own clock is set.
 CivilDate todayInJapan();
 
-
 }  // namespace horizontab::text

@@ -449,12 +449,8 @@ const chart::ChartPalette& SunDayWindow::chartPalette() const
 
 void SunDayWindow::rememberMoonChoices()
 {
-    if (setAsideUnreadableSettings(userSettings().fileName())) {
-        QSettings settings = userSettings();
-        settings.setValue(kMoonAltitudeKey, moonAltitudeChoice_->isChecked());
-        settings.setValue(kMoonPathKey, moonPathChoice_->isChecked());
-        syncUserSettings(settings);
-    }
+    rememberUserSetting(kMoonAltitudeKey, moonAltitudeChoice_->isChecked());
+    rememberUserSetting(kMoonPathKey, moonPathChoice_->isChecked());
 }
 
 std::optional<double> SunDayWindow::nowInDay(const almanac::SunDay& day, const QDateTime& now)

@@ -35,11 +35,7 @@ void PlaceElevations::set(double longitude, double latitude, double metres)
     if (metres == of(longitude, latitude)) {
         return;
     }
-    if (setAsideUnreadableSettings(userSettings().fileName())) {
-        QSettings settings = userSettings();
-        settings.setValue(keyOf(longitude, latitude), metres);
-        syncUserSettings(settings);
-    }
+    rememberUserSetting(keyOf(longitude, latitude), metres);
     emit changed(longitude, latitude, metres);
 }
 
