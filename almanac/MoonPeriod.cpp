@@ -11,9 +11,9 @@ constexpr double kMonthAndMoreDays = 33;
 
 }  // namespace
 
-MoonOfDay computeMoonOfDay(const Observer& observer, const CivilDate& date, MoonAndSun sky)
+MoonDayAndPhases computeMoonDayAndPhases(const Observer& observer, const CivilDate& date, MoonAndSun sky)
 {
-    MoonOfDay moon;
+    MoonDayAndPhases moon;
     moon.day = computeMoonDay(observer, date, sky.moonEphemeris());
     moon.noon = sky.stateAt(date, 12);
     const double midnight = ttDaysAtJst(date, 0);

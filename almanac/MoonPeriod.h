@@ -24,7 +24,7 @@ struct MoonPeriod {
 
 // One date's moon as the day window and `day` give it: the day, the state at 12:00 JST, and
 // the next 朔 and 望 from 0 h JST of the date on.
-struct MoonOfDay {
+struct MoonDayAndPhases {
     MoonDay day;
     MoonState noon;
     PhaseMoment nextNewMoon;
@@ -33,7 +33,7 @@ struct MoonOfDay {
 
 // Throws AlmanacError for what computeMoonDay refuses. The sky may be shared with the sun's
 // day of the date and with other dates.
-MoonOfDay computeMoonOfDay(const Observer& observer, const CivilDate& date, MoonAndSun sky = {});
+MoonDayAndPhases computeMoonDayAndPhases(const Observer& observer, const CivilDate& date, MoonAndSun sky = {});
 
 // `dates` in order, one day apart. Throws AlmanacError for what computeMoonDay refuses. The
 // sky may come with its places worked out already (MoonPeriodSpan).

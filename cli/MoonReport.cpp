@@ -110,7 +110,7 @@ QStringList horizonRow(const char* name, const CivilDate& date, const std::optio
 
 }  // namespace
 
-Json moonJson(const almanac::MoonOfDay& moon)
+Json moonJson(const almanac::MoonDayAndPhases& moon)
 {
     Json json = Json::object();
     addHorizonMembers(json, moon.day);
@@ -127,7 +127,7 @@ Json moonJson(const almanac::MoonOfDay& moon)
     return json;
 }
 
-QString moonText(const almanac::MoonOfDay& moon, bool japanTimeNote)
+QString moonText(const almanac::MoonDayAndPhases& moon, bool japanTimeNote)
 {
     const almanac::MoonDay& day = moon.day;
     QList<QStringList> rows;

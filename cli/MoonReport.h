@@ -13,9 +13,9 @@
 
 namespace horizontab::cli {
 
-Json moonJson(const almanac::MoonOfDay& moon);
+Json moonJson(const almanac::MoonDayAndPhases& moon);
 // With `japanTimeNote`, its heading says that the moon keeps the JST date and clock.
-QString moonText(const almanac::MoonOfDay& moon, bool japanTimeNote = false);
+QString moonText(const almanac::MoonDayAndPhases& moon, bool japanTimeNote = false);
 
 // A row's moon in `table --format json`: rise, set, transit and the noon age; its phase is in
 // the row's "phases".

@@ -71,7 +71,7 @@ Json dayRecord(const Location& location, const almanac::Observer& observer, cons
 {
     const WindowTexts window = mainWindowTexts(windowInputs(location, date));
     Json json = dayJson(location, sunDayOn(observer, date, clock, sky), &window, clock);
-    json.add("moon", moonJson(almanac::computeMoonOfDay(observer, date, sky.moonAndSun)));
+    json.add("moon", moonJson(almanac::computeMoonDayAndPhases(observer, date, sky.moonAndSun)));
     return json;
 }
 
@@ -79,7 +79,7 @@ QString dayBlock(const Location& location, const almanac::Observer& observer, co
     const text::ZoneClock& clock, const DaySky& sky)
 {
     return dayText(location, sunDayOn(observer, date, clock, sky), clock) + QLatin1Char('\n')
-        + moonText(almanac::computeMoonOfDay(observer, date, sky.moonAndSun), !clock.isJapan());
+        + moonText(almanac::computeMoonDayAndPhases(observer, date, sky.moonAndSun), !clock.isJapan());
 }
 
 // --events for the calendar: the default kinds when absent; refused with any other format.

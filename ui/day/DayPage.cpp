@@ -116,7 +116,7 @@ Grid moonGrid(const ValueTexts& texts)
     return grid;
 }
 
-PageValues pageValues(const almanac::SunDay& day, const almanac::MoonOfDay& moon)
+PageValues pageValues(const almanac::SunDay& day, const almanac::MoonDayAndPhases& moon)
 {
     const ValueTexts sun = sunValueTexts(day);
     PageValues values;
@@ -261,7 +261,7 @@ double drawGrid(QPainter& painter, const QPointF& topLeft, const Grid& grid, int
     return y - topLeft.y();
 }
 
-void paintValues(QPainter& painter, const QRectF& area, const PageValues& values, const almanac::MoonOfDay& moon,
+void paintValues(QPainter& painter, const QRectF& area, const PageValues& values, const almanac::MoonDayAndPhases& moon,
     double latitude)
 {
     const int pt = valueSize(values, area.size());
@@ -304,7 +304,7 @@ void paintValues(QPainter& painter, const QRectF& area, const PageValues& values
 }
 
 void paintDayPage(QPainter& painter, const QRectF& rect, const ChartSheet& sheet, const PageValues& values,
-    const almanac::MoonOfDay& moon, double latitude)
+    const almanac::MoonDayAndPhases& moon, double latitude)
 {
     painter.save();
     painter.fillRect(rect, kPagePalette.paper);
@@ -318,7 +318,7 @@ void paintDayPage(QPainter& painter, const QRectF& rect, const ChartSheet& sheet
 
 }  // namespace
 
-ChartSheet dayPage(const almanac::SunDay& day, const almanac::DaySamples& samples, const almanac::MoonOfDay& moon,
+ChartSheet dayPage(const almanac::SunDay& day, const almanac::DaySamples& samples, const almanac::MoonDayAndPhases& moon,
     const QString& placeName, const SheetMoon& sheetMoon)
 {
     const ChartSheet sheet = daySheet(day, samples, placeName, sheetMoon, kPagePalette);

@@ -20,7 +20,7 @@ inline constexpr QSizeF kPageSize{773.9, 527.2};
 // the page, and beneath them the window's values in its words: the sun's times, the blue and
 // golden hours, the crossing table and the moon, with the window's notes at the foot. Always in
 // the light palette, whatever the window shows. It keeps its own copy of the day.
-ChartSheet dayPage(const almanac::SunDay& day, const almanac::DaySamples& samples, const almanac::MoonOfDay& moon,
+ChartSheet dayPage(const almanac::SunDay& day, const almanac::DaySamples& samples, const almanac::MoonDayAndPhases& moon,
     const QString& placeName, const SheetMoon& sheetMoon);
 
 }  // namespace horizontab::day

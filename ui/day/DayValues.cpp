@@ -113,7 +113,7 @@ ValueTexts sunValueTexts(const almanac::SunDay& day)
     return texts;
 }
 
-ValueTexts moonValueTexts(const almanac::MoonOfDay& moon)
+ValueTexts moonValueTexts(const almanac::MoonDayAndPhases& moon)
 {
     const almanac::MoonDay& day = moon.day;
     ValueTexts texts;

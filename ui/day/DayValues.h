@@ -46,7 +46,7 @@ using ValueTexts = QHash<QString, QString>;
 inline constexpr const char* kPolar = "polar";
 inline constexpr const char* kSkyNote = "skyNote";
 ValueTexts sunValueTexts(const almanac::SunDay& day);
-ValueTexts moonValueTexts(const almanac::MoonOfDay& moon);
+ValueTexts moonValueTexts(const almanac::MoonDayAndPhases& moon);
 
 // The notes that go with the values.
 QString whyTransitsDiffer();

@@ -14,7 +14,7 @@ namespace horizontab::day {
 
 namespace {
 
-bool waxing(const almanac::MoonOfDay& moon)
+bool waxing(const almanac::MoonDayAndPhases& moon)
 {
     return moon.noon.elongation < 180;
 }
@@ -70,7 +70,7 @@ void MoonPhaseDisc::paint(QPainter& painter, const QRectF& rect, double illumina
     painter.restore();
 }
 
-void MoonPhaseDisc::paint(QPainter& painter, const QRectF& rect, const almanac::MoonOfDay& moon, double latitude,
+void MoonPhaseDisc::paint(QPainter& painter, const QRectF& rect, const almanac::MoonDayAndPhases& moon, double latitude,
     const chart::ChartPalette& palette)
 {
     paint(painter, rect, moon.noon.illumination, litOnRight(waxing(moon), latitude < 0), palette);
@@ -126,7 +126,7 @@ QString MoonPanel::valueText(const char* name) const
     return label ? label->text() : QString();
 }
 
-void MoonPanel::setMoon(const almanac::MoonOfDay& moon, double latitude)
+void MoonPanel::setMoon(const almanac::MoonDayAndPhases& moon, double latitude)
 {
     const ValueTexts texts = moonValueTexts(moon);
     for (auto text = texts.cbegin(); text != texts.cend(); ++text) {

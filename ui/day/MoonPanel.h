@@ -27,7 +27,7 @@ public:
     static void paint(QPainter& painter, const QRectF& rect, double illumination, bool litOnRight,
         const chart::ChartPalette& palette = chart::kScreenPalette);
     // The date's moon at 12:00 as a place at `latitude` sees it.
-    static void paint(QPainter& painter, const QRectF& rect, const almanac::MoonOfDay& moon, double latitude,
+    static void paint(QPainter& painter, const QRectF& rect, const almanac::MoonDayAndPhases& moon, double latitude,
         const chart::ChartPalette& palette = chart::kScreenPalette);
     static bool litOnRight(bool waxing, bool southernHemisphere) { return waxing != southernHemisphere; }
 
@@ -44,7 +44,7 @@ public:
     explicit MoonPanel(QWidget* parent = nullptr);
 
     // The moon of the date at a place of `latitude` (which half of the disc is lit).
-    void setMoon(const almanac::MoonOfDay& moon, double latitude);
+    void setMoon(const almanac::MoonDayAndPhases& moon, double latitude);
 
     QString valueText(const char* name) const;
     const MoonPhaseDisc* disc() const { return disc_; }

@@ -382,7 +382,7 @@ bool SunDayWindow::showDay(const almanac::Observer& place, const almanac::CivilD
     // Both or neither: the window keeps showing the last day that worked.
     try {
         almanac::SunDay day = almanac::computeSunDay(observer, date);
-        almanac::MoonOfDay moon = almanac::computeMoonOfDay(observer, date);
+        almanac::MoonDayAndPhases moon = almanac::computeMoonDayAndPhases(observer, date);
         samples_ = almanac::sampleDay(day);
         moonPoints_ = almanac::sampleMoon(day);
         day_ = day;

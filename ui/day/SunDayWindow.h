@@ -67,7 +67,7 @@ public:
 
     const almanac::SunDay& sunDay() const { return day_; }
     const almanac::DaySamples& samples() const { return samples_; }
-    const almanac::MoonOfDay& moonOfDay() const { return moon_; }
+    const almanac::MoonDayAndPhases& moonDayAndPhases() const { return moon_; }
     // The moon as the pictures draw it, and whether each draws it (the choice is remembered).
     day::SheetMoon sheetMoon() const;
 
@@ -129,7 +129,7 @@ private:
 
     almanac::SunDay day_;
     almanac::DaySamples samples_;
-    almanac::MoonOfDay moon_;
+    almanac::MoonDayAndPhases moon_;
     std::vector<almanac::MoonPoint> moonPoints_;
     QString placeName_;  // in the title, heading, exports and file names; empty for a typed position
     double elevationM_ = 0;
