@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -117,8 +117,8 @@ TEST(PeriodIcs, EachEventStartsAtItsMomentInUtc)
         EXPECT_EQ(starts.size(), expected.size());
         for (const auto& [uidStart, moment] : expected) {
             SCOPED_TRACE(uidStart.toStdString());
-            const auto event = std::find_if(starts.begin(), starts.end(), [&](const auto& s) { return s.first.startsWith(uidStart); });
-            ASSERT_NE(event, starts.end());
+            const auto event = starts.lower_bound(uidStart);  // the one UID that starts so, if any
+            ASSERT_TRUE(event != starts.end() && event->first.startsWith(uidStart));
             const QRegularExpressionMatch utc = utcForm.match(event->second);
             ASSERT_TRUE(utc.hasMatch()) << event->second.toStdString();
             QDateTime written = QDateTime::fromString(utc.captured(1), QStringLiteral("yyyyMMdd'T'HHmmss"));
