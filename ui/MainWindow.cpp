@@ -305,8 +305,8 @@ void Form1::Command1_Click()
 
 void Form1::followInWindows()
 {
-    auto* dayWindow = findChild<SunDayWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    auto* yearTable = findChild<period::PeriodTableWindow*>(QStringLiteral("PeriodTableWindow"), Qt::FindDirectChildrenOnly);
+    auto* dayWindow = findChild<day::SunDayWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* yearTable = findChild<yeartable::PeriodTableWindow*>(QStringLiteral("PeriodTableWindow"), Qt::FindDirectChildrenOnly);
     if (!dayWindow && !yearTable) {
         return;
     }
@@ -434,7 +434,7 @@ void Form1::openDayWindow()
         showMessage({*problem, MessageButtons::Ok, MessageIcon::None, ""});
         return;
     }
-    SunDayWindow::openFor(this, std::get<day::DayInputs>(inputs), placeName_, messages_);
+    day::SunDayWindow::openFor(this, std::get<day::DayInputs>(inputs), placeName_, messages_);
 }
 
 void Form1::openPeriodTable()
@@ -451,13 +451,13 @@ void Form1::openPeriodTable()
     if (typed && *typed == std::floor(*typed) && *typed >= almanac::kFirstYear && *typed <= almanac::kLastYear) {
         year = static_cast<int>(*typed);
     }
-    auto* window = period::openPeriodTableWindow(*this, {observer.longitude, observer.latitude, placeName_}, year, messages_);
-    connect(window, &period::PeriodTableWindow::dayChosen, this, &Form1::openChosenDay, Qt::UniqueConnection);
+    auto* window = yeartable::openPeriodTableWindow(*this, {observer.longitude, observer.latitude, placeName_}, year, messages_);
+    connect(window, &yeartable::PeriodTableWindow::dayChosen, this, &Form1::openChosenDay, Qt::UniqueConnection);
 }
 
 void Form1::openChosenDay(const almanac::Observer& place, const QString& placeName, const almanac::CivilDate& date)
 {
-    if (SunDayWindow* window = SunDayWindow::openFor(this, {place, date}, placeName, messages_, true)) {
+    if (day::SunDayWindow* window = day::SunDayWindow::openFor(this, {place, date}, placeName, messages_, true)) {
         window->setElevation(place.elevationM);
     }
 }

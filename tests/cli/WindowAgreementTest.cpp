@@ -150,8 +150,8 @@ private slots:
 
         QWidget owner;
         RecordingMessages messages;
-        period::PeriodTableWindow* window =
-            period::openPeriodTableWindow(owner, period::PeriodPlace{lon, lat, QString()}, year, messages);
+        yeartable::PeriodTableWindow* window =
+            yeartable::openPeriodTableWindow(owner, yeartable::PeriodPlace{lon, lat, QString()}, year, messages);
         window->setOptionalColumns(period::kAllOptionalColumns);
         window->setElevation(elevation);
         QVERIFY(QTest::qWaitFor([&] { return !window->isComputing(); }, 30000));

@@ -12,6 +12,7 @@
 
 using namespace horizontab;
 using namespace horizontab::period;
+using namespace horizontab::yeartable;
 
 class PeriodPrintTest : public QObject {
     Q_OBJECT

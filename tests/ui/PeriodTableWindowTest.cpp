@@ -31,6 +31,7 @@
 
 using namespace horizontab;
 using namespace horizontab::period;
+using namespace horizontab::yeartable;
 using horizontab::testing::control;
 using horizontab::testing::readFile;
 

@@ -43,6 +43,7 @@
 #include <vector>
 
 using namespace horizontab;
+using horizontab::day::SunDayWindow;
 using horizontab::testing::control;
 using horizontab::testing::readFile;
 
@@ -942,7 +943,7 @@ private slots:
         QVERIFY(fixtures::darkShare(saved, saved.rect()) < 0.02);
 
         QWidget owner;
-        const period::PeriodTableWindow yearTable(period::PeriodPlace{25, 70, QString()}, 2025, messages_, &owner);
+        const yeartable::PeriodTableWindow yearTable(yeartable::PeriodPlace{25, 70, QString()}, 2025, messages_, &owner);
         QVERIFY(yearTable.lightChart());
         main_ = std::make_unique<Form1>(state_, messages_);
         window = open(kTokyoEquinox);

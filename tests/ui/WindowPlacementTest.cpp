@@ -18,6 +18,7 @@
 #include <memory>
 
 using namespace horizontab;
+using horizontab::day::SunDayWindow;
 
 class WindowPlacementTest : public QObject {
     Q_OBJECT
@@ -87,7 +88,7 @@ private slots:
         QVERIFY(available().width() < 1060);
         SunDayWindow* day = openDayWindow();
         main_->openPeriodTable();
-        auto* table = main_->findChild<period::PeriodTableWindow*>();
+        auto* table = main_->findChild<yeartable::PeriodTableWindow*>();
         for (QWidget* window : std::initializer_list<QWidget*>{main_.get(), day, table}) {
             QTRY_VERIFY2(window->frameGeometry().topLeft().y() >= available().top(), qPrintable(window->objectName()));
             QVERIFY2(window->frameGeometry().left() >= available().left(), qPrintable(window->objectName()));

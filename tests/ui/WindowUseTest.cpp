@@ -34,6 +34,7 @@
 #include <memory>
 
 using namespace horizontab;
+using horizontab::day::SunDayWindow;
 using horizontab::testing::control;
 
 namespace {
@@ -115,10 +116,10 @@ private:
         QTest::mouseClick(control<QPushButton>(main_.get(), "Command1"), Qt::LeftButton);
     }
 
-    period::PeriodTableWindow* openYearTable()
+    yeartable::PeriodTableWindow* openYearTable()
     {
         main_->openPeriodTable();
-        auto* window = main_->findChild<period::PeriodTableWindow*>();
+        auto* window = main_->findChild<yeartable::PeriodTableWindow*>();
         if (!QTest::qWaitFor([&] { return !window->isComputing(); }, 10000)) {
             qFatal("the computation did not end");
         }
@@ -225,7 +226,7 @@ private slots:
     void enterOrDoubleClickOnAYearTableRowOpensThatDay()
     {
         typeOnMain("139.74", "35.66", "2024", "3", "20");
-        period::PeriodTableWindow* table = openYearTable();
+        yeartable::PeriodTableWindow* table = openYearTable();
         table->setElevation(634);
         QTRY_VERIFY(!table->isComputing());
         activate(table);
@@ -253,7 +254,7 @@ private slots:
     {
         calculateOnMain("139.74", "35.66", "2024", "3", "20");
         SunDayWindow* day = openDayWindow();
-        period::PeriodTableWindow* table = openYearTable();
+        yeartable::PeriodTableWindow* table = openYearTable();
         auto* dayNote = control<QLabel>(day, "inputsNote");
         auto* tableNote = control<QLabel>(table, "inputsNote");
 
@@ -413,7 +414,7 @@ private slots:
     {
         calculateOnMain("139.74", "35.66", "2024", "3", "20");
         SunDayWindow* day = openDayWindow();
-        period::PeriodTableWindow* table = openYearTable();
+        yeartable::PeriodTableWindow* table = openYearTable();
         auto* field = control<QLineEdit>(day, "elevation");
         field->setText(QStringLiteral("634"));
         QTest::keyClick(field, Qt::Key_Return);

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 using namespace horizontab;
-using namespace horizontab::period;
+using namespace horizontab::yeartable;
 
 namespace {
 

@@ -46,7 +46,7 @@
 
 #include <variant>
 
-namespace horizontab {
+namespace horizontab::day {
 
 namespace {
 
@@ -101,7 +101,7 @@ SunDayWindow::SunDayWindow(MessageService& messages, QWidget* parent)
     // The values and the moon scroll in their panes rather than being squeezed, and the whole
     // scrolls once the window is smaller than the pictures need; the buttons stay in sight.
     buildPictures();
-    moonPanel_ = new day::MoonPanel;
+    moonPanel_ = new MoonPanel;
     auto* body = new QWidget;
     auto* layout = new QGridLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -224,7 +224,7 @@ QWidget* SunDayWindow::buildValues()
     rule->setFrameShadow(QFrame::Sunken);
     grid->addWidget(rule, row++, 0, 1, 4);
 
-    for (const day::ValueRow& value : day::sunRows()) {
+    for (const ValueRow& value : sunRows()) {
         // Named for its value, the caption that changes with the day (北中) is one of the texts.
         auto* caption = new QLabel(QString::fromUtf8(value.caption));
         caption->setObjectName(QString::fromUtf8(value.name) + QStringLiteral("Caption"));
@@ -238,14 +238,14 @@ QWidget* SunDayWindow::buildValues()
         }
         ++row;
     }
-    grid->addWidget(noteLabel(day::whyTransitsDiffer(), "whyTransitsDiffer"), row++, 0, 1, 4);
-    grid->addWidget(textLabel(noteLabel(QString(), day::kSkyNote)), row++, 0, 1, 4);
+    grid->addWidget(noteLabel(whyTransitsDiffer(), "whyTransitsDiffer"), row++, 0, 1, 4);
+    grid->addWidget(textLabel(noteLabel(QString(), kSkyNote)), row++, 0, 1, 4);
 
-    QLabel* polar = textLabel(valueLabel(day::kPolar));
+    QLabel* polar = textLabel(valueLabel(kPolar));
     polar->setWordWrap(true);
     grid->addWidget(polar, row++, 0, 1, 4);
 
-    crossings_ = new day::CrossingTableModel(this);
+    crossings_ = new CrossingTableModel(this);
     crossingsView_ = new QTableView;
     crossingsView_->setObjectName(QStringLiteral("crossings"));
     crossingsView_->setModel(crossings_);
@@ -264,7 +264,7 @@ QWidget* SunDayWindow::buildValues()
 
     outsideYearsNote_ = noteLabel(text::outsideYearsFootnote(), "outsideYearsNote");
     grid->addWidget(outsideYearsNote_, row++, 0, 1, 4);
-    grid->addWidget(noteLabel(day::sunDefinitions(), "definitions"), row++, 0, 1, 4);
+    grid->addWidget(noteLabel(sunDefinitions(), "definitions"), row++, 0, 1, 4);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
     return panel;
@@ -276,9 +276,9 @@ QGridLayout* SunDayWindow::buildTintedHours()
     auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(10);
-    const auto hours = day::tintedHourRows();
+    const auto hours = tintedHourRows();
     for (std::size_t i = 0; i < hours.size(); ++i) {
-        const day::TintedHourRow& hour = hours[i];
+        const TintedHourRow& hour = hours[i];
         const int row = static_cast<int>(i / 2);
         const int column = static_cast<int>(i % 2) * 2;
         auto* caption = new QLabel(text::tintedHourName(hour.tint, hour.half));
@@ -295,12 +295,12 @@ QGridLayout* SunDayWindow::buildTintedHours()
 
 void SunDayWindow::buildPictures()
 {
-    altitudeChart_ = new day::DayAltitudeChart;
+    altitudeChart_ = new DayAltitudeChart;
     altitudeChart_->setObjectName(QStringLiteral("altitudeChart"));
-    pathChart_ = new day::SunPathChart;
+    pathChart_ = new SunPathChart;
     pathChart_->setObjectName(QStringLiteral("pathChart"));
     // The path shows the sun at the time under the pointer on the altitude chart, else now.
-    connect(altitudeChart_, &day::DayAltitudeChart::hovered, this, [this](const std::optional<almanac::SunPoint>& sun) {
+    connect(altitudeChart_, &DayAltitudeChart::hovered, this, [this](const std::optional<almanac::SunPoint>& sun) {
         hovering_ = sun.has_value();
         pathChart_->setSun(sun ? sun : nowSun_);
     });
@@ -344,7 +344,7 @@ QWidget* SunDayWindow::buildButtons()
     return panel;
 }
 
-SunDayWindow* SunDayWindow::openFor(QWidget* mainWindow, const day::DayInputs& read, const QString& placeName,
+SunDayWindow* SunDayWindow::openFor(QWidget* mainWindow, const DayInputs& read, const QString& placeName,
     MessageService& messages, bool chosen)
 {
     SunDayWindow* window = mainWindow ? mainWindow->findChild<SunDayWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
@@ -398,20 +398,20 @@ bool SunDayWindow::showDay(const almanac::Observer& place, const almanac::CivilD
 void SunDayWindow::showValues()
 {
     const almanac::CivilDate& date = day_.date;
-    setWindowTitle(day::dayTitle(placeName_, date));
+    setWindowTitle(dayTitle(placeName_, date));
     place_->setText(text::placeWithCoordinates(placeName_, day_.observer.longitude, day_.observer.latitude));
     date_->setText(text::dateKanji(date));
     {
         const QSignalBlocker quiet(dateEdit_);
         dateEdit_->setDate(QDate(date.year, date.month, date.day));
     }
-    const day::ValueTexts texts = day::sunValueTexts(day_);
+    const ValueTexts texts = sunValueTexts(day_);
     for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
         values_.value(text.key())->setText(text.value());
     }
     values_.value(QStringLiteral("transit"))->setToolTip(day_.transit ? QString() : text::noTransitReason());
     // Beside the values: the polar day, why there is no transit, how far ΔT leaves the times uncertain.
-    for (const char* note : {day::kPolar, day::kSkyNote}) {
+    for (const char* note : {kPolar, kSkyNote}) {
         values_.value(QString::fromUtf8(note))->setVisible(!texts.value(QString::fromUtf8(note)).isEmpty());
     }
     outsideYearsNote_->setVisible(almanac::hasMomentOutsideYears(day_));
@@ -424,14 +424,14 @@ void SunDayWindow::showValues()
     refreshNow();
 }
 
-day::SheetMoon SunDayWindow::sheetMoon() const
+SheetMoon SunDayWindow::sheetMoon() const
 {
     return {moonPoints_, moonAltitudeChoice_->isChecked(), moonPathChoice_->isChecked()};
 }
 
 void SunDayWindow::showMoonOnCharts()
 {
-    const day::SheetMoon moon = sheetMoon();
+    const SheetMoon moon = sheetMoon();
     altitudeChart_->setMoon(moon.onAltitude ? moon.points : std::vector<almanac::MoonPoint>());
     pathChart_->setMoon(moon.onPath ? moon.points : std::vector<almanac::MoonPoint>());
 }
@@ -565,7 +565,7 @@ void SunDayWindow::applyElevation()
     }
     applyingElevation_ = true;
     double elevation = 0;
-    const std::string problem = day::elevationProblem(elevation_->text().toStdString(), &elevation);
+    const std::string problem = elevationProblem(elevation_->text().toStdString(), &elevation);
     if (!problem.empty()) {
         tell(problem);
         elevation_->setText(QString::fromStdString(numberText(elevationM_)));
@@ -624,8 +624,8 @@ bool SunDayWindow::saveTo(const QString& path)
     // into other documents.
     const bool printedPage = QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
     return output_.saveChart(path,
-        printedPage ? day::dayPage(day_, samples_, moon_, placeName_, sheetMoon())
-                    : day::daySheet(day_, samples_, placeName_, sheetMoon(), chartPalette()));
+        printedPage ? dayPage(day_, samples_, moon_, placeName_, sheetMoon())
+                    : daySheet(day_, samples_, placeName_, sheetMoon(), chartPalette()));
 }
 
 void SunDayWindow::save()
@@ -638,7 +638,7 @@ void SunDayWindow::save()
 
 void SunDayWindow::print()
 {
-    const ChartSheet page = day::dayPage(day_, samples_, moon_, placeName_, sheetMoon());
+    const ChartSheet page = dayPage(day_, samples_, moon_, placeName_, sheetMoon());
     output_.printInteractively([&page](QPrinter& printer) { return printChartSheet(printer, page); });
 }
 
@@ -664,4 +664,4 @@ bool SunDayWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-}  // namespace horizontab
+}  // namespace horizontab::day

@@ -20,20 +20,21 @@ class QLineEdit;
 class QTableView;
 
 namespace horizontab {
-
 class MessageService;
+}
 
-namespace day {
+namespace horizontab::chart {
+struct ChartPalette;
+}
+
+namespace horizontab::day {
+
 struct DayInputs;
 class CrossingTableModel;
 class DayAltitudeChart;
 class MoonPanel;
 class SunPathChart;
 struct SheetMoon;
-}  // namespace day
-namespace chart {
-struct ChartPalette;
-}  // namespace chart
 
 // The day window 「太陽の一日」: the sun's whole day at the main window's place and date, as
 // values on the left and two pictures on the right. Its date steps are its own and its
@@ -45,12 +46,12 @@ public:
     ~SunDayWindow() override;
 
     // Opens the day window for the place and date the main window read from its inputs
-    // (day::readDayInputs), with the place's name when one was picked (empty otherwise). A
+    // (readDayInputs), with the place's name when one was picked (empty otherwise). A
     // main window has one day window: opening it again shows the new day in the same window.
     // Returns the window, or null when the almanac cannot take the day, which it has then said.
     // A day the user `chose` elsewhere (a row of the 年間表) is kept when the main window
     // calculates another.
-    static SunDayWindow* openFor(QWidget* mainWindow, const day::DayInputs& inputs, const QString& placeName,
+    static SunDayWindow* openFor(QWidget* mainWindow, const DayInputs& inputs, const QString& placeName,
         MessageService& messages, bool chosen = false);
 
     // The main window calculated `date` at `place` named `placeName` (or, without a date, took
@@ -69,7 +70,7 @@ public:
     const almanac::DaySamples& samples() const { return samples_; }
     const almanac::MoonOfDay& moonOfDay() const { return moon_; }
     // The moon as the pictures draw it, and whether each draws it (the choice is remembered).
-    day::SheetMoon sheetMoon() const;
+    SheetMoon sheetMoon() const;
 
     // The pictures' colours: the screen's, or the printout's light ones where the user asks
     // for them (remembered, and shared with the 年間表).
@@ -143,19 +144,19 @@ private:
     QLabel* place_ = nullptr;
     QLabel* date_ = nullptr;
     QLabel* outsideYearsNote_ = nullptr;
-    // The labels of the day's texts (day::sunValueTexts), by their names.
+    // The labels of the day's texts (sunValueTexts), by their names.
     QHash<QString, QLabel*> values_;
     QLineEdit* elevation_ = nullptr;
     QDateEdit* dateEdit_ = nullptr;
     QLabel* inputsNote_ = nullptr;
     QTableView* crossingsView_ = nullptr;
-    day::CrossingTableModel* crossings_ = nullptr;
-    day::DayAltitudeChart* altitudeChart_ = nullptr;
-    day::SunPathChart* pathChart_ = nullptr;
-    day::MoonPanel* moonPanel_ = nullptr;
+    CrossingTableModel* crossings_ = nullptr;
+    DayAltitudeChart* altitudeChart_ = nullptr;
+    SunPathChart* pathChart_ = nullptr;
+    MoonPanel* moonPanel_ = nullptr;
     QCheckBox* moonAltitudeChoice_ = nullptr;
     QCheckBox* moonPathChoice_ = nullptr;
     QCheckBox* lightChartChoice_ = nullptr;
 };
 
-}  // namespace horizontab
+}  // namespace horizontab::day

@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-namespace horizontab::period {
+namespace horizontab::yeartable {
 
 FrozenColumnTableView::FrozenColumnTableView(QWidget* parent) : QTableView(parent), frozen_(new QTableView(this))
 {
@@ -107,4 +107,4 @@ void FrozenColumnTableView::scrollTo(const QModelIndex& index, ScrollHint hint)
     }
 }
 
-}  // namespace horizontab::period
+}  // namespace horizontab::yeartable

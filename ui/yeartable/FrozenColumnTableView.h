@@ -2,7 +2,7 @@
 
 #include <QTableView>
 
-namespace horizontab::period {
+namespace horizontab::yeartable {
 
 // A table whose first column stays in place while the others scroll sideways: a second view
 // over the same model and selection shows only that column on top of the first, and follows
@@ -29,4 +29,4 @@ private:
     QTableView* frozen_;
 };
 
-}  // namespace horizontab::period
+}  // namespace horizontab::yeartable

@@ -6,7 +6,7 @@
 
 #include <exception>
 
-namespace horizontab::period {
+namespace horizontab::yeartable {
 
 // What the worker and the window share; it lives until both have let go of it.
 struct PeriodComputation::Job {
@@ -83,4 +83,4 @@ void PeriodComputation::start(const almanac::Observer& observer, const almanac::
     thread->start();
 }
 
-}  // namespace horizontab::period
+}  // namespace horizontab::yeartable

@@ -11,7 +11,7 @@
 
 class QThread;
 
-namespace horizontab::period {
+namespace horizontab::yeartable {
 
 // Computes a period table on a thread of its own, so that the window answers while a slow
 // computation runs. A new request cancels the one before; only the latest one reports.
@@ -38,4 +38,4 @@ private:
     bool running_ = false;
 };
 
-}  // namespace horizontab::period
+}  // namespace horizontab::yeartable

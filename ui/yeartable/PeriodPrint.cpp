@@ -17,7 +17,10 @@
 #include <numeric>
 #include <vector>
 
-namespace horizontab::period {
+namespace horizontab::yeartable {
+
+using period::PeriodTableModel;
+using period::kMoonColumnsBit;
 
 namespace {
 
@@ -277,4 +280,4 @@ bool printPeriod(QPrinter& printer, const PeriodTableModel& model, const PeriodP
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
-}  // namespace horizontab::period
+}  // namespace horizontab::yeartable

@@ -12,8 +12,10 @@ struct ChartSheet;
 }
 
 namespace horizontab::period {
-
 class PeriodTableModel;
+}
+
+namespace horizontab::yeartable {
 
 // What the head of every printed page says besides the period.
 struct PeriodPrintHeading {
@@ -27,12 +29,12 @@ QStringList periodDefinitions();
 QString moonDefinition();
 
 // How the model's table goes on the printed pages under the heading (fitPrintedTable).
-PrintedTableLayout printedTableLayout(const PeriodTableModel& model, const PeriodPrintHeading& heading);
+PrintedTableLayout printedTableLayout(const period::PeriodTableModel& model, const PeriodPrintHeading& heading);
 
 // The table on A4 pages, each month on a page for each part of its columns with its heading,
 // definitions and page number; then the chart on an A4 landscape page. False when the
 // printer could not start or reported an error.
-bool printPeriod(QPrinter& printer, const PeriodTableModel& model, const PeriodPrintHeading& heading,
+bool printPeriod(QPrinter& printer, const period::PeriodTableModel& model, const PeriodPrintHeading& heading,
     const ChartSheet& chart);
 
-}  // namespace horizontab::period
+}  // namespace horizontab::yeartable

@@ -12,7 +12,11 @@
 #include <optional>
 #include <tuple>
 
-namespace horizontab::period {
+namespace horizontab::yeartable {
+
+using period::ColumnKind;
+using period::PeriodColumn;
+using period::PeriodTableModel;
 
 namespace {
 
@@ -214,4 +218,4 @@ PrintedTableLayout fitPrintedTable(const PeriodTableModel& model, int rowsPerPag
     return layout;
 }
 
-}  // namespace horizontab::period
+}  // namespace horizontab::yeartable

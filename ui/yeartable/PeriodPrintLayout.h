@@ -8,8 +8,10 @@
 #include <vector>
 
 namespace horizontab::period {
-
 class PeriodTableModel;
+}
+
+namespace horizontab::yeartable {
 
 // The printed table's type in points: as large as the page allows up to the first, never
 // below the second.
@@ -52,12 +54,12 @@ QString printedHeader(const QString& header, double textWidth, double pt);
 // The width a column's text needs at a type size, padding aside: its widest cell in any of
 // the model's rows, and its header as printedHeader sets it. Every cell is measured in bold,
 // as the solar terms' rows print.
-double printedTextWidth(const PeriodTableModel& model, int column, double pt);
+double printedTextWidth(const period::PeriodTableModel& model, int column, double pt);
 
 // Fewest pages a month first, then the largest type, then portrait: the layout whose table
 // of `rowsPerPage` rows fits the page below `tableTop(width)`, the height a page's head takes
 // at that width.
-PrintedTableLayout fitPrintedTable(const PeriodTableModel& model, int rowsPerPage,
+PrintedTableLayout fitPrintedTable(const period::PeriodTableModel& model, int rowsPerPage,
     const std::function<double(double width)>& tableTop);
 
-}  // namespace horizontab::period
+}  // namespace horizontab::yeartable

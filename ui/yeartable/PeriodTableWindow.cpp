@@ -45,7 +45,13 @@
 
 #include <algorithm>
 
-namespace horizontab::period {
+namespace horizontab::yeartable {
+
+using period::OptionalColumns;
+using period::PeriodTableModel;
+using period::kMoonColumnsBit;
+using period::optionalColumnsId;
+using period::defaultPeriodCsvFileName;
 
 namespace {
 
@@ -609,4 +615,4 @@ PeriodTableWindow* openPeriodTableWindow(QWidget& owner, const PeriodPlace& plac
     return window;
 }
 
-}  // namespace horizontab::period
+}  // namespace horizontab::yeartable

@@ -30,9 +30,12 @@ struct ChartSheet;
 }
 
 namespace horizontab::period {
+class PeriodTableModel;
+}
+
+namespace horizontab::yeartable {
 
 class PeriodComputation;
-class PeriodTableModel;
 class RowMarkStyleModel;
 class YearChartWidget;
 
@@ -67,9 +70,9 @@ public:
     void setYear(int year);
     void setMonth(std::optional<int> month);
     void setElevation(double metres);
-    void setOptionalColumns(OptionalColumns columns);
+    void setOptionalColumns(period::OptionalColumns columns);
 
-    PeriodTableModel& model() { return *model_; }
+    period::PeriodTableModel& model() { return *model_; }
     YearChartWidget& chart() { return *chart_; }
     bool isComputing() const;
     // The year's table behind the chart; null before the first result.
@@ -127,7 +130,7 @@ private:
     PeriodPlace place_;
     ChartOutput output_;
 
-    PeriodTableModel* model_ = nullptr;
+    period::PeriodTableModel* model_ = nullptr;
     RowMarkStyleModel* styled_ = nullptr;
     PeriodComputation* computation_ = nullptr;
     std::shared_ptr<const almanac::PeriodTable> year_;
@@ -160,4 +163,4 @@ private:
 // is made only at the first opening, as a window of its own owned by `owner`.
 PeriodTableWindow* openPeriodTableWindow(QWidget& owner, const PeriodPlace& place, int year, MessageService& messages);
 
-}  // namespace horizontab::period
+}  // namespace horizontab::yeartable

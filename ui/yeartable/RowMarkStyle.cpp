@@ -4,7 +4,9 @@
 
 #include <QFont>
 
-namespace horizontab::period {
+namespace horizontab::yeartable {
+
+using period::PeriodTableModel;
 
 namespace {
 
@@ -57,4 +59,4 @@ QVariant RowMarkStyleModel::data(const QModelIndex& index, int role) const
     return QIdentityProxyModel::data(index, role);
 }
 
-}  // namespace horizontab::period
+}  // namespace horizontab::yeartable

@@ -4,7 +4,7 @@
 #include <QIdentityProxyModel>
 #include <QString>
 
-namespace horizontab::period {
+namespace horizontab::yeartable {
 
 // The background of a row with the given PeriodTableModel::RowMark flags; invalid for an
 // unmarked row. Today outweighs a solar term, which outweighs 白夜/極夜.
@@ -22,4 +22,4 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 };
 
-}  // namespace horizontab::period
+}  // namespace horizontab::yeartable

@@ -18,7 +18,7 @@
 #include <cmath>
 #include <functional>
 
-namespace horizontab::period {
+namespace horizontab::yeartable {
 
 namespace {
 
@@ -555,4 +555,4 @@ void YearChartWidget::leaveEvent(QEvent*)
     }
 }
 
-}  // namespace horizontab::period
+}  // namespace horizontab::yeartable

@@ -14,7 +14,7 @@
 
 class QPainter;
 
-namespace horizontab::period {
+namespace horizontab::yeartable {
 
 // What the year chart shows: a whole year's table, its heading, today and the day the
 // pointer rests on.
@@ -88,4 +88,4 @@ private:
     YearChartContent content_;
 };
 
-}  // namespace horizontab::period
+}  // namespace horizontab::yeartable
