@@ -37,9 +37,7 @@ double length(const Vector3& v)
 PhaseMoment momentOf(PrincipalPhase phase, double ttDays)
 {
     const SkyInstant instant = instantAtTt(ERFA_DJ00, ttDays);
-    // The JST date: the UT1 Julian date turns at noon, the civil date 9 hours ahead of UT1 at midnight.
-    const double jstDays = (instant.ut1Day1 - 2440587.5) + instant.ut1Day2 + kJstHoursAheadOfUt1 / 24;
-    const CivilDate date = addDays({1970, 1, 1}, static_cast<int>(std::floor(jstDays)));
+    const CivilDate date = jstDateOf(instant);
     const double hours = jstHoursOf(instant, date);
     return {phase, ttDays, date, hours, jstMinuteOf(date, hours)};
 }

@@ -57,6 +57,7 @@ constexpr std::array<int, 407> kHundredthsAtStartOfYear = {
     6936, 6936, 6929, 6922, 6918, 6915, 6912,  // 2020
 };
 constexpr int kLastTableYear = kFirstTableYear + static_cast<int>(kHundredthsAtStartOfYear.size()) - 1;
+static_assert(kLastTableYear == kLastObservedDeltaTYear);
 
 double tableValue(int index)
 {

@@ -12,6 +12,9 @@ namespace horizontab::almanac {
 // after them, joined without a jump.
 double deltaTSeconds(double decimalYear);
 
+// The start of the year of the table's last observed value: after it ΔT is a prediction.
+inline constexpr int kLastObservedDeltaTYear = 2026;
+
 // One standard uncertainty of deltaTSeconds, in seconds.
 double deltaTUncertaintySeconds(double decimalYear);
 

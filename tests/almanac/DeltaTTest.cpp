@@ -1,5 +1,4 @@
 #include "almanac/sky/DeltaT.h"
-#include "almanac/sky/TimeScales.h"
 
 #include <gtest/gtest.h>
 
@@ -55,19 +54,6 @@ TEST(DeltaT, UncertaintyGrowsAwayFromTheRecordAndIsToldBeyondAMinute)
     EXPECT_EQ(*timesUncertainMinutes(500), 2);  // 0.8 × 13.2² ≈ 139 s
     ASSERT_TRUE(timesUncertainMinutes(9999).has_value());
     EXPECT_GT(*timesUncertainMinutes(9999), 60);
-}
-
-TEST(TimeScales, JstIsUt1PlusNineHoursAndTtIsAheadByDeltaT)
-{
-    const SkyInstant i = instantAtJst({2024, 3, 20}, 9);
-    EXPECT_DOUBLE_EQ(i.ut1Day1 + i.ut1Day2, 2460389.5);
-    const double deltaT = ((i.ttDay1 - i.ut1Day1) + (i.ttDay2 - i.ut1Day2)) * 86400;
-    EXPECT_NEAR(deltaT, deltaTSeconds(2024.2), 0.01);
-
-    // Back from TT to the same JST moment, to far below a millisecond.
-    const SkyInstant back = instantAtTt(i.ttDay1, i.ttDay2);
-    EXPECT_NEAR(jstHoursOf(back, {2024, 3, 20}), 9, 1e-9);
-    EXPECT_NEAR(jstHoursOf(instantAtJst({2024, 3, 20}, -30.5), {2024, 3, 19}), -6.5, 1e-9);
 }
 
 }  // namespace

@@ -131,7 +131,50 @@ def gast(ut1, ut2, tt1, tt2, npb=None):
 
 def jd_of_jst_midnight(year, month, day):
     djm0, djm = erfa.cal2jd(year, month, day)
-    return djm0 + djm  # 0 h UT1 of the date; JST midnight is 9 h earlier
+    return djm0 + djm  # 0 h UTC of the date; JST midnight is 9 h earlier
+
+
+# ------------------------------------------------------------------------- civil time
+# Japan's civil time is UTC + 9 h. From 1972 until the start of the last observed ΔT year,
+# TT = UTC + 32.184 s + (TAI - UTC), with TAI - UTC from ERFA's own leap-second list (eraDat);
+# before and after, UTC is taken as UT1.
+
+FIRST_LEAP_JD = sum(erfa.cal2jd(1972, 1, 1))
+END_OF_KNOWN_UT1_JD = sum(erfa.cal2jd(LAST_YEAR, 1, 1))
+
+
+def tt_minus_utc_days(utc_jd):
+    if not FIRST_LEAP_JD <= utc_jd < END_OF_KNOWN_UT1_JD:
+        return None
+    y, m, d, f = erfa.jd2cal(utc_jd, 0.0)
+    return (32.184 + erfa.dat(y, m, d, f)) / SECONDS_PER_DAY
+
+
+def ut1_of_tt(tt1, tt2):
+    """UT1 (second part over tt1) of a TT moment, through the program's ΔT of UT1."""
+    ut2 = tt2
+    for _ in range(3):
+        ut2 = tt2 - delta_t(decimal_year(tt1 + ut2)) / SECONDS_PER_DAY
+    return ut2
+
+
+def scales_at_utc(base_jd, utc2):
+    """(UT1, TT) second parts over base_jd of the UTC moment base_jd + utc2."""
+    ahead = tt_minus_utc_days(base_jd + utc2)
+    if ahead is None:
+        return utc2, utc2 + delta_t(decimal_year(base_jd + utc2)) / SECONDS_PER_DAY
+    tt2 = utc2 + ahead
+    return ut1_of_tt(base_jd, tt2), tt2
+
+
+def utc_of_tt(tt):
+    """The UTC Julian date of a TT one."""
+    ahead = tt_minus_utc_days(tt - 70 / SECONDS_PER_DAY)
+    if ahead is not None:
+        ahead = tt_minus_utc_days(tt - ahead)
+    if ahead is not None:
+        return tt - ahead
+    return tt + ut1_of_tt(tt, 0.0)
 
 
 class Observer:
@@ -147,12 +190,10 @@ class Observer:
 
 
 def sun_seen(observer, base_jd, hours):
-    """The sun at `hours` JST from 0 h JST of the date whose 0 h UT1 is base_jd:
+    """The sun at `hours` JST from 0 h JST of the date whose 0 h UTC is base_jd:
     dict of altitude, azimuth, hour angle, declination (topocentric, geometric, degrees) and
     the geocentric distance in au."""
-    ut2 = (hours - 9) / 24
-    dt = delta_t(decimal_year(base_jd + ut2)) / SECONDS_PER_DAY
-    tt2 = ut2 + dt
+    ut2, tt2 = scales_at_utc(base_jd, (hours - 9) / 24)
     u, distance, _, npb = sun_apparent(base_jd, tt2, with_obliquity=False)
     g = gast(base_jd, ut2, base_jd, tt2, npb)
     c, s = math.cos(g), math.sin(g)

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes the exact moments of the 24 solar terms of 1900 to 2100: when the sun's apparent
 ecliptic longitude of date (true equinox, true obliquity) reaches each multiple of 15
-degrees, from sky.py at full precision, in JST = UT1 + 9 h with the program's ΔT.
+degrees, from sky.py at full precision, in JST = UTC + 9 h (sky.py's civil time).
 
 Usage (Debian's python3 with python3-erfa):
   /usr/bin/python3 solar_terms.py > ../../tests/fixtures/solar-terms.csv"""
@@ -18,13 +18,6 @@ def longitude_at(tt):
     return sky.ecliptic_longitude(u, obliquity)
 
 
-def ut1_of(tt):
-    ut = tt
-    for _ in range(3):
-        ut = tt - sky.delta_t(sky.decimal_year(ut)) / sky.SECONDS_PER_DAY
-    return ut
-
-
 def main():
     print("longitude,jst")
     start = erfa.cal2jd(1899, 12, 25)[0] + erfa.cal2jd(1899, 12, 25)[1]
@@ -39,7 +32,7 @@ def main():
             target = (k_b % 24) * 15
             offset = lambda x: (longitude_at(x) - target + 180) % 360 - 180
             tt = sky.solve(offset, t, b, tolerance=1e-9)
-            ut = ut1_of(tt)
+            ut = sky.utc_of_tt(tt)
             y, m, d, f = erfa.jd2cal(ut + 9 / 24, 0.0)
             seconds = f * 86400
             hh, rest = divmod(seconds, 3600)
