@@ -173,10 +173,11 @@ TEST(TimeZone, TheZonesDayHoldsExactlyTheMomentsInsideIt)
         // UTC+14 at 170° W: 26 hours from the place's mean time. The astronomical dusk just
         // after its midnight is that of the place's day two dates before.
         {-170, 55, "Pacific/Kiritimati", {2025, 5, 4}, 24, {-2, -1}},
-        // Clocks back: the sunset and dusks of its 25th hour are the next place's day's.
+        // Clocks back: the sunset and the dusks of its 25th hour are the place's next day's and
+        // the zone day's last; a day of 24 hours would give those of a day before.
         {150, 30, "America/Los_Angeles", {2025, 11, 2}, 25, {0, 1}},
-        // Clocks forward: the golden hour beginning just before its midnight and the one
-        // just after the next are both outside its 23 hours.
+        // Clocks forward: the evening golden hour begins half an hour before its first
+        // midnight and half an hour after its last, which a day of 24 hours would take in.
         {150, 30, "America/Los_Angeles", {2025, 3, 9}, 23, {0, 1}},
     };
     for (const auto& c : cases) {
