@@ -1,6 +1,7 @@
 #include "text/Messages.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace horizontab::text {
 
@@ -22,6 +23,33 @@ constexpr CodePhrase kAlmanacPhrases[] = {
     {Code::ElevationOutOfRange, {"標高は%1〜%2 mの範囲で入力してください", "the elevation must be from %1 to %2 m"}},
     {Code::NotComputable, {"この日付と場所では太陽の位置を計算できません",
                               "the sun's position cannot be computed for this date and place"}},
+};
+
+QString fieldNames(const std::vector<InputField>& fields, const QString& separator)
+{
+    static const char* const kNames[] = {"東経", "緯度", "年", "月", "日"};
+    QStringList names;
+    for (const InputField field : fields) {
+        names << QString::fromUtf8(kNames[static_cast<int>(field)]);
+    }
+    return names.join(separator);
+}
+
+// One sentence for each kind of problem.
+struct InputWording {
+    QString operator()(const NotANumber& problem) const
+    {
+        return QStringLiteral("数値を入力してください（%1）").arg(fieldNames(problem.fields, QStringLiteral("、")));
+    }
+    QString operator()(const NotWhole& problem) const
+    {
+        return QStringLiteral("%1は整数で入力してください").arg(fieldNames(problem.fields, QStringLiteral("・")));
+    }
+    QString operator()(const NoSuchDate& problem) const
+    {
+        return QStringLiteral("その日付はありません（%1年%2月%3日）").arg(problem.date.year).arg(problem.date.month).arg(problem.date.day);
+    }
+    QString operator()(const almanac::AlmanacError& error) const { return almanacMessage(error, Language::Japanese); }
 };
 
 bool needsEscape(char32_t c)
@@ -67,6 +95,11 @@ QString almanacMessage(const almanac::AlmanacError& error, Language language)
         }
     }
     return {};
+}
+
+QString inputMessage(const InputProblem& problem)
+{
+    return std::visit(InputWording(), problem);
 }
 
 QString escaped(const QString& text)

@@ -64,6 +64,12 @@ void applyColours(QWidget* widget, const ControlLayout& layout)
     widget->setPalette(palette);
 }
 
+// What a window it opens refuses in the inputs, as the main window shows its own messages.
+Message inputProblemMessage(const text::InputProblem& problem)
+{
+    return {text::inputMessage(problem).toStdString(), MessageButtons::Ok, MessageIcon::None, ""};
+}
+
 }  // namespace
 
 Form1::Form1(CalcState& state, MessageService& messages, QWidget* parent)
@@ -430,8 +436,8 @@ void Form1::openDayWindow()
         day = std::to_string(today.day);
     }
     const auto inputs = day::readDayInputs(inputText(controls::kLongitude), inputText(controls::kLatitude), year, month, day);
-    if (const auto* problem = std::get_if<std::string>(&inputs)) {
-        showMessage({*problem, MessageButtons::Ok, MessageIcon::None, ""});
+    if (const auto* problem = std::get_if<text::InputProblem>(&inputs)) {
+        showMessage(inputProblemMessage(*problem));
         return;
     }
     day::SunDayWindow::openFor(this, std::get<day::DayInputs>(inputs), placeName_, messages_);
@@ -440,17 +446,14 @@ void Form1::openDayWindow()
 void Form1::openPeriodTable()
 {
     const auto place = day::readPlaceInputs(inputText(controls::kLongitude), inputText(controls::kLatitude));
-    if (const auto* problem = std::get_if<std::string>(&place)) {
-        showMessage({*problem, MessageButtons::Ok, MessageIcon::None, ""});
+    if (const auto* problem = std::get_if<text::InputProblem>(&place)) {
+        showMessage(inputProblemMessage(*problem));
         return;
     }
     const auto& observer = std::get<almanac::Observer>(place);
     // The year typed when it is one the almanac takes, this year otherwise.
-    const std::optional<double> typed = parseNumber(inputText(controls::kYear));
-    int year = text::todayInJapan().year;
-    if (typed && *typed == std::floor(*typed) && *typed >= almanac::kFirstYear && *typed <= almanac::kLastYear) {
-        year = static_cast<int>(*typed);
-    }
+    const auto typed = day::readYear(inputText(controls::kYear));
+    const int year = std::holds_alternative<int>(typed) ? std::get<int>(typed) : text::todayInJapan().year;
     auto* window = yeartable::openPeriodTableWindow(*this, {observer.longitude, observer.latitude, placeName_}, year, messages_);
     connect(window, &yeartable::PeriodTableWindow::dayChosen, this, &Form1::openChosenDay, Qt::UniqueConnection);
 }

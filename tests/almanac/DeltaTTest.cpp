@@ -1,5 +1,7 @@
 #include "almanac/sky/DeltaT.h"
 
+#include "CsvFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +22,18 @@ TEST(DeltaT, FollowsTheObservedRecordAtTheStartOfEachYear)
     // The model pieces behind and ahead of the record: the long-term parabola's order of size.
     EXPECT_NEAR(deltaTSeconds(1000), 1574, 5);
     EXPECT_NEAR(deltaTSeconds(2150), -20 + 32 * 3.3 * 3.3, 0.01);
+}
+
+// Past the last observed year ΔT is a forecast, and every time of those years rests on it:
+// tools/sky-reference/delta_t.py continues the record on its own (from the last value with
+// its slope, meeting the long-term model at 2050) every half year to 2050 and a few years beyond.
+TEST(DeltaT, TheForecastAfterTheRecordIsTheReferences)
+{
+    const testing::CsvFixture fixture("delta-t-forecast.csv");
+    ASSERT_GE(fixture.rows().size(), 48u);
+    for (const testing::CsvRow& row : fixture.rows()) {
+        EXPECT_NEAR(deltaTSeconds(row.number("year")), row.number("delta_t_seconds"), 1e-4) << row.text("year");
+    }
 }
 
 // Where one piece hands over to the next the value must not jump: a jump would move every

@@ -334,6 +334,23 @@ TEST(DayJson, TheMoonIsTheAlmanacsMoonOfTheJstDate)
     EXPECT_EQ(moon["next_new"].toString(), "2024-04-09T03:21+09:00");
 }
 
+// The name of the moon at noon is the nearest of eight phases 45° of elongation apart, 新月
+// at 0°. Through March 2025 (朔 2/28, 望 3/14, 朔 3/29), each date a good way from a boundary.
+TEST(DayJson, TheMoonsPhaseIsNamedForTheNearestOfEight)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"2025-03-03", "三日月"}, {"2025-03-07", "上弦"}, {"2025-03-10", "十三夜"}, {"2025-03-14", "満月"},
+        {"2025-03-18", "十六夜"}, {"2025-03-22", "下弦"}, {"2025-03-26", "二十六夜"}, {"2025-03-29", "新月"},
+    };
+    for (const auto& [date, name] : cases) {
+        const clitest::ProcessResult run = runHorizontab({"day", "--lon", "139.74", "--lat", "35.66", "--date", date, "--format", "json"});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QJsonObject phase = parsedJson(run).object()["moon"].toObject()["phase"].toObject();
+        const std::string written = phase["name"].toString().toStdString();
+        EXPECT_EQ(written, name) << date << ": " << written << ", not " << name;
+    }
+}
+
 TEST(DayText, TheMoonBlockFollowsTheSun)
 {
     const clitest::ProcessResult run = runHorizontab({"day", "--lon", "18.9553", "--lat", "69.6492", "--date", "2025-01-12"});

@@ -178,4 +178,37 @@ TEST(Now, NamesThePartOfTheDayInItsTextJsonAndExitStatus)
     EXPECT_EQ(noon["time"].toString(), "2025-06-21T12:00:00+09:00");
 }
 
+// 昼 begins and ends with the sunrise and sunset that `day` gives: the upper limb on the
+// apparent horizon (refraction, semi-diameter, the dip from a height), the centre 50′ and more
+// below 0°. Two minutes inside the day it is 昼, a minute outside it 常用薄明.
+TEST(Now, TheDayBeginsAtSunriseAndEndsAtSunset)
+{
+    const struct {
+        QStringList place;
+        const char* date;
+    } cases[] = {
+        {kTokyo, "2025-06-21"},
+        {{"--lon", "141.35", "--lat", "43.06"}, "2025-12-21"},
+        {{"--lon", "151.21", "--lat", "-33.87"}, "2025-12-21"},
+        {{"--lon", "18.96", "--lat", "69.65"}, "2025-03-20"},  // the sun sinks slowly
+        {{"--lon", "138.7274", "--lat", "35.3606", "--elevation", "3776"}, "2025-08-01"},  // the horizon 1.8° lower
+    };
+    for (const auto& c : cases) {
+        const QJsonObject day = json(QStringList{"day", "--date", c.date} + c.place);
+        // Written cut to the second: the moment itself lies within the second after.
+        const QDateTime sunrise = instant(day["sunrise"]["time"]);
+        const QDateTime sunset = instant(day["sunset"]["time"]);
+        const std::pair<QDateTime, int> moments[] = {
+            {sunrise.addSecs(-60), 3},
+            {sunrise.addSecs(120), 0},
+            {sunset.addSecs(-120), 0},
+            {sunset.addSecs(60), 3},
+        };
+        for (const auto& [at, status] : moments) {
+            const QStringList arguments = QStringList{"now", "--at", at.toString(Qt::ISODate)} + c.place;
+            EXPECT_EQ(runHorizontab(arguments).status, status) << arguments.join(' ').toStdString();
+        }
+    }
+}
+
 }  // namespace

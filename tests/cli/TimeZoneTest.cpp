@@ -3,14 +3,25 @@
 
 #include "HorizontabProcess.h"
 
+#include "almanac/SunDay.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace {
+
+using horizontab::almanac::CivilDate;
 
 using horizontab::clitest::parsedJson;
 using horizontab::clitest::runHorizontab;
@@ -85,6 +96,122 @@ TEST(TimeZone, TakesTheEventsOfTheZonesCalendarDayFarFromThePlace)
         for (const char* key : {"rising", "setting"}) {
             const QDateTime t = instant(event[key]);
             EXPECT_TRUE(event[key].isNull() || (t >= start && t < end)) << event[key].toString().toStdString();
+        }
+    }
+}
+
+// A day's moments by kind ("sunrise", "transit", "sunset", "rising 0" … "setting 5" for the
+// crossings in the almanac's order), as milliseconds since the epoch.
+using Moments = std::map<std::string, std::vector<qint64>>;
+
+qint64 startOfDay(const CivilDate& date, const QTimeZone& zone)
+{
+    return QDateTime(QDate(date.year, date.month, date.day), QTime(0, 0), zone).toMSecsSinceEpoch();
+}
+
+// The moments of the place's own days (each 24 hours about its meridian, computed for its JST
+// date) from `start` up to `end`, with the dates, as days from `date`, they come from.
+Moments placeMomentsWithin(const horizontab::almanac::Observer& observer, const CivilDate& date, qint64 start, qint64 end,
+    std::set<int>& fromDays)
+{
+    Moments moments;
+    for (int offset = -3; offset <= 3; ++offset) {
+        const CivilDate d = horizontab::almanac::addDays(date, offset);
+        const horizontab::almanac::SunDay day = horizontab::almanac::computeSunDay(observer, d);
+        const auto add = [&](const std::string& kind, std::optional<double> hours) {
+            const qint64 at = hours ? startOfDay(d, QTimeZone(9 * 3600)) + std::llround(*hours * 3'600'000) : 0;
+            if (hours && at >= start && at < end) {
+                moments[kind].push_back(at);
+                fromDays.insert(offset);
+            }
+        };
+        add("sunrise", day.sunrise ? std::optional(day.sunrise->hours) : std::nullopt);
+        add("transit", day.transit ? std::optional(day.transit->hours) : std::nullopt);
+        add("sunset", day.sunset ? std::optional(day.sunset->hours) : std::nullopt);
+        for (std::size_t i = 0; i < day.crossings.size(); ++i) {
+            add("rising " + std::to_string(i), day.crossings[i].rising);
+            add("setting " + std::to_string(i), day.crossings[i].setting);
+        }
+    }
+    return moments;
+}
+
+// What `day --tz` gives, by the same kinds.
+Moments writtenMoments(const QJsonObject& day)
+{
+    Moments moments;
+    const auto add = [&](const std::string& kind, const QJsonValue& time) {
+        if (!time.isNull()) {
+            moments[kind].push_back(instant(time).toMSecsSinceEpoch());
+        }
+    };
+    for (const char* kind : {"sunrise", "transit", "sunset"}) {
+        add(kind, day[kind].isNull() ? QJsonValue() : day[kind]["time"]);
+    }
+    const QJsonArray events = day["events"].toArray();
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        EXPECT_NEAR(events[i]["altitude"].toDouble(), horizontab::almanac::kCrossingAltitudes[static_cast<std::size_t>(i)], 1e-3);
+        add("rising " + std::to_string(i), events[i]["rising"]);
+        add("setting " + std::to_string(i), events[i]["setting"]);
+    }
+    return moments;
+}
+
+// A zone's calendar day holds the moments of the place's days that fall inside it, wherever
+// they come from, and no other: the first of each rising and the last of each setting where
+// it holds two (the hour a 25-hour day has twice).
+TEST(TimeZone, TheZonesDayHoldsExactlyTheMomentsInsideIt)
+{
+    const struct {
+        double longitude;
+        double latitude;
+        const char* zone;
+        CivilDate date;
+        int hours;                // the zone day's length
+        std::set<int> fromDays;   // the place's days it takes moments from
+    } cases[] = {
+        // UTC+14 at 170° W: 26 hours from the place's mean time. The astronomical dusk just
+        // after its midnight is that of the place's day two dates before.
+        {-170, 55, "Pacific/Kiritimati", {2025, 5, 4}, 24, {-2, -1}},
+        // Clocks back: the sunset and the dusks of its 25th hour are the place's next day's and
+        // the zone day's last; a day of 24 hours would give those of a day before.
+        {150, 30, "America/Los_Angeles", {2025, 11, 2}, 25, {0, 1}},
+        // Clocks forward: the evening golden hour begins half an hour before its first
+        // midnight and half an hour after its last, which a day of 24 hours would take in.
+        {150, 30, "America/Los_Angeles", {2025, 3, 9}, 23, {0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.date.month) + "-" + std::to_string(c.date.day));
+        const QTimeZone zone(c.zone);
+        const qint64 start = startOfDay(c.date, zone);
+        const qint64 end = startOfDay(horizontab::almanac::addDays(c.date, 1), zone);
+        ASSERT_EQ(end - start, c.hours * 3'600'000LL);
+        std::set<int> fromDays;
+        Moments expected = placeMomentsWithin({c.longitude, c.latitude, 0}, c.date, start, end, fromDays);
+        EXPECT_EQ(fromDays, c.fromDays);
+        for (auto& [kind, moments] : expected) {
+            std::sort(moments.begin(), moments.end());
+            moments = {kind.rfind("setting", 0) == 0 || kind == "sunset" ? moments.back() : moments.front()};
+        }
+
+        const QString date = QString::asprintf("%04d-%02d-%02d", c.date.year, c.date.month, c.date.day);
+        const Moments written = writtenMoments(day({"day", "--lon", QString::number(c.longitude), "--lat",
+            QString::number(c.latitude), "--date", date, "--tz", c.zone, "--format", "json"}));
+        std::set<std::string> kinds;
+        for (const Moments& m : {expected, written}) {
+            for (const auto& entry : m) {
+                kinds.insert(entry.first);
+            }
+        }
+        for (const std::string& kind : kinds) {
+            const auto want = expected.find(kind);
+            const auto got = written.find(kind);
+            if (want == expected.end() || got == written.end()) {
+                ADD_FAILURE() << kind << (got == written.end() ? " is missing" : " is written, but none falls inside the day");
+                continue;
+            }
+            // Written cut to the second.
+            EXPECT_LT(std::abs(got->second.front() - want->second.front()), 2000) << kind;
         }
     }
 }

@@ -33,6 +33,27 @@ TEST(Messages, EachAlmanacCodeInBothLanguagesWithItsRange)
     }
 }
 
+// The windows' input problems, each kind in the words the windows have always shown.
+TEST(Messages, WindowInputProblemsNameTheirFieldsAndDate)
+{
+    using enum InputField;
+    const struct {
+        InputProblem problem;
+        const char* japanese;
+    } cases[] = {
+        {NotANumber{{Longitude}}, "数値を入力してください（東経）"},
+        {NotANumber{{Longitude, Year, Month, Day}}, "数値を入力してください（東経、年、月、日）"},
+        {NotANumber{{Latitude}}, "数値を入力してください（緯度）"},
+        {NotWhole{{Year, Month, Day}}, "年・月・日は整数で入力してください"},
+        {NotWhole{{Year}}, "年は整数で入力してください"},
+        {NoSuchDate{{2023, 2, 29}}, "その日付はありません（2023年2月29日）"},
+        {almanac::AlmanacError{Code::YearOutOfRange, 1, 9999}, "年は1〜9999の範囲で入力してください"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(inputMessage(c.problem), QString::fromUtf8(c.japanese));
+    }
+}
+
 TEST(Messages, QuotedTextIsOneLineOfPlainCharactersAndCut)
 {
     const struct {

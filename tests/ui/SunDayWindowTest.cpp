@@ -12,6 +12,7 @@
 #include "ui/MessageService.h"
 #include "ui/chart/ChartStyle.h"
 #include "ui/day/DayAltitudeChart.h"
+#include "ui/day/DayInputs.h"
 #include "ui/day/DaySheet.h"
 #include "ui/day/MoonPanel.h"
 #include "ui/day/SunDayWindow.h"
@@ -207,6 +208,32 @@ private slots:
         QCOMPARE(messages_.shown.size(), std::size_t{1});
         QCOMPARE(QString::fromStdString(messages_.shown.front().text), message);
         QVERIFY(!main_->findChild<SunDayWindow*>());
+    }
+
+    // The 年間表 opens in the year typed when the almanac takes it as a year, in this year
+    // otherwise; the same reading as the day's.
+    void yearTypedForTheYearTable()
+    {
+        const struct {
+            const char* typed;
+            std::variant<int, text::InputProblem> read;
+        } cases[] = {
+            {"2024", 2024},
+            {"１９９９", 1999},
+            {"2024.5", text::NotWhole{{text::InputField::Year}}},
+            {"", text::NotANumber{{text::InputField::Year}}},
+            {"10000", almanac::AlmanacError{almanac::AlmanacError::Code::YearOutOfRange, 1, 9999}},
+        };
+        for (const auto& c : cases) {
+            const auto read = day::readYear(c.typed);
+            QCOMPARE(read.index(), c.read.index());
+            if (const int* year = std::get_if<int>(&read)) {
+                QCOMPARE(*year, std::get<int>(c.read));
+            } else {
+                QCOMPARE(text::inputMessage(std::get<text::InputProblem>(read)),
+                    text::inputMessage(std::get<text::InputProblem>(c.read)));
+            }
+        }
     }
 
     void ordinaryDayAgreesWithTheMainWindow()

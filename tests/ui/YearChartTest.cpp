@@ -273,6 +273,34 @@ private slots:
         }
     }
 
+    // The three curves run the whole year, up to both edges of the plot: through the middle of
+    // 2 January and of 30 December (the frame covers the outermost days' middles), each at that
+    // day's hour. The plot lies right of the hour labels, so its right edge is not its width.
+    void theCurvesReachBothEndsOfTheYear()
+    {
+        const almanac::PeriodTable year =
+            almanac::computePeriodTable({139.74, 35.66, 0}, almanac::Period{2024, std::nullopt});
+        const Rendered r = render(year, kYearChartSize.toSize(), -1, 1, std::nullopt);
+        const YearChartLayout layout = yearChartLayout(QRectF(r.area), static_cast<int>(year.rows.size()));
+        for (const std::size_t row : {std::size_t{1}, year.rows.size() - 2}) {
+            const almanac::SunDay& day = year.rows[row].day;
+            const int x = qRound(layout.xOfDay(static_cast<int>(row)) + layout.dayWidth / 2);
+            const struct {
+                const char* name;
+                double hours;
+                QColor colour;
+            } curves[] = {
+                {"sunrise", day.sunrise->hours, chart::kSunriseColour},
+                {"transit", day.transit->hours, chart::kTransitColour},
+                {"sunset", day.sunset->hours, chart::kSunsetColour},
+            };
+            for (const auto& c : curves) {
+                QVERIFY2(curveNear(r.image, x, qRound(layout.yOfHour(c.hours)), c.colour),
+                    qPrintable(QStringLiteral("%1 of %2-%3").arg(c.name).arg(day.date.month).arg(day.date.day)));
+            }
+        }
+    }
+
     // 朔 as a disc and 望 as a ring just inside the plot's top edge, at the published minute on
     // its day; one legend entry each.
     void theNewAndFullMoonsAreMarkedAlongTheTop()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "almanac/SunDay.h"
+#include "text/Messages.h"
 
 #include <string>
 #include <variant>
@@ -13,18 +14,22 @@ struct DayInputs {
     almanac::CivilDate date;
 };
 
-// Reads longitude, latitude, year, month and day as the main window types them. A text that
-// is no number gets the message the main window's 計算 shows for it; a date that is no whole
-// number or does not exist gets a message of its own. The ranges of longitude and latitude
-// are the almanac's to check. Returns the inputs or the message.
-std::variant<DayInputs, std::string> readDayInputs(const std::string& longitude, const std::string& latitude,
+// Reads longitude, latitude, year, month and day as the main window types them, and says what
+// is wrong with them as text::inputMessage words it: first the texts that are no number (the
+// latitude after the others, as 計算 never names it), then a date of fractions, a year outside
+// the almanac's, a date the calendar does not have. The ranges of longitude and latitude are
+// the almanac's to check when it computes.
+std::variant<DayInputs, text::InputProblem> readDayInputs(const std::string& longitude, const std::string& latitude,
     const std::string& year, const std::string& month, const std::string& day);
 
-// The position alone, for windows that take a place and choose their own dates; the same
-// messages as readDayInputs for texts that are no number.
-std::variant<almanac::Observer, std::string> readPlaceInputs(const std::string& longitude, const std::string& latitude);
+// The position alone, for windows that take a place and choose their own dates.
+std::variant<almanac::Observer, text::InputProblem> readPlaceInputs(const std::string& longitude,
+    const std::string& latitude);
 
-// The message for an elevation text, or "" when it is a number from 0 to 9000 m.
-std::string elevationProblem(const std::string& elevationText, double* elevationM);
+// The year alone, a whole number of the years the almanac takes, for windows that show a year.
+std::variant<int, text::InputProblem> readYear(const std::string& year);
+
+// An elevation from 0 to 9000 m.
+std::variant<double, text::InputProblem> readElevation(const std::string& elevation);
 
 }  // namespace horizontab::day

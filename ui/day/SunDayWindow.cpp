@@ -564,14 +564,13 @@ void SunDayWindow::applyElevation()
         return;
     }
     applyingElevation_ = true;
-    double elevation = 0;
-    const std::string problem = elevationProblem(elevation_->text().toStdString(), &elevation);
-    if (!problem.empty()) {
-        tell(problem);
+    const auto read = readElevation(elevation_->text().toStdString());
+    if (const auto* problem = std::get_if<text::InputProblem>(&read)) {
+        tell(text::inputMessage(*problem).toStdString());
         elevation_->setText(QString::fromStdString(numberText(elevationM_)));
         elevation_->selectAll();
         elevation_->setFocus();
-    } else if (elevation != elevationM_) {
+    } else if (const double elevation = std::get<double>(read); elevation != elevationM_) {
         const double before = elevationM_;
         elevationM_ = elevation;
         if (!showDay(day_.observer, day_.date)) {
